@@ -1,0 +1,79 @@
+#include "expr/Expression.h"
+
+#include "common/RandomSource.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const std::u16string kCard = u"8 / ( 3 - 8 / 3 )";
+const std::u16string kBlock = u"12*3-45/9+(7-2)*1.5"; // a block-game pair side: 20 characters
+
+// A drill exercise of 100 operators with brackets and decimals, about 600 characters.
+std::u16string DrillExpression()
+{
+    tallix::RandomSource random(7);
+    const char16_t ops[] = {u'+', u'-', u'*', u'/'};
+    std::u16string t = u"12.5";
+    for (int i = 0; i < 100; ++i) {
+        t += u' ';
+        t += ops[random.NextRandom() % 4];
+        t += u' ';
+        const bool group = i % 10 == 3;
+        if (group)
+            t += u"( ";
+        t += std::u16string(1, static_cast<char16_t>(u'1' + random.NextRandom() % 9));
+        t += u'.';
+        t += std::u16string(1, static_cast<char16_t>(u'1' + random.NextRandom() % 9));
+        if (group)
+            t += u" + 3 )";
+    }
+    return t;
+}
+
+void BM_ExactCard(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallix::EvaluateExact(kCard));
+}
+void BM_FloatCard(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallix::EvaluateFloat(kCard));
+}
+void BM_ExactBlock(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallix::EvaluateExact(kBlock));
+}
+void BM_FloatBlock(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallix::EvaluateFloat(kBlock));
+}
+void BM_ExactDrill100(benchmark::State& state)
+{
+    const std::u16string text = DrillExpression();
+    state.SetLabel(std::to_string(text.size()) + " chars");
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(tallix::EvaluateExact(text));
+        } catch (const tallix::ExpressionError&) {
+        }
+    }
+}
+void BM_FloatDrill100(benchmark::State& state)
+{
+    const std::u16string text = DrillExpression();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tallix::EvaluateFloat(text));
+}
+
+BENCHMARK(BM_ExactCard);
+BENCHMARK(BM_FloatCard);
+BENCHMARK(BM_ExactBlock);
+BENCHMARK(BM_FloatBlock);
+BENCHMARK(BM_ExactDrill100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloatDrill100)->Unit(benchmark::kMicrosecond);
+
+} // namespace

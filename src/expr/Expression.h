@@ -1,0 +1,89 @@
+#pragma once
+
+// The expression engine: the text layer shared by both evaluators, the exact evaluator
+// (canonical integer or reduced-fraction text) and the floating evaluator (a double).
+// Texts are UTF-16. Failures are raised as ExpressionError carrying one of two messages.
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tallix {
+
+inline constexpr std::u16string_view kBadExpression = u"Bad expression.";
+inline constexpr std::u16string_view kDivideByZero = u"Error: Divide by 0.";
+
+// The engine's only exception. Callers compare Message() with the two texts above.
+class ExpressionError : public std::exception
+{
+public:
+    explicit ExpressionError(std::u16string_view message) : m_message(message) {}
+    const std::u16string& Message() const { return m_message; }
+    bool IsDivideByZero() const { return m_message == kDivideByZero; }
+    const char* what() const noexcept override;
+
+private:
+    std::u16string m_message;
+};
+
+// ---- text layer ----
+
+// Removes U+0020 spaces (other white space stays and fails validation later),
+// then turns "×" into "*" and "÷" into "/".
+void NormalizeExpression(std::u16string& text);
+
+// Pure test of the grammar's character and neighbour rules; the empty text is valid.
+bool ValidateExpression(std::u16string_view text);
+
+// Removes parentheses that enclose the whole text, repeatedly: «((3))» -> «3».
+void StripOuterParentheses(std::u16string& text);
+
+// The rightmost position of an operator from `ops` at which the text splits into two
+// valid halves (an empty left half is valid), or nothing.
+std::optional<std::size_t> SplitTopLevel(std::u16string_view text, std::u16string_view ops);
+
+// ---- exact evaluation ----
+
+// Normalises, validates ("Bad expression.") and returns the canonical value text.
+// May raise "Error: Divide by 0.". Values that leave the range the evaluator can
+// represent exactly (a 14-digit form that would need an exponent at any step) raise
+// "Bad expression.".
+std::u16string EvaluateExact(std::u16string text);
+
+// The exact core for a text that has passed validation.
+std::u16string ExactValueText(std::u16string text);
+
+// Brings a numerator/denominator pair of number texts to lowest terms, in place.
+void ReduceFraction(std::u16string& numerator, std::u16string& denominator);
+
+// The remainder of |x| by |y| rounded to the nearest integer, with the sign of y.
+double RoundedRemainder(double x, double y);
+
+// «1/2» + «1/3» -> «(1*3+(1*2))/6».
+std::u16string FractionSumText(std::u16string_view left, std::u16string_view right, char16_t op);
+
+// «3/4» / «2/5» -> «3*(5)/(2*4)».
+std::u16string FractionProductText(std::u16string_view left, std::u16string_view right, char16_t op);
+
+// The "%.14g" text of v with a negative zero written «0». Throws "Bad expression."
+// when the text would need an exponent or v is not finite.
+std::u16string FourteenDigitText(double v);
+
+// Reads the longest leading "sign digits [. digits]" part as a double; 0 when none.
+double ReadNumber(std::u16string_view text);
+
+// ---- floating evaluation ----
+
+// Normalises, validates ("Bad expression.") and returns the value; raises
+// "Error: Divide by 0." when a divisor is exactly zero.
+double EvaluateFloat(std::u16string text);
+
+// The floating core for a text that has passed validation.
+double FloatValue(std::u16string text);
+
+// UTF-8 <-> UTF-16 helpers for the command-line tool and tests.
+std::u16string FromUtf8(std::string_view text);
+std::string ToUtf8(std::u16string_view text);
+
+} // namespace tallix

@@ -1,0 +1,298 @@
+#include "expr/Expression.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace tallix {
+
+namespace {
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+bool IsOneOf(char16_t c, std::u16string_view set) { return set.find(c) != std::u16string_view::npos; }
+
+bool InAlphabet(char16_t c)
+{
+    if (IsDigit(c))
+        return true;
+    switch (c) {
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'/':
+    case u'.':
+    case u'(':
+    case u')':
+    case u'\u00D7':
+    case u'\u00F7':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsBinaryOrClose(char16_t c) { return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u')'; }
+
+} // namespace
+
+const char* ExpressionError::what() const noexcept
+{
+    return IsDivideByZero() ? "Error: Divide by 0." : "Bad expression.";
+}
+
+void NormalizeExpression(std::u16string& text)
+{
+    std::size_t out = 0;
+    for (char16_t c : text) {
+        if (c == u' ')
+            continue;
+        if (c == u'\u00D7')
+            c = u'*';
+        else if (c == u'\u00F7')
+            c = u'/';
+        text[out++] = c;
+    }
+    text.resize(out);
+}
+
+bool ValidateExpression(std::u16string_view t)
+{
+    const std::size_t n = t.size();
+    if (n == 0)
+        return true;
+    for (char16_t c : t) {
+        if (!InAlphabet(c))
+            return false;
+    }
+    int depth = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const char16_t c = t[j];
+        const bool hasNext = j + 1 < n;
+        const char16_t next = hasNext ? t[j + 1] : u'\0';
+        const char16_t prev = j > 0 ? t[j - 1] : u'\0';
+        switch (c) {
+        case u'+':
+        case u'-':
+            if (!hasNext || IsBinaryOrClose(next))
+                return false;
+            break;
+        case u'*':
+        case u'/':
+            if (j == 0 || !hasNext || IsBinaryOrClose(next))
+                return false;
+            break;
+        case u'(':
+            ++depth;
+            if (j > 0 && (IsDigit(prev) || prev == u')' || prev == u'.'))
+                return false;
+            if (!hasNext || IsOneOf(next, u"*/)"))
+                return false;
+            break;
+        case u')':
+            if (depth < 1)
+                return false;
+            --depth;
+            if (hasNext && (IsDigit(next) || next == u'(' || next == u'.'))
+                return false;
+            break;
+        case u'.':
+            if (j == 0) {
+                if (!hasNext || !IsDigit(next))
+                    return false;
+            } else if (!hasNext) {
+                if (!IsDigit(prev))
+                    return false;
+            } else if (!IsDigit(prev) && !IsDigit(next)) {
+                return false;
+            }
+            // Two points in one number: another "." reached across digits only. The scan
+            // can stop at the first non-digit, which keeps validation linear.
+            for (std::size_t k = j + 1; k < n; ++k) {
+                if (t[k] == u'.')
+                    return false;
+                if (!IsDigit(t[k]))
+                    break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return depth == 0;
+}
+
+void StripOuterParentheses(std::u16string& text)
+{
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (e > b && text[b] == u'(' && text[e - 1] == u')') {
+        int depth = 0;
+        bool closesEarly = false;
+        for (std::size_t i = b; i + 1 < e; ++i) {
+            if (text[i] == u'(')
+                ++depth;
+            else if (text[i] == u')')
+                --depth;
+            if (depth == 0) {
+                closesEarly = true;
+                break;
+            }
+        }
+        if (closesEarly)
+            break;
+        ++b;
+        --e;
+    }
+    if (b > 0 || e < text.size())
+        text = text.substr(b, e - b);
+}
+
+std::optional<std::size_t> SplitTopLevel(std::u16string_view t, std::u16string_view ops)
+{
+    for (std::size_t i = t.size(); i-- > 0;) {
+        if (!IsOneOf(t[i], ops))
+            continue;
+        if (ValidateExpression(t.substr(0, i)) && ValidateExpression(t.substr(i + 1)))
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::u16string FourteenDigitText(double v)
+{
+    if (!std::isfinite(v))
+        throw ExpressionError(kBadExpression);
+    if (v == 0.0)
+        return u"0";
+    char buf[64];
+    char* end = nullptr;
+    if (std::fabs(v) < 1e14 && v == std::trunc(v)) {
+        // Integers below 10^14 have at most 14 digits, so "%.14g" writes them in full.
+        end = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v)).ptr;
+    } else {
+        end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14).ptr;
+        for (char* p = buf; p != end; ++p) {
+            if (*p == 'e') // outside the range the evaluator can read back exactly
+                throw ExpressionError(kBadExpression);
+        }
+    }
+    return std::u16string(buf, end);
+}
+
+double ReadNumber(std::u16string_view text)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    const std::size_t start = i;
+    bool sawDigit = false;
+    bool nonZeroBeforePoint = false;
+    while (i < text.size() && IsDigit(text[i])) {
+        sawDigit = true;
+        nonZeroBeforePoint = nonZeroBeforePoint || text[i] != u'0';
+        ++i;
+    }
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            sawDigit = true;
+            ++i;
+        }
+    }
+    if (!sawDigit)
+        return 0.0;
+    if (i - start <= 15 && text.substr(start, i - start).find(u'.') == std::u16string_view::npos) {
+        // Whole numbers below 10^15 are exact in a double: no decimal conversion needed.
+        std::int64_t whole = 0;
+        for (std::size_t k = start; k < i; ++k)
+            whole = whole * 10 + (text[k] - u'0');
+        const auto value = static_cast<double>(whole);
+        return negative ? -value : value;
+    }
+
+    char small[64];
+    std::string large;
+    char* ascii = small;
+    if (i - start > sizeof small) {
+        large.resize(i - start);
+        ascii = large.data();
+    }
+    for (std::size_t k = start; k < i; ++k)
+        ascii[k - start] = static_cast<char>(text[k]);
+    double value = 0.0;
+    const auto result = std::from_chars(ascii, ascii + (i - start), value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range)
+        value = nonZeroBeforePoint ? HUGE_VAL : 0.0; // as the C library's conversion answers
+    return negative ? -value : value;
+}
+
+std::u16string FromUtf8(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::uint32_t cp = 0xFFFD;
+        std::size_t len = 1;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c >> 5) == 0x6 && i + 1 < text.size()) {
+            cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            len = 2;
+        } else if ((c >> 4) == 0xE && i + 2 < text.size()) {
+            cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
+                 (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+            len = 3;
+        } else if ((c >> 3) == 0x1E && i + 3 < text.size()) {
+            cp = ((c & 0x07u) << 18) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 12) |
+                 ((static_cast<unsigned char>(text[i + 2]) & 0x3Fu) << 6) |
+                 (static_cast<unsigned char>(text[i + 3]) & 0x3Fu);
+            len = 4;
+        }
+        i += len;
+        if (cp >= 0x10000 && cp <= 0x10FFFF) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp > 0xFFFF ? 0xFFFD : cp));
+        }
+    }
+    return out;
+}
+
+std::string ToUtf8(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::uint32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+} // namespace tallix

@@ -1,0 +1,82 @@
+#include "tool/ToolCommands.h"
+
+#include "expr/Expression.h"
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
+
+namespace tallix::tool {
+
+namespace {
+
+// One answer line for one text; false when the engine raised an error (its message is the line).
+using Answer = std::function<bool(const std::u16string& text, std::string& line)>;
+
+int RunTextCommand(const char* name, const Args& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   const Answer& answer)
+{
+    if (args.size() != 1) {
+        err << "usage: tallix-tool " << name << " TEXT\n"
+            << "       tallix-tool " << name << " -      (one text per line from standard input)\n";
+        return 2;
+    }
+    if (args[0] != "-") {
+        std::string line;
+        const bool ok = answer(FromUtf8(args[0]), line);
+        out << line << '\n';
+        return ok ? 0 : 1;
+    }
+    bool allOk = true;
+    std::string text;
+    while (std::getline(in, text)) {
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        std::string line;
+        allOk = answer(FromUtf8(text), line) && allOk;
+        out << line << '\n';
+    }
+    return allOk ? 0 : 1;
+}
+
+} // namespace
+
+int RunEvalCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    return RunTextCommand("eval", args, in, out, err, [](const std::u16string& text, std::string& line) {
+        try {
+            line = ToUtf8(EvaluateExact(text));
+            return true;
+        } catch (const ExpressionError& e) {
+            line = ToUtf8(e.Message());
+            return false;
+        }
+    });
+}
+
+int RunEvalFloatCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    return RunTextCommand("evalf", args, in, out, err, [](const std::u16string& text, std::string& line) {
+        try {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.17g", EvaluateFloat(text));
+            line = buf;
+            return true;
+        } catch (const ExpressionError& e) {
+            line = ToUtf8(e.Message());
+            return false;
+        }
+    });
+}
+
+int RunValidateCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    return RunTextCommand("validate", args, in, out, err, [](const std::u16string& text, std::string& line) {
+        std::u16string normalized = text;
+        NormalizeExpression(normalized);
+        line = ValidateExpression(normalized) ? "valid" : "invalid";
+        return true;
+    });
+}
+
+} // namespace tallix::tool

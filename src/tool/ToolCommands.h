@@ -1,0 +1,18 @@
+#pragma once
+
+// Subcommands of tallix-tool. Each takes the words after its own name and the three
+// streams, and returns the exit status (0 ok, 1 an answer failed, 2 usage error).
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tallix::tool {
+
+using Args = std::vector<std::string>;
+
+int RunEvalCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunEvalFloatCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunValidateCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+} // namespace tallix::tool

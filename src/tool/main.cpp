@@ -1,0 +1,44 @@
+// tallix-tool: checks answers and generates material from the command line, with the same
+// engine, solver and generators as the program.
+
+#include "tool/ToolCommands.h"
+
+#include <cstring>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+struct Command
+{
+    const char* name;
+    int (*run)(const tallix::tool::Args&, std::istream&, std::ostream&, std::ostream&);
+    const char* usage;
+};
+
+const Command kCommands[] = {
+    {"eval", tallix::tool::RunEvalCommand, "eval TEXT|-        exact value (integer or reduced fraction)"},
+    {"evalf", tallix::tool::RunEvalFloatCommand, "evalf TEXT|-       floating value, 17 significant digits"},
+    {"validate", tallix::tool::RunValidateCommand, "validate TEXT|-    prints valid or invalid"},
+};
+
+int Usage()
+{
+    std::cerr << "usage: tallix-tool COMMAND ARGS...\n";
+    for (const auto& c : kCommands)
+        std::cerr << "  " << c.usage << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return Usage();
+    for (const auto& c : kCommands) {
+        if (std::strcmp(argv[1], c.name) == 0)
+            return c.run(tallix::tool::Args(argv + 2, argv + argc), std::cin, std::cout, std::cerr);
+    }
+    return Usage();
+}
