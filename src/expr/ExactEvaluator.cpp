@@ -110,56 +110,76 @@ std::u16string CombineProduct(const std::u16string& left, char16_t op, const std
     return ProductPass(FractionProductText(left, right, op));
 }
 
-// Evaluates every node of the tree. A plain-number node keeps its own text, as an operand
-// that is already a plain number is used as written; every other node gets its value text.
+// Evaluates the tree depth first with an explicit stack, combining each chain's terms from
+// the left as soon as each term is known: the same order of work, and so the same first
+// error, as splitting at the rightmost operator and evaluating the left half first.
+// A plain-number operand is used as written; every other operand is its value text.
 std::u16string EvaluateNodes(const ExpressionTree& tree)
 {
     const auto& nodes = tree.Nodes();
+    struct Frame
+    {
+        int node;
+        int nextTerm;
+        std::u16string acc;
+    };
     alignas(std::max_align_t) std::byte buffer[1024];
     std::pmr::monotonic_buffer_resource arena(buffer, sizeof buffer);
-    std::pmr::vector<std::u16string> values(nodes.size(), &arena);
-    for (std::size_t i = nodes.size(); i-- > 0;) {
-        const ExpressionNode& node = nodes[i];
-        switch (node.kind) {
-        case ExpressionNode::Kind::Empty:
-            values[i] = u"0";
-            break;
-        case ExpressionNode::Kind::Number:
-            values[i] = std::u16string(tree.Text(node));
-            break;
-        case ExpressionNode::Kind::Sum: {
-            std::u16string acc = std::move(values[tree.Term(node, 0)]);
-            for (int k = 1; k < node.termCount; ++k) {
-                const char16_t op = tree.Operator(node, k);
-                std::u16string& right = values[tree.Term(node, k)];
-                if (k == 2) {
-                    // The left operand of the second operator is the text before it. That is a
-                    // plain number only as «-5»: a leading minus over an unbracketed number.
-                    const ExpressionNode& first = nodes[tree.Term(node, 0)];
-                    const ExpressionNode& second = nodes[tree.Term(node, 1)];
-                    if (first.kind == ExpressionNode::Kind::Empty && tree.Operator(node, 1) == u'-' &&
-                        second.kind == ExpressionNode::Kind::Number && !second.stripped)
-                        acc = u"-" + std::u16string(tree.Text(second));
-                }
-                acc = CombineSum(acc, op, right);
-                right.clear();
+    std::pmr::vector<Frame> stack(&arena);
+    stack.push_back({0, 0, {}});
+    std::u16string value; // the value of the node that has just been finished
+
+    auto leafValue = [&](const ExpressionNode& node) {
+        return node.kind == ExpressionNode::Kind::Empty ? std::u16string(u"0") : std::u16string(tree.Text(node));
+    };
+
+    const ExpressionNode& root = nodes[0];
+    if (root.kind == ExpressionNode::Kind::Empty || root.kind == ExpressionNode::Kind::Number)
+        return leafValue(root);
+
+    while (true) {
+        Frame& frame = stack.back();
+        const ExpressionNode& node = nodes[frame.node];
+        if (frame.nextTerm < node.termCount) {
+            const int child = tree.Term(node, frame.nextTerm);
+            const ExpressionNode& childNode = nodes[child];
+            if (childNode.kind == ExpressionNode::Kind::Sum || childNode.kind == ExpressionNode::Kind::Product) {
+                stack.push_back({child, 0, {}});
+                continue;
             }
-            values[i] = std::move(acc);
-            break;
+            value = leafValue(childNode);
+        } else {
+            value = std::move(frame.acc);
+            stack.pop_back();
+            if (stack.empty())
+                return value;
         }
-        case ExpressionNode::Kind::Product: {
-            std::u16string acc = std::move(values[tree.Term(node, 0)]);
-            for (int k = 1; k < node.termCount; ++k) {
-                std::u16string& right = values[tree.Term(node, k)];
-                acc = CombineProduct(acc, tree.Operator(node, k), right);
-                right.clear();
+
+        // Hand `value` to the chain on top of the stack as its next term.
+        Frame& parent = stack.back();
+        const ExpressionNode& chain = nodes[parent.node];
+        const int k = parent.nextTerm++;
+        if (k == 0) {
+            parent.acc = std::move(value);
+            continue;
+        }
+        const char16_t op = tree.Operator(chain, k);
+        if (chain.kind == ExpressionNode::Kind::Product) {
+            parent.acc = CombineProduct(parent.acc, op, value);
+            continue;
+        }
+        if (k == 1 && nodes[tree.Term(chain, 0)].kind == ExpressionNode::Kind::Empty && op == u'-') {
+            // «-5» before a further operator is itself a plain number, used as written and
+            // never computed as 0 - 5 (which could leave the exact range, as «-.00002-1» would).
+            const ExpressionNode& second = nodes[tree.Term(chain, 1)];
+            if (second.kind == ExpressionNode::Kind::Number && !second.stripped) {
+                parent.acc.assign(1, u'-');
+                parent.acc += tree.Text(second);
+                continue;
             }
-            values[i] = std::move(acc);
-            break;
         }
-        }
+        parent.acc = CombineSum(parent.acc, op, value);
     }
-    return std::move(values[0]);
 }
 
 // The product pass over a text built from fraction parts: its last top-level operator is

@@ -55,6 +55,7 @@ TEST(ExactEvaluator, KnownValues)
         {u"99999999999999", u"99999999999999"},
         {u"0.0001", u"1/10000"},
         {u"1/100000", u"1/100000"},
+        {u"-.00002-1", u"-50001/50000"}, // «-.00002» is used as written, never computed as 0 - .00002
         {u"1/0", u"Error: Divide by 0."},
         {u"0/0", u"Error: Divide by 0."},
         {u"5/(2-2)", u"Error: Divide by 0."},

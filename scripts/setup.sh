@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs whatever is missing on a Debian 12 machine, builds Tallix, then either starts
+# the program (`run`) or runs every test, in a normal and in a sanitizer build (`test`).
+set -euo pipefail
+
+mode=${1:-run}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+packages=(
+  cmake ninja-build g++ libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
+  fonts-noto-cjk fonts-wqy-zenhei fonts-lxgw-wenkai fonts-dseg fonts-liberation2
+  xvfb xauth xdotool imagemagick sox espeak-ng
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+
+build() { # folder, extra cmake arguments...
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+case "$mode" in
+run)
+  build "$root/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTALLIX_BENCHMARKS=OFF
+  exec "$root/build/release/bin/tallix"
+  ;;
+test)
+  werror=OFF
+  [ -n "${CI:-}" ] && werror=ON
+  export QT_QPA_PLATFORM=offscreen
+  export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+  build "$root/build/ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIX_WERROR=$werror
+  ctest --test-dir "$root/build/ci" --output-on-failure -j "$jobs"
+  build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 -DTALLIX_SANITIZE=ON \
+    -DTALLIX_BENCHMARKS=OFF -DTALLIX_WERROR=$werror
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
+  ;;
+*)
+  echo "usage: scripts/setup.sh run|test" >&2
+  exit 2
+  ;;
+esac
