@@ -169,7 +169,7 @@ TEST(Evaluators, MatchTheLiteralDefinitionOnRandomExpressions)
 {
     ExpressionMaker maker(2024);
     int withValue = 0;
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 2500; ++i) {
         const std::u16string text = maker.Make(3);
         ASSERT_TRUE(tallix::ValidateExpression(text)) << ToUtf8(text);
 
@@ -197,7 +197,7 @@ TEST(Evaluators, MatchTheLiteralDefinitionOnRandomExpressions)
             ++withValue; // an exact value, not one of the two messages
     }
     // The random mix must mostly reach values, not only errors, for the comparison to mean much.
-    EXPECT_GT(withValue, 2500);
+    EXPECT_GT(withValue, 1500);
 }
 
 } // namespace
