@@ -1,0 +1,12 @@
+#include "games/blocks/BlockKinds.h"
+
+#include "common/RandomSource.h"
+
+namespace tallix {
+
+char16_t DrawBlock(RandomSource& random)
+{
+    return BlockFromRandom(random.NextRandom() % 28);
+}
+
+} // namespace tallix
