@@ -14,5 +14,6 @@ using Args = std::vector<std::string>;
 int RunEvalCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunEvalFloatCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunValidateCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunSolveCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace tallix::tool

@@ -20,6 +20,7 @@ const Command kCommands[] = {
     {"eval", tallix::tool::RunEvalCommand, "eval TEXT|-        exact value (integer or reduced fraction)"},
     {"evalf", tallix::tool::RunEvalFloatCommand, "evalf TEXT|-       floating value, 17 significant digits"},
     {"validate", tallix::tool::RunValidateCommand, "validate TEXT|-    prints valid or invalid"},
+    {"solve", tallix::tool::RunSolveCommand, "solve A B C D [TARGET] | solve -   every 24-point answer"},
 };
 
 int Usage()

@@ -1,0 +1,75 @@
+#include "tool/ToolCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using tallix::tool::Args;
+
+struct ToolRun
+{
+    int status;
+    std::string out, err;
+};
+
+template <typename Command>
+ToolRun Call(Command command, Args args, const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = command(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ToolCommands, SingleTexts)
+{
+    const struct
+    {
+        int (*command)(const Args&, std::istream&, std::ostream&, std::ostream&);
+        std::string text, out;
+        int status;
+    } cases[] = {
+        {tallix::tool::RunEvalCommand, "0.5+1/3", "5/6\n", 0},
+        {tallix::tool::RunEvalCommand, "8 \xC3\xB7 ( 3 - 8 \xC3\xB7 3 )", "24\n", 0}, // UTF-8 "÷"
+        {tallix::tool::RunEvalCommand, "1/0", "Error: Divide by 0.\n", 1},
+        {tallix::tool::RunEvalCommand, "2(3)", "Bad expression.\n", 1},
+        {tallix::tool::RunEvalFloatCommand, "0.1+0.2", "0.30000000000000004\n", 0},
+        {tallix::tool::RunEvalFloatCommand, "3 \xC3\x97 4", "12\n", 0}, // UTF-8 "×"
+        {tallix::tool::RunEvalFloatCommand, "5*-3", "Bad expression.\n", 1},
+        {tallix::tool::RunValidateCommand, "3 \xC3\x97 (2 \xC3\xB7 4)", "valid\n", 0},
+        {tallix::tool::RunValidateCommand, "2(3)", "invalid\n", 0},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Call(c.command, {c.text});
+        EXPECT_EQ(run.out, c.out) << c.text;
+        EXPECT_EQ(run.status, c.status) << c.text;
+    }
+}
+
+TEST(ToolCommands, BatchGivesOneLinePerInputLine)
+{
+    const ToolRun ok = Call(tallix::tool::RunEvalCommand, {"-"}, "1+2\r\n10/4\n\n");
+    EXPECT_EQ(ok.out, "3\n5/2\n0\n");
+    EXPECT_EQ(ok.status, 0);
+
+    const ToolRun failed = Call(tallix::tool::RunEvalCommand, {"-"}, "1/0\n2*3\n5+\n");
+    EXPECT_EQ(failed.out, "Error: Divide by 0.\n6\nBad expression.\n");
+    EXPECT_EQ(failed.status, 1);
+
+    const ToolRun validate = Call(tallix::tool::RunValidateCommand, {"-"}, "1+\n(1)\n");
+    EXPECT_EQ(validate.out, "invalid\nvalid\n");
+}
+
+TEST(ToolCommands, UsageErrors)
+{
+    for (const Args& args : {Args{}, Args{"1", "2"}}) {
+        const ToolRun run = Call(tallix::tool::RunEvalCommand, args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find("usage"), std::string::npos);
+    }
+}
+
+} // namespace
