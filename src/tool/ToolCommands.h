@@ -15,5 +15,6 @@ int RunEvalCommand(const Args& args, std::istream& in, std::ostream& out, std::o
 int RunEvalFloatCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunValidateCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunSolveCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunMixedCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace tallix::tool

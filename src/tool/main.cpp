@@ -21,6 +21,9 @@ const Command kCommands[] = {
     {"evalf", tallix::tool::RunEvalFloatCommand, "evalf TEXT|-       floating value, 17 significant digits"},
     {"validate", tallix::tool::RunValidateCommand, "validate TEXT|-    prints valid or invalid"},
     {"solve", tallix::tool::RunSolveCommand, "solve A B C D [TARGET] | solve -   every 24-point answer"},
+    {"mixed", tallix::tool::RunMixedCommand,
+     "mixed --seed N [--count C] [--steps S] [--digits D] [--decimals E] [--depth B] [--ops +-*/]\n"
+     "        [--form result|equation]   mixed-drill exercises, one \"exercise<TAB>answer\" per line"},
 };
 
 int Usage()
