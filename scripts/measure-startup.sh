@@ -1,0 +1,64 @@
+#!/bin/sh
+# Measures how quickly Tallix shows its menu and how much memory it holds then.
+#
+#   scripts/measure-startup.sh [BUILD_FOLDER] [RUNS]
+#
+# Starts a private Xvfb screen of 1024 x 768 (unless DISPLAY is given in TALLIX_MEASURE_DISPLAY),
+# then runs the program RUNS times (default 5) with TALLIX_STARTUP_PROBE set: the program prints the
+# moment its menu was first painted, its resident memory and its processor time, and ends. The time
+# counted runs from just before the process is started to that paint; on a busy machine the
+# processor time shows what the program itself costs.
+set -eu
+
+build=${1:-build}
+runs=${2:-5}
+program="$build/bin/tallix"
+[ -x "$program" ] || { echo "no program at $program (build it first)" >&2; exit 2; }
+
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR="$runtime"
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap cleanup EXIT INT TERM
+
+if [ -n "${TALLIX_MEASURE_DISPLAY:-}" ]; then
+    display="$TALLIX_MEASURE_DISPLAY"
+else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -s "$runtime/display" ] && break
+        sleep 0.1
+    done
+    display=":$(cat "$runtime/display")"
+fi
+
+# One run first to warm the file cache, as a second start from a desktop menu would be.
+DISPLAY="$display" TALLIX_STARTUP_PROBE=1 "$program" >/dev/null 2>&1 || true
+
+results=""
+i=0
+while [ "$i" -lt "$runs" ]; do
+    i=$((i + 1))
+    start=$(date +%s%N)
+    line=$(DISPLAY="$display" TALLIX_STARTUP_PROBE=1 "$program" 2>/dev/null | grep menu-painted-ns || true)
+    [ -n "$line" ] || { echo "run $i: the program did not report a painted menu" >&2; exit 1; }
+    painted=$(echo "$line" | awk '{print $2}')
+    rss=$(echo "$line" | awk '{print $4}')
+    cpu=$(echo "$line" | awk '{print $6}')
+    ms=$(( (painted - start) / 1000000 ))
+    echo "run $i: menu painted after $ms ms (processor time $cpu ms), resident $((rss / 1024)) MiB ($rss KiB)"
+    results="$results$ms $rss $cpu
+"
+done
+
+printf '%s' "$results" | sort -n | awk -v runs="$runs" '
+    { ms[NR] = $1; if ($2 > rss) rss = $2; cpu += $3 }
+    END {
+        median = ms[int((NR + 1) / 2)]
+        printf "median start-up %d ms (target < 400), mean processor time %d ms, largest resident %.1f MiB (target < 60) over %d runs\n",
+               median, cpu / NR, rss / 1024, runs
+    }'

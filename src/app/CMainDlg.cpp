@@ -1,0 +1,217 @@
+#include "app/CMainDlg.h"
+
+#include "app/CtallixDlg.h"
+#include "app/ModeRegistry.h"
+#include "app/ProgramState.h"
+#include "platform/Cursors.h"
+#include "platform/MediaLibrary.h"
+#include "platform/Pictures.h"
+#include "platform/SkinButton.h"
+#include "platform/SoundPlayer.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+namespace tallix {
+
+namespace {
+
+constexpr int kBasePicture = 1084;
+constexpr int kButtonMask = 1085;
+constexpr int kMixedDrillButton = 1002;
+const QColor kPaper(0xFF, 0xF8, 0xE7);
+
+struct MenuButton {
+    int id;
+    int y; // dialog units
+    int normal, pressed, hover, preview;
+};
+
+std::vector<MenuButton> MenuButtons()
+{
+    std::vector<MenuButton> buttons;
+    for (const ModeInfo& m : Modes())
+        buttons.push_back({m.menuButton, m.menuButtonY, m.skinNormal, m.skinPressed, m.skinHover, m.preview});
+    buttons.push_back({kHelpButton, 335, 1095, 1096, 1097, 1249});
+    return buttons;
+}
+
+int PreviewOf(int button)
+{
+    for (const MenuButton& b : MenuButtons()) {
+        if (b.id == button)
+            return b.preview;
+    }
+    return 0;
+}
+
+} // namespace
+
+CMainDlg::CMainDlg(CtallixDlg& frame, ShellServices& services)
+    : CanvasWidget(&frame), m_frame(frame), m_services(services)
+{
+    for (const MenuButton& b : MenuButtons()) {
+        auto* button = new SkinButton(b.id, this);
+        button->setGeometry(DialogUnitsToPixels(QRect(7, b.y, 126, 35)));
+        button->ApplyButtonSkin(b.normal, b.pressed, b.hover, 0, kButtonMask);
+        button->setCursor(LoadCursor(kCursorPointingHand));
+        connect(button, &SkinButton::clicked, this, [this, id = b.id] { OnButtonClicked(id); });
+        connect(button, &SkinButton::Hovered, this, &CMainDlg::SetHovered);
+        m_buttons.insert(b.id, button);
+    }
+    m_buttons.value(kMixedDrillButton)->setFocus();
+
+    // Place itself in the frame; one pixel wider or taller than the content rectangle when the
+    // screen's spare width or height is odd, until the frame's next layout.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const int x = (screen.width() - 981) / 2;
+    const int y = (screen.height() - 699) / 2 + 15;
+    setGeometry(x, y, screen.width() - 2 * x, 699 + (screen.height() - 699) % 2);
+
+    m_hovered = kMixedDrillButton;
+    Compose();
+}
+
+void CMainDlg::Compose()
+{
+    // The base picture is decoded once; putting it back is a copy, so following the pointer stays quick.
+    if (m_base.isNull())
+        m_base = LoadResourcePicture(kBasePicture);
+    LoadCanvas(m_base, kPaper);
+    m_preview = LoadResourcePicture(PreviewOf(m_hovered));
+    const QRect area = Program().menuPreviewRect;
+    if (!m_preview.isNull()) {
+        QPainter painter(&Canvas());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(area.topLeft(), m_preview, QRect(0, 0, area.width(), area.height()));
+    }
+    RepaintCanvas(area);
+}
+
+void CMainDlg::SetHovered(int id)
+{
+    if (id == m_hovered)
+        return;
+    m_hovered = id;
+    Compose();
+}
+
+void CMainDlg::OnButtonClicked(int id)
+{
+    if (id == kHelpButton) {
+        OpenHelpPage();
+        return;
+    }
+    const ModeInfo* info = FindModeByButton(id);
+    if (info == nullptr)
+        return;
+    QTimer*& timer = m_launchTimers[info->mode];
+    if (timer == nullptr) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, this, [this, mode = info->mode] { Launch(mode); });
+    }
+    timer->start();
+}
+
+bool CMainDlg::IsLaunchPending(int mode) const
+{
+    const QTimer* timer = m_launchTimers.value(mode, nullptr);
+    return timer != nullptr && timer->isActive();
+}
+
+void CMainDlg::Launch(int mode)
+{
+    const ModeInfo* info = FindMode(mode);
+    if (info == nullptr || m_frame.OpenModeScreen() != nullptr)
+        return;
+    if (QTimer* timer = m_launchTimers.value(mode, nullptr))
+        timer->stop();
+    m_services.sounds.Play(QStringLiteral("wav/slipcome.wav"));
+    EnableModeButton(mode, false);
+
+    ScreenContext context{m_frame, *this, m_services.sounds, m_services.pause, m_services.random};
+    ModeScreen* screen = m_services.modes.Construct(mode, context);
+    m_frame.SetModeScreen(mode, screen);
+    screen->Create(); // ends with the slide-in
+
+    setEnabled(false);
+    hide();
+    m_frame.SetCurrentMode(mode);
+}
+
+void CMainDlg::EnableModeButton(int mode, bool enable)
+{
+    if (const ModeInfo* info = FindMode(mode)) {
+        if (SkinButton* button = m_buttons.value(info->menuButton, nullptr))
+            button->setEnabled(enable);
+    }
+}
+
+void CMainDlg::MoveFocus(int delta)
+{
+    // Top to bottom in the order the buttons stand; disabled buttons are skipped.
+    std::vector<SkinButton*> order;
+    for (const MenuButton& b : MenuButtons()) {
+        SkinButton* button = m_buttons.value(b.id);
+        if (button->isEnabled())
+            order.push_back(button);
+    }
+    if (order.empty())
+        return;
+    int current = -1;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i]->hasFocus())
+            current = static_cast<int>(i);
+    }
+    const int count = static_cast<int>(order.size());
+    const int next = current < 0 ? 0 : ((current + delta) % count + count) % count;
+    order[static_cast<size_t>(next)]->setFocus(delta > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+KeyDisposal CMainDlg::PreTranslateKey(QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return KeyDisposal::Deliver;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        return KeyDisposal::Discard;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        MoveFocus(1);
+        return KeyDisposal::Consumed;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        MoveFocus(-1);
+        return KeyDisposal::Consumed;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The focused push button is the default one: Enter presses it.
+        for (SkinButton* button : std::as_const(m_buttons)) {
+            if (button->hasFocus() && button->isEnabled()) {
+                button->click();
+                break;
+            }
+        }
+        return KeyDisposal::Consumed;
+    default:
+        return KeyDisposal::Deliver;
+    }
+}
+
+bool CMainDlg::OpenHelpPage()
+{
+    const QString page = MediaLibrary::DataPath(QStringLiteral("help/index.html"));
+    if (!QFileInfo(page).isFile())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+} // namespace tallix

@@ -1,0 +1,67 @@
+#pragma once
+
+// The mode menu: one skinned button per mode and the help page, and a large preview of the mode
+// under the pointer. A click launches its mode through a 10 ms one-shot timer; Launch creates the
+// mode's screen, which slides in over the menu.
+
+#include "app/ModeHosting.h"
+#include "app/ModeScreen.h"
+#include "platform/Canvas.h"
+
+#include <QImage>
+#include <QMap>
+
+class QTimer;
+
+namespace tallix {
+
+class CtallixDlg;
+class ModeRegistry;
+class SkinButton;
+
+// Everything the shell hands to the screens and the menu.
+struct ShellServices {
+    SoundPlayer& sounds;
+    PauseHelper& pause;
+    RandomSource& random;
+    ModeRegistry& modes;
+};
+
+class CMainDlg : public CanvasWidget
+{
+    Q_OBJECT
+public:
+    CMainDlg(CtallixDlg& frame, ShellServices& services);
+
+    // Redraws the base picture with the hovered button's preview and repaints the preview area.
+    void Compose();
+    int HoveredButton() const { return m_hovered; }
+    SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
+
+    // The 10 ms one-shot launch timer of a mode (tests check and fire it).
+    bool IsLaunchPending(int mode) const;
+    // Runs the launch of mode `mode` at once, as its timer does.
+    void Launch(int mode);
+
+    void EnableModeButton(int mode, bool enable);
+
+    KeyDisposal PreTranslateKey(QKeyEvent& event);
+
+    // Opens the program's help page in the default browser; returns false when it is missing.
+    static bool OpenHelpPage();
+
+private:
+    void OnButtonClicked(int id);
+    void SetHovered(int id);
+    void MoveFocus(int delta);
+
+    CtallixDlg& m_frame;
+    ShellServices& m_services;
+    QMap<int, SkinButton*> m_buttons;
+    QMap<int, QTimer*> m_launchTimers;
+    QImage m_base;
+    QImage m_preview;
+    int m_hovered = 1002;
+};
+
+} // namespace tallix

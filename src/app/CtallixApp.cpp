@@ -1,0 +1,71 @@
+#include "app/CtallixApp.h"
+
+#include "app/CtallixDlg.h"
+#include "app/ModeRegistry.h"
+#include "common/RandomSource.h"
+#include "platform/Fonts.h"
+#include "platform/MediaLibrary.h"
+#include "platform/MessageBox.h"
+#include "platform/PauseHelper.h"
+#include "platform/SoundPlayer.h"
+
+#include <QApplication>
+
+namespace tallix {
+
+bool CtallixApp::ScreenLargeEnough(const QSize& screen)
+{
+    return screen.width() >= 1024 && screen.height() >= 768;
+}
+
+QString CtallixApp::ScreenTooSmallText()
+{
+    return QStringLiteral("您的屏幕分辨率太低，程序无法正常运行。\n请把分辨率设置成1024×768或更高，然后重新运行程序");
+}
+
+QString CtallixApp::LibraryMissingText()
+{
+    return QStringLiteral("加载%1失败！").arg(MediaLibrary::LibraryFileName());
+}
+
+bool CtallixApp::StartupChecks(const QSize& screen, const std::function<bool()>& openLibrary)
+{
+    if (!ScreenLargeEnough(screen)) {
+        ShowMessageBox(nullptr, ScreenTooSmallText(), QStringLiteral("警告"), MessageIcon::Warning);
+        return false;
+    }
+    if (!openLibrary()) {
+        ShowMessageBox(nullptr, LibraryMissingText(), QStringLiteral("消息"), MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+int CtallixApp::Run(QApplication& application)
+{
+    InstallFontSubstitutions();
+    InstallChineseTranslation(application);
+
+    if (!StartupChecks(CtallixDlg::ScreenSize(), [] { return MediaLibrary::Open(); }))
+        return 0;
+
+    SoundPlayer sounds;
+    PauseHelper pause;
+    RandomSource random;
+    random.SeedWithTime();
+    ModeRegistry modes;
+    RegisterBuiltInModeScreens(modes);
+    ShellServices services{sounds, pause, random, modes};
+
+    int status = 0;
+    {
+        CtallixDlg frame(services);
+        QObject::connect(&frame, &CtallixDlg::Ended, &application, &QApplication::quit, Qt::QueuedConnection);
+        frame.show();
+        status = application.exec();
+    }
+    MediaLibrary::Close();
+    return status;
+}
+
+} // namespace tallix

@@ -1,0 +1,33 @@
+#pragma once
+
+// The application object: checks the screen, opens the media library and runs the frame until it
+// ends; the program ends with it.
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QApplication;
+
+namespace tallix {
+
+class CtallixApp
+{
+public:
+    // The program needs a screen of at least 1024 x 768.
+    static bool ScreenLargeEnough(const QSize& screen);
+
+    static QString ScreenTooSmallText();
+    static QString LibraryMissingText();
+
+    // Start-up steps before the frame: refuses a small screen with the warning box, then opens the
+    // media library with `openLibrary`, showing the information box when it fails. Returns whether
+    // the program may go on.
+    static bool StartupChecks(const QSize& screen, const std::function<bool()>& openLibrary);
+
+    // Runs the whole program; returns the exit status.
+    int Run(QApplication& application);
+};
+
+} // namespace tallix

@@ -1,0 +1,482 @@
+#include "app/CtallixDlg.h"
+
+#include "app/ModeScreen.h"
+#include "app/ProgramState.h"
+#include "platform/MediaLibrary.h"
+#include "platform/Pictures.h"
+#include "platform/SkinButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace tallix {
+
+namespace {
+
+constexpr int kMinimiseButton = 1000;
+constexpr int kCloseButton = 1001;
+constexpr int kToggleButton = 1002;
+constexpr int kCaptionMask = 1173;
+constexpr int kTitleStrip = 1246;
+constexpr int kTile = 1053;
+constexpr int kCommandMinimise = 32;
+constexpr int kCommandRestore = 48;
+constexpr int kCommandMaximise = 64;
+constexpr int kCommandClose = 0xF060; // the platform's own Close command number
+constexpr int kWindowedWidth = 981;
+constexpr int kWindowedHeight = 727;
+constexpr int kContentWidth = 981;
+constexpr int kContentHeight = 699;
+const QColor kPaper(0xFF, 0xF8, 0xE7);
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    const QString folder = MediaLibrary::PictureRoot() + QStringLiteral("icons");
+    const QStringList files = QDir(folder).entryList({QStringLiteral("128-*.png")}, QDir::Files);
+    for (const QString& file : files)
+        icon.addFile(folder + QLatin1Char('/') + file);
+    return icon;
+}
+
+bool IsAncestorOf(const QWidget* ancestor, const QWidget* child)
+{
+    for (const QWidget* w = child ? child->parentWidget() : nullptr; w != nullptr; w = w->parentWidget()) {
+        if (w == ancestor)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CtallixDlg::CtallixDlg(ShellServices& services) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+                                                  m_services(services)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // The window menu, rebuilt: restore, minimise, maximise (greyed: the frame starts full
+    // screen), a separator and Close.
+    m_windowMenu = new QMenu(this);
+    m_restoreAction = m_windowMenu->addAction(QStringLiteral("还原(&R)"));
+    m_restoreAction->setData(kCommandRestore);
+    m_minimiseAction = m_windowMenu->addAction(QStringLiteral("最小化(&N)"));
+    m_minimiseAction->setData(kCommandMinimise);
+    m_maximiseAction = m_windowMenu->addAction(QStringLiteral("最大化(&X)"));
+    m_maximiseAction->setData(kCommandMaximise);
+    m_maximiseAction->setEnabled(false);
+    m_windowMenu->addSeparator();
+    m_closeAction = m_windowMenu->addAction(QStringLiteral("关闭(&C)     Alt+F4"));
+    m_closeAction->setData(kCommandClose);
+    connect(m_windowMenu, &QMenu::triggered, this, [this](QAction* action) {
+        // Commands are recognised with their four lowest bits cleared.
+        const int command = action->data().toInt() & ~0xF;
+        if (command == kCommandMinimise) {
+            Minimise();
+        } else if (command == kCommandRestore || command == kCommandMaximise) {
+            ToggleSize();
+        } else if (command == kCommandClose) {
+            if (Program().windowMode < 0)
+                showNormal(); // back out of the minimised state first; the size handler sets the mode
+            CloseCommand();
+        }
+    });
+
+    setWindowIcon(ProgramIcon());
+    setWindowTitle(QStringLiteral("Tallix"));
+
+    Program().frame = this;
+    m_dragPending = false;
+    m_currentMode = kNoMode;
+
+    const struct {
+        int id;
+        QRect units;
+        int normal, pressed, hover;
+        SkinButton** slot;
+        void (CtallixDlg::*command)();
+    } captions[] = {
+        {kMinimiseButton, QRect(546, 7, 38, 21), 1101, 1102, 1103, &m_minimise, &CtallixDlg::Minimise},
+        {kToggleButton, QRect(583, 7, 39, 21), 1244, 1245, 1243, &m_toggle, &CtallixDlg::ToggleSize},
+        {kCloseButton, QRect(622, 7, 39, 21), 1057, 1058, 1059, &m_close, &CtallixDlg::CloseCommand},
+    };
+    for (const auto& c : captions) {
+        auto* button = new SkinButton(c.id, this);
+        button->setGeometry(DialogUnitsToPixels(c.units));
+        button->ApplyButtonSkin(c.normal, c.pressed, c.hover, 0, kCaptionMask);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &SkinButton::clicked, this, c.command);
+        *c.slot = button;
+    }
+
+    const QSize screen = ScreenSize();
+    setGeometry(0, 0, screen.width(), screen.height());
+    m_laidOutSize = screen;
+    PlaceCaptionButtons(screen.width());
+
+    for (auto& reference : m_screens)
+        reference = nullptr;
+    m_menu = new CMainDlg(*this, services);
+    m_menu->show();
+    m_menu->raise();
+
+    RebuildBackground();
+    Program().frameReady = true;
+
+    qApp->installEventFilter(this);
+}
+
+CtallixDlg::~CtallixDlg()
+{
+    qApp->removeEventFilter(this);
+    if (Program().frame == this) {
+        Program().frame = nullptr;
+        Program().frameReady = false;
+    }
+}
+
+QSize CtallixDlg::ScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->size() : QSize();
+}
+
+ModeScreen* CtallixDlg::OpenModeScreen() const
+{
+    for (const int mode : kModeOrder) {
+        if (m_screens[mode])
+            return m_screens[mode];
+    }
+    return nullptr;
+}
+
+ModeScreen* CtallixDlg::ModeScreenFor(int mode) const
+{
+    return mode >= 0 && mode < 7 ? m_screens[mode].data() : nullptr;
+}
+
+void CtallixDlg::SetModeScreen(int mode, ModeScreen* screen)
+{
+    if (mode >= 0 && mode < 7)
+        m_screens[mode] = screen;
+}
+
+void CtallixDlg::ClearModeScreen(int mode)
+{
+    if (mode >= 0 && mode < 7)
+        m_screens[mode] = nullptr;
+    m_currentMode = kNoMode;
+}
+
+QRect CtallixDlg::ContentRect() const
+{
+    if (qAbs(Program().windowMode) == kWindowed)
+        return {0, 28, kContentWidth, kContentHeight};
+    const QSize screen = ScreenSize();
+    const int x0 = (screen.width() - kContentWidth) / 2;
+    const int y0 = (screen.height() - kContentHeight) / 2 + 15;
+    return {x0, y0, kContentWidth, kContentHeight};
+}
+
+SkinButton* CtallixDlg::CaptionButton(int id) const
+{
+    switch (id) {
+    case kMinimiseButton: return m_minimise;
+    case kToggleButton: return m_toggle;
+    case kCloseButton: return m_close;
+    default: return nullptr;
+    }
+}
+
+QAction* CtallixDlg::WindowMenuAction(int command) const
+{
+    switch (command) {
+    case kCommandRestore: return m_restoreAction;
+    case kCommandMinimise: return m_minimiseAction;
+    case kCommandMaximise: return m_maximiseAction;
+    case kCommandClose: return m_closeAction;
+    default: return nullptr;
+    }
+}
+
+void CtallixDlg::ShowWindowMenu(const QPoint& globalPosition)
+{
+    m_windowMenu->popup(globalPosition);
+}
+
+void CtallixDlg::PlaceCaptionButtons(int frameWidth)
+{
+    // All three take the close button's size.
+    const QSize size = m_close->size();
+    m_close->setGeometry(frameWidth - size.width(), 0, size.width(), size.height());
+    m_toggle->setGeometry(frameWidth - 2 * size.width(), 0, size.width(), size.height());
+    m_minimise->setGeometry(frameWidth - 3 * size.width(), 0, size.width(), size.height());
+}
+
+void CtallixDlg::SetMenuEntries(bool restore, bool minimise, bool maximise)
+{
+    m_restoreAction->setEnabled(restore);
+    m_minimiseAction->setEnabled(minimise);
+    m_maximiseAction->setEnabled(maximise);
+}
+
+void CtallixDlg::Layout()
+{
+    m_inLayout = true;
+    const int mode = Program().windowMode;
+    const QSize screen = ScreenSize();
+    const QSize size = qAbs(mode) == kWindowed ? QSize(kWindowedWidth, kWindowedHeight) : screen;
+    setGeometry((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(),
+                size.height());
+    PlaceCaptionButtons(size.width());
+    m_laidOutSize = size;
+    const QRect content = ContentRect();
+    if (m_currentMode == kNoMode && m_menu != nullptr)
+        m_menu->setGeometry(content);
+    // The hidden menu is not moved while a mode screen is open.
+    if (ModeScreen* screenWidget = OpenModeScreen())
+        screenWidget->setGeometry(content);
+    m_inLayout = false;
+}
+
+void CtallixDlg::RebuildBackground()
+{
+    const int cw = width();
+    const int ch = height();
+    m_background = QImage(qMax(cw, 1), qMax(ch, 1), QImage::Format_RGB32);
+    m_background.fill(kPaper);
+    QPainter painter(&m_background);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (qAbs(Program().windowMode) == kWindowed) {
+        const QImage strip = LoadResourcePicture(kTitleStrip);
+        if (!strip.isNull())
+            painter.drawImage(QPoint(0, 0), strip, QRect(0, 0, 981, 28));
+    } else {
+        const QImage tile = LoadResourcePicture(kTile);
+        if (!tile.isNull() && cw >= 0) {
+            for (int x = 0; x <= cw; x += 100) {
+                for (int y = 0; y <= ch; y += 100)
+                    painter.drawImage(QPoint(x, y), tile, QRect(0, 0, 100, 100));
+            }
+        }
+    }
+    painter.end();
+    update();
+    repaint();
+}
+
+void CtallixDlg::ToggleSize()
+{
+    m_inToggle = true;
+    setUpdatesEnabled(false);
+    int& mode = Program().windowMode;
+    switch (mode) {
+    case 2:
+        mode = 1;
+        SetMenuEntries(false, true, true);
+        break;
+    case 1:
+        mode = 2;
+        SetMenuEntries(true, true, false);
+        break;
+    case -2:
+        showNormal();
+        mode = 1;
+        SetMenuEntries(false, true, true);
+        break;
+    case -1:
+        showNormal(); // the frame draws full screen itself
+        mode = 2;
+        SetMenuEntries(true, true, false);
+        break;
+    default:
+        break;
+    }
+    Layout();
+    setUpdatesEnabled(true);
+    RebuildBackground();
+    m_inToggle = false;
+}
+
+void CtallixDlg::Minimise()
+{
+    m_minimiseAction->setEnabled(false);
+    showMinimized();
+    int& mode = Program().windowMode;
+    if (mode > 0)
+        mode = -mode;
+}
+
+void CtallixDlg::OnSizeChanged(bool restored)
+{
+    if (!Program().frameReady || m_inLayout || m_inToggle)
+        return;
+    // Showing the frame reports the size it already has; only a real change re-applies the
+    // layout, so the menu keeps its own first placement until then.
+    if (!restored && size() == m_laidOutSize)
+        return;
+    int& mode = Program().windowMode;
+    if (mode < 0 && isMinimized())
+        return; // the minimising itself; the mode is restored when the frame comes back
+    m_inToggle = true;
+    setUpdatesEnabled(false);
+    if (mode == -1) {
+        mode = 1;
+        SetMenuEntries(false, true, true);
+    } else if (mode == -2) {
+        mode = 2;
+        SetMenuEntries(true, true, false);
+    }
+    Layout();
+    setUpdatesEnabled(true);
+    RebuildBackground();
+    m_inToggle = false;
+}
+
+void CtallixDlg::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    OnSizeChanged(false);
+}
+
+void CtallixDlg::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && Program().windowMode < 0)
+        OnSizeChanged(true); // restored from the taskbar: back to the mode it had
+}
+
+void CtallixDlg::CloseCommand()
+{
+    if (ModeScreen* screen = OpenModeScreen()) {
+        screen->Cancel();
+        return;
+    }
+    EndFrame();
+}
+
+void CtallixDlg::EndFrame()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_background = QImage();
+    emit Ended();
+    close();
+}
+
+void CtallixDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_ended) {
+        event->accept();
+        return;
+    }
+    // The platform's own close request (window manager, Alt+F4) is the window menu's Close.
+    event->ignore();
+    if (Program().windowMode < 0)
+        showNormal();
+    CloseCommand();
+}
+
+void CtallixDlg::paintEvent(QPaintEvent* event)
+{
+    if (isMinimized() || m_background.isNull())
+        return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRect dirty = event->rect();
+    painter.drawImage(dirty, m_background, dirty);
+}
+
+void CtallixDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        ShowWindowMenu(event->globalPosition().toPoint());
+        return;
+    }
+    if (event->button() == Qt::LeftButton && Program().windowMode == kWindowed) {
+        m_dragPending = true;
+        m_dragOffset = event->globalPosition().toPoint() - pos();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CtallixDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragPending) {
+        m_dragPending = false;
+        // Without a window manager there is no system move; the frame then follows the pointer.
+        m_manualDrag = windowHandle() == nullptr || !windowHandle()->startSystemMove();
+    }
+    if (m_manualDrag && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - m_dragOffset);
+    QWidget::mouseMoveEvent(event);
+}
+
+void CtallixDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragPending = false;
+    m_manualDrag = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CtallixDlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && Program().windowMode == kWindowed)
+        ToggleSize();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+bool CtallixDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QWidget::eventFilter(watched, event);
+    auto* target = static_cast<QWidget*>(watched);
+    if (target->window() != this)
+        return false;
+    return FilterKeyPress(target, *static_cast<QKeyEvent*>(event));
+}
+
+bool CtallixDlg::FilterKeyPress(QWidget* target, QKeyEvent& event)
+{
+    // A key press nobody took is passed on to the parents with the same event object; the decision
+    // was made when it first arrived.
+    const bool propagated = &event == m_lastKey && target != QApplication::focusWidget() &&
+                            IsAncestorOf(target, m_lastKeyTarget);
+    if (propagated)
+        return false;
+    m_lastKey = &event;
+    m_lastKeyTarget = target;
+
+    if (event.modifiers() & Qt::AltModifier) {
+        // System keys pass, except the two the missing window menu would have handled.
+        if (event.key() == Qt::Key_Space) {
+            ShowWindowMenu(mapToGlobal(QPoint(0, 0)));
+            return true;
+        }
+        if (event.key() == Qt::Key_F4) {
+            if (Program().windowMode < 0)
+                showNormal();
+            CloseCommand();
+            return true;
+        }
+        return false;
+    }
+    KeyDisposal disposal = KeyDisposal::Discard;
+    if (ModeScreen* screen = OpenModeScreen())
+        disposal = screen->PreTranslateKey(event);
+    else if (m_menu != nullptr && m_menu->isVisible())
+        disposal = m_menu->PreTranslateKey(event);
+    return disposal != KeyDisposal::Deliver;
+}
+
+} // namespace tallix

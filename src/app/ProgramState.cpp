@@ -1,0 +1,16 @@
+#include "app/ProgramState.h"
+
+namespace tallix {
+
+ProgramState& Program()
+{
+    static ProgramState state;
+    return state;
+}
+
+void ResetProgramState()
+{
+    Program() = ProgramState{};
+}
+
+} // namespace tallix

@@ -1,0 +1,16 @@
+// Tallix: maths practice for primary-school pupils.
+
+#include "app/CtallixApp.h"
+#include "app/StartupProbe.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("tallix"));
+    application.setQuitOnLastWindowClosed(false); // the frame's end, not its last window, ends the program
+    tallix::InstallStartupProbe(application);
+    tallix::CtallixApp program;
+    return program.Run(application);
+}

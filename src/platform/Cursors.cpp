@@ -1,0 +1,34 @@
+#include "platform/Cursors.h"
+
+#include "catalogue/PictureCatalogue.h"
+#include "platform/MediaLibrary.h"
+
+#include <QHash>
+#include <QPixmap>
+
+namespace tallix {
+
+QCursor LoadCursor(int id)
+{
+    static QHash<int, QCursor> cache;
+    const auto found = cache.constFind(id);
+    if (found != cache.constEnd())
+        return *found;
+
+    QCursor cursor;
+    const CursorInfo* info = FindCursor(id);
+    const QPixmap picture(MediaLibrary::PictureRoot() + QStringLiteral("cursors/%1.png").arg(id));
+    if (info != nullptr && !picture.isNull()) {
+        cursor = QCursor(picture, info->hotX, info->hotY);
+        cache.insert(id, cursor);
+    } else {
+        switch (id) {
+        case kCursorClosedHand: cursor = QCursor(Qt::ClosedHandCursor); break;
+        case kCursorOpenHand: cursor = QCursor(Qt::OpenHandCursor); break;
+        default: cursor = QCursor(Qt::PointingHandCursor); break;
+        }
+    }
+    return cursor;
+}
+
+} // namespace tallix

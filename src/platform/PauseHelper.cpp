@@ -1,0 +1,43 @@
+#include "platform/PauseHelper.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+
+namespace tallix {
+
+namespace {
+bool g_instant = false;
+} // namespace
+
+void PauseHelper::SetInstantPauses(bool instant)
+{
+    g_instant = instant;
+}
+
+bool PauseHelper::InstantPauses()
+{
+    return g_instant;
+}
+
+void PauseHelper::Pause(int milliseconds)
+{
+    ++m_count;
+    if (g_instant || milliseconds <= 0)
+        return;
+    // Input stays queued and reaches the screens after the animation, as it would after a blocking
+    // sleep; other timers do not fire inside the animation's handler either.
+    constexpr auto flags = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QCoreApplication::processEvents(flags);
+        const qint64 left = milliseconds - clock.elapsed();
+        if (left <= 0)
+            break;
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(left, 2)));
+    }
+}
+
+} // namespace tallix

@@ -1,0 +1,36 @@
+#pragma once
+
+// Pictures of the media library by numeric id, and the few ways the screens draw them.
+// A missing picture is silent: loading gives a null image and drawing a null image draws nothing.
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+class QPainter;
+
+namespace tallix {
+
+// Loads picture `id` in its catalogue kind. Bitmaps and JPG pictures come back opaque (RGB32);
+// PNG pictures come back with their alpha premultiplied exactly as PremultiplyAlpha does it, in
+// QImage::Format_ARGB32_Premultiplied. Unknown or missing ids give a null image.
+QImage LoadResourcePicture(int id);
+
+// Turns straight alpha into premultiplied alpha: every colour channel c of a pixel with alpha a
+// becomes floor(c * a / 255); alpha stays. The result is Format_ARGB32_Premultiplied (Qt's own
+// conversion rounds instead of truncating, so it is not used). A picture without alpha is
+// left alone.
+void PremultiplyAlpha(QImage& picture);
+
+// Draws a picture scaled into `target`: pictures with alpha blend source-over with their
+// per-pixel alpha, others are copied.
+void DrawPicture(QPainter& painter, const QRect& target, const QImage& picture);
+// The same at a constant opacity 0..255, combined with the per-pixel alpha when there is one.
+void DrawPictureWithOpacity(QPainter& painter, const QRect& target, const QImage& picture, int opacity);
+// Copies the picture's area `source` to `target` (same size), leaving out every pixel whose
+// colour equals `transparent`.
+void TransparentCopy(QPainter& painter, const QPoint& target, const QImage& picture, const QRect& source,
+                     QColor transparent);
+
+} // namespace tallix

@@ -1,0 +1,109 @@
+#include "platform/SkinButton.h"
+
+#include "platform/Pictures.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+
+namespace tallix {
+
+QRegion SkinButton::MaskShape(const QImage& mask)
+{
+    // Pure white lies outside the button; every other pixel belongs to it. The shape is collected
+    // as runs per line, which does not depend on how a platform reads one-bit bitmaps.
+    const QImage opaque = mask.convertToFormat(QImage::Format_RGB32);
+    QList<QRect> runs;
+    for (int y = 0; y < opaque.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
+        int x = 0;
+        while (x < opaque.width()) {
+            while (x < opaque.width() && (line[x] & 0x00FFFFFFu) == 0x00FFFFFFu)
+                ++x;
+            const int start = x;
+            while (x < opaque.width() && (line[x] & 0x00FFFFFFu) != 0x00FFFFFFu)
+                ++x;
+            if (x > start)
+                runs.append(QRect(start, y, x - start, 1));
+        }
+    }
+    QRegion shape;
+    shape.setRects(runs.constData(), static_cast<int>(runs.size()));
+    return shape;
+}
+
+SkinButton::SkinButton(int id, QWidget* parent) : QAbstractButton(parent), m_id(id)
+{
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SkinButton::ApplyButtonSkin(int normal, int pressed, int hover, int disabled, int mask)
+{
+    const QImage normalPicture = LoadResourcePicture(normal);
+    ApplyButtonSkin(normalPicture, LoadResourcePicture(pressed), LoadResourcePicture(hover),
+                    disabled == 0 ? normalPicture : LoadResourcePicture(disabled), LoadResourcePicture(mask));
+}
+
+void SkinButton::ApplyButtonSkin(const QImage& normal, const QImage& pressed, const QImage& hover,
+                                 const QImage& disabled, const QImage& mask)
+{
+    m_normal = normal;
+    m_pressed = pressed;
+    m_hover = hover;
+    m_disabled = disabled.isNull() ? normal : disabled;
+    if (!mask.isNull()) {
+        resize(mask.size());
+        setMask(MaskShape(mask));
+    }
+    update();
+}
+
+SkinButton::DrawState SkinButton::CurrentDrawState() const
+{
+    if (!isEnabled())
+        return DrawState::Disabled;
+    if (isDown())
+        return DrawState::Pressed;
+    if (m_hovered)
+        return DrawState::Hover;
+    return DrawState::Normal;
+}
+
+QSize SkinButton::sizeHint() const
+{
+    return m_normal.isNull() ? QSize(75, 23) : m_normal.size();
+}
+
+void SkinButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QImage* picture = &m_normal;
+    switch (CurrentDrawState()) {
+    case DrawState::Disabled: picture = &m_disabled; break;
+    case DrawState::Pressed: picture = &m_pressed; break;
+    case DrawState::Hover: picture = &m_hover; break;
+    case DrawState::Normal: break;
+    }
+    DrawPicture(painter, QRect(QPoint(0, 0), picture->size()), *picture);
+    if (!text().isEmpty()) {
+        painter.setPen(palette().buttonText().color());
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+}
+
+void SkinButton::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    update();
+    emit Hovered(m_id);
+    QAbstractButton::enterEvent(event);
+}
+
+void SkinButton::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+} // namespace tallix

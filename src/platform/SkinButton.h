@@ -1,0 +1,55 @@
+#pragma once
+
+// A push button drawn entirely from pictures: normal, pressed, hover and disabled pictures, and a
+// mask whose non-white pixels form the button's shape. Clicks are ordinary button clicks.
+
+#include <QAbstractButton>
+#include <QImage>
+
+namespace tallix {
+
+class SkinButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    // `id` is the control number the screens address the button by.
+    SkinButton(int id, QWidget* parent);
+
+    int Id() const { return m_id; }
+
+    // Loads the five pictures by id (a disabled id of 0 means the normal picture), clips the
+    // button to the mask's pixels that are not pure white and gives it the mask's size, keeping
+    // its position. A missing mask leaves shape and size alone; missing pictures draw nothing.
+    void ApplyButtonSkin(int normal, int pressed, int hover, int disabled, int mask);
+    // The same with pictures at hand.
+    void ApplyButtonSkin(const QImage& normal, const QImage& pressed, const QImage& hover,
+                         const QImage& disabled, const QImage& mask);
+
+    enum class DrawState { Normal, Pressed, Hover, Disabled };
+    // The picture the button draws now: disabled, then pressed, then under the mouse, else normal.
+    DrawState CurrentDrawState() const;
+
+    QSize sizeHint() const override;
+
+    // The region of a mask picture's pixels that are not pure white.
+    static QRegion MaskShape(const QImage& mask);
+
+signals:
+    // The pointer entered the button (the menu follows it with its preview).
+    void Hovered(int id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    int m_id;
+    QImage m_normal;
+    QImage m_pressed;
+    QImage m_hover;
+    QImage m_disabled;
+    bool m_hovered = false;
+};
+
+} // namespace tallix

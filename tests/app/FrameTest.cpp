@@ -1,0 +1,146 @@
+#include "ShellFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+
+namespace tallix {
+namespace {
+
+using test::ShellFixture;
+
+constexpr int kRestore = 48;
+constexpr int kMinimise = 32;
+constexpr int kMaximise = 64;
+constexpr int kClose = 0xF060;
+
+class FrameTest : public ShellFixture
+{
+protected:
+    void ExpectEntries(bool restore, bool minimise, bool maximise)
+    {
+        EXPECT_EQ(m_frame->WindowMenuAction(kRestore)->isEnabled(), restore);
+        EXPECT_EQ(m_frame->WindowMenuAction(kMinimise)->isEnabled(), minimise);
+        EXPECT_EQ(m_frame->WindowMenuAction(kMaximise)->isEnabled(), maximise);
+    }
+
+    void ExpectCaptionButtonsAtRightEdge(int frameWidth)
+    {
+        const QSize size = m_frame->CaptionButton(1001)->size();
+        EXPECT_EQ(m_frame->CaptionButton(1001)->geometry(), QRect(QPoint(frameWidth - size.width(), 0), size));
+        EXPECT_EQ(m_frame->CaptionButton(1002)->geometry(), QRect(QPoint(frameWidth - 2 * size.width(), 0), size));
+        EXPECT_EQ(m_frame->CaptionButton(1000)->geometry(), QRect(QPoint(frameWidth - 3 * size.width(), 0), size));
+    }
+};
+
+TEST_F(FrameTest, StartsFullScreenWithTheMenuOnTheContentRectangle)
+{
+    EXPECT_EQ(Program().windowMode, 2);
+    EXPECT_TRUE(Program().frameReady);
+    EXPECT_EQ(Program().frame, m_frame.get());
+    EXPECT_EQ(m_frame->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(m_frame->ContentRect(), QRect(21, 49, 981, 699));
+    // The menu places itself one pixel wider and taller: 1024 - 981 and 768 - 699 are odd.
+    EXPECT_EQ(Menu().geometry(), QRect(21, 49, 982, 700));
+    EXPECT_EQ(m_frame->CurrentMode(), -1);
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Tallix"));
+    EXPECT_EQ(m_frame->Background().size(), QSize(1024, 768));
+    ExpectEntries(true, true, false);
+    ExpectCaptionButtonsAtRightEdge(1024);
+}
+
+TEST_F(FrameTest, WindowMenuHasTheFourEntriesWithTheirTexts)
+{
+    const QList<QAction*> actions = m_frame->WindowMenu()->actions();
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("还原(&R)"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("最小化(&N)"));
+    EXPECT_EQ(actions[2]->text(), QStringLiteral("最大化(&X)"));
+    EXPECT_TRUE(actions[3]->isSeparator());
+    EXPECT_EQ(actions[4]->text(), QStringLiteral("关闭(&C)     Alt+F4"));
+}
+
+TEST_F(FrameTest, ToggleGivesTheCentredWindowAndBack)
+{
+    m_frame->ToggleSize();
+    EXPECT_EQ(Program().windowMode, 1);
+    EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
+    EXPECT_EQ(m_frame->ContentRect(), QRect(0, 28, 981, 699));
+    EXPECT_EQ(Menu().geometry(), QRect(0, 28, 981, 699));
+    EXPECT_EQ(m_frame->Background().size(), QSize(981, 727));
+    ExpectEntries(false, true, true);
+    ExpectCaptionButtonsAtRightEdge(981);
+
+    m_frame->ToggleSize();
+    EXPECT_EQ(Program().windowMode, 2);
+    EXPECT_EQ(m_frame->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(Menu().geometry(), QRect(21, 49, 981, 699));
+    ExpectEntries(true, true, false);
+    ExpectCaptionButtonsAtRightEdge(1024);
+}
+
+TEST_F(FrameTest, DoubleClickTogglesOnlyInWindowedMode)
+{
+    QTest::mouseDClick(m_frame.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(Program().windowMode, 2); // full screen: no effect
+    m_frame->ToggleSize();
+    QTest::mouseDClick(m_frame.get(), Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_EQ(Program().windowMode, 2);
+}
+
+TEST_F(FrameTest, MinimiseAndRestoreReturnToTheFormerMode)
+{
+    m_frame->ToggleSize(); // windowed
+    QTest::mouseClick(m_frame->CaptionButton(1000), Qt::LeftButton);
+    EXPECT_EQ(Program().windowMode, -1);
+    EXPECT_FALSE(m_frame->WindowMenuAction(kMinimise)->isEnabled());
+    m_frame->showNormal(); // restored from the taskbar
+    EXPECT_EQ(Program().windowMode, 1);
+    EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
+    ExpectEntries(false, true, true);
+
+    m_frame->Minimise();
+    EXPECT_EQ(Program().windowMode, -1);
+    m_frame->WindowMenuAction(kMaximise)->setEnabled(true);
+    m_frame->WindowMenuAction(kMaximise)->trigger(); // window menu Maximise of the minimised frame
+    EXPECT_EQ(Program().windowMode, 2);
+    EXPECT_EQ(m_frame->geometry(), QRect(0, 0, 1024, 768));
+    ExpectEntries(true, true, false);
+
+    m_frame->Minimise();
+    EXPECT_EQ(Program().windowMode, -2);
+    m_frame->ToggleSize(); // window menu Restore of the minimised full-screen frame
+    EXPECT_EQ(Program().windowMode, 1);
+    EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
+}
+
+TEST_F(FrameTest, CloseAtTheMenuEndsTheFrame)
+{
+    QSignalSpy ended(m_frame.get(), &CtallixDlg::Ended);
+    QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(m_frame->HasEnded());
+}
+
+TEST_F(FrameTest, NoKeyEndsTheFrame)
+{
+    QSignalSpy ended(m_frame.get(), &CtallixDlg::Ended);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F4, Qt::Key_Q})
+        QTest::keyClick(m_frame->CaptionButton(1001), key);
+    QTest::keyClick(m_frame.get(), Qt::Key_Escape);
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(m_frame->isVisible());
+}
+
+TEST_F(FrameTest, AltSpaceOpensTheWindowMenu)
+{
+    QTest::keyClick(m_frame->MenuScreen()->Button(1002), Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(m_frame->WindowMenu()->isVisible());
+    m_frame->WindowMenu()->hide();
+    QTest::mouseClick(m_frame.get(), Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(m_frame->WindowMenu()->isVisible());
+    m_frame->WindowMenu()->hide();
+}
+
+} // namespace
+} // namespace tallix

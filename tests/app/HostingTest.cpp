@@ -1,0 +1,280 @@
+#include "../platform/TestPictures.h"
+#include "ShellFixture.h"
+#include "app/PlaceholderScreen.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+
+namespace tallix {
+namespace {
+
+using test::ShellFixture;
+
+struct SlideCase {
+    int mode;
+    bool windowed;
+    int slideIn;  // distance the menu travels out
+    int slideOut; // distance the screen travels out
+};
+
+class SlideTest : public ShellFixture, public ::testing::WithParamInterface<SlideCase> {};
+
+TEST_P(SlideTest, SlidesMoveTheTabledDistancesAndEndOnTheFormerRectangle)
+{
+    const SlideCase c = GetParam();
+    if (c.windowed)
+        m_frame->ToggleSize();
+    const ModeInfo& info = *FindMode(c.mode);
+    const QRect menuBefore = Menu().geometry();
+
+    ModeScreen* screen = Launch(c.mode);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->geometry(), menuBefore); // the screen ends on the menu's former rectangle
+    EXPECT_EQ(Menu().geometry(), menuBefore.translated(EnterDirection(info.enterFrom) * c.slideIn));
+    EXPECT_EQ(m_frame->CurrentMode(), c.mode);
+    EXPECT_FALSE(Menu().isVisible());
+    EXPECT_FALSE(Menu().isEnabled());
+
+    const QRect screenBefore = screen->geometry();
+    screen->Cancel();
+    EXPECT_EQ(Menu().geometry(), screenBefore); // the menu ends where the screen was
+    EXPECT_EQ(screen->geometry(), screenBefore.translated(LeaveDirection(info.leaveToward) * c.slideOut));
+    EXPECT_TRUE(Menu().isVisible());
+    EXPECT_TRUE(Menu().isEnabled());
+    EXPECT_EQ(m_frame->CurrentMode(), -1);
+    EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
+    EXPECT_EQ(m_played, QStringList({QStringLiteral("wav/slipcome.wav"), QStringLiteral("wav/slipgo.wav")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowedAndFullScreen, SlideTest,
+    ::testing::Values(SlideCase{kModeVerticalDrill, true, 981, 981}, SlideCase{kModeMixedDrill, true, 727, 727},
+                      SlideCase{kModeCardGame, true, 981, 981}, SlideCase{kModeChainGame, true, 699, 699},
+                      SlideCase{kModeBlockGame, true, 981, 981},
+                      // Full screen 1024 x 768, the menu still one pixel larger than the content.
+                      SlideCase{kModeVerticalDrill, false, 1003, 1003}, SlideCase{kModeMixedDrill, false, 749, 749},
+                      SlideCase{kModeCardGame, false, 1003, 1003}, SlideCase{kModeChainGame, false, 719, 719},
+                      SlideCase{kModeBlockGame, false, 1003, 1003}),
+    [](const ::testing::TestParamInfo<SlideCase>& info) {
+        return std::string(FindMode(info.param.mode)->screenClass) + (info.param.windowed ? "Windowed" : "FullScreen");
+    });
+
+TEST(SlideStepsTest, StepsAddUpToTheDistanceForEveryEasing)
+{
+    const Easing easings[] = {kEasingA, EasingB(15, 231), EasingB(10, 210)};
+    for (const Easing& easing : easings) {
+        for (int distance = 699; distance <= 2600; ++distance) {
+            const std::vector<int> steps = SlideSteps(distance, easing);
+            int sum = 0;
+            for (const int step : steps) {
+                ASSERT_GT(step, 0);
+                sum += step;
+            }
+            ASSERT_EQ(sum, distance) << "distance " << distance;
+        }
+    }
+    EXPECT_TRUE(SlideSteps(0, kEasingA).empty());
+    EXPECT_TRUE(SlideSteps(-5, EasingB(10, 210)).empty());
+    // Easing A: ten single steps, then growing increments; B: single steps up to t0, then +1.
+    const std::vector<int> a = SlideSteps(981, kEasingA);
+    EXPECT_EQ(std::vector<int>(a.begin(), a.begin() + 14), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 7, 11}));
+    EXPECT_EQ(a.back(), 1);
+    const std::vector<int> b = SlideSteps(727, EasingB(15, 231));
+    EXPECT_EQ(std::vector<int>(b.begin() + 14, b.begin() + 18), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(b.back(), 1);
+}
+
+class HostingTest : public ShellFixture {};
+
+TEST_F(HostingTest, BackReEnablesExactlyTheLaunchingButton)
+{
+    for (const ModeInfo& launched : Modes()) {
+        ModeScreen* screen = Launch(launched.mode);
+        for (const ModeInfo& other : Modes())
+            EXPECT_EQ(Menu().Button(other.menuButton)->isEnabledTo(&Menu()), other.mode != launched.mode);
+        EXPECT_TRUE(Menu().Button(kHelpButton)->isEnabledTo(&Menu()));
+        screen->BackToMenu();
+        for (const ModeInfo& other : Modes())
+            EXPECT_TRUE(Menu().Button(other.menuButton)->isEnabled());
+    }
+}
+
+TEST_F(HostingTest, AClickStartsTheTenMillisecondLaunchTimer)
+{
+    QTest::mouseClick(Menu().Button(1003), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(Menu().IsLaunchPending(kModeCardGame));
+    EXPECT_EQ(m_frame->OpenModeScreen(), nullptr); // nothing happens in the click itself
+    QTRY_VERIFY_WITH_TIMEOUT(m_frame->ModeScreenFor(kModeCardGame) != nullptr, 2000);
+    EXPECT_FALSE(Menu().IsLaunchPending(kModeCardGame));
+    EXPECT_EQ(m_frame->CurrentMode(), kModeCardGame);
+}
+
+TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
+{
+    QSignalSpy ended(m_frame.get(), &CtallixDlg::Ended);
+    Launch(kModeChainGame);
+    QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_EQ(m_frame->CurrentMode(), -1);
+    EXPECT_EQ(m_frame->ModeScreenFor(kModeChainGame), nullptr);
+    EXPECT_TRUE(Menu().isVisible());
+    EXPECT_EQ(Menu().geometry(), QRect(21, 49, 982, 700));
+
+    // The window menu's Close does the same.
+    Launch(kModeMixedDrill);
+    m_frame->WindowMenuAction(0xF060)->trigger();
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
+}
+
+TEST_F(HostingTest, EscInAModeGoesBackAndEnterDoesNothing)
+{
+    ModeScreen* screen = Launch(kModeBlockGame);
+    QWidget* back = static_cast<PlaceholderScreen*>(screen)->BackButton();
+    QTest::keyClick(back, Qt::Key_Return);
+    EXPECT_EQ(m_frame->OpenModeScreen(), screen);
+    QTest::keyClick(back, Qt::Key_Escape);
+    EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
+    EXPECT_FALSE(m_frame->HasEnded());
+}
+
+TEST_F(HostingTest, SizeChangeWhileOpenBringsTheMenuOntoTheNewContentRectangle)
+{
+    ModeScreen* screen = Launch(kModeCardGame);
+    const QRect hiddenMenu = Menu().geometry();
+    m_frame->ToggleSize(); // to the window
+    EXPECT_EQ(screen->geometry(), QRect(0, 28, 981, 699));
+    EXPECT_EQ(Menu().geometry(), hiddenMenu); // the hidden menu is not moved
+    screen->Cancel();
+    EXPECT_EQ(Menu().geometry(), QRect(0, 28, 981, 699));
+}
+
+// A screen that runs the numbered timers the real screens use.
+class TimedScreen : public ModeScreen
+{
+public:
+    TimedScreen(const ScreenContext& context, int mode) : ModeScreen(context, mode) {}
+    bool Running(int number) const { return IsScreenTimerActive(number); }
+    int firstActions = 0;
+
+protected:
+    void Initialise() override {}
+    void FirstAction() override
+    {
+        ++firstActions;
+        for (int number = 0; number < 3; ++number)
+            StartScreenTimer(number, 100000);
+    }
+};
+
+struct TimerCase {
+    int mode;
+    int stopped; // -1 none
+};
+
+class BackTimerTest : public ShellFixture, public ::testing::WithParamInterface<TimerCase> {};
+
+TEST_P(BackTimerTest, BackStopsTheModesTimer)
+{
+    const TimerCase c = GetParam();
+    m_modes.Register(c.mode, [c](const ScreenContext& context) { return new TimedScreen(context, c.mode); });
+    auto* screen = static_cast<TimedScreen*>(Launch(c.mode));
+    EXPECT_EQ(screen->firstActions, 1);
+    screen->Cancel(); // the screen is deleted later, so it can still be asked
+    for (int number = 0; number < 3; ++number)
+        EXPECT_EQ(screen->Running(number), number != c.stopped) << "timer " << number;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BackTimerTest,
+                         ::testing::Values(TimerCase{kModeVerticalDrill, 2}, TimerCase{kModeMixedDrill, 2},
+                                           TimerCase{kModeCardGame, 1}, TimerCase{kModeBlockGame, 1},
+                                           TimerCase{kModeChainGame, -1}),
+                         [](const ::testing::TestParamInfo<TimerCase>& info) {
+                             return std::string(FindMode(info.param.mode)->screenClass);
+                         });
+
+class MenuTest : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        auto solid = [](const QSize& size, QRgb colour) {
+            QImage picture(size, QImage::Format_RGB32);
+            picture.fill(colour);
+            return picture;
+        };
+        m_pictures = std::make_unique<test::TestPictureFolder>();
+        m_pictures->Put(1084, solid(QSize(981, 699), qRgb(250, 240, 220)));
+        m_pictures->Put(1082, solid(QSize(719, 475), qRgb(0, 0, 200)));
+        m_pictures->Put(1083, solid(QSize(719, 475), qRgb(0, 150, 0)));
+        ShellFixture::SetUp();
+        QApplication::setActiveWindow(m_frame.get());
+    }
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        m_pictures.reset();
+    }
+    QRgb PreviewPixel() const { return m_frame->MenuScreen()->Canvas().pixel(300, 300); }
+
+    std::unique_ptr<test::TestPictureFolder> m_pictures;
+};
+
+TEST_F(MenuTest, PreviewStartsWithTheMixedDrillAndKeepsTheLastHovered)
+{
+    EXPECT_EQ(Menu().HoveredButton(), 1002);
+    EXPECT_EQ(PreviewPixel(), qRgb(0, 0, 200));
+    EXPECT_EQ(Menu().Canvas().pixel(100, 50), qRgb(250, 240, 220)); // base picture outside the preview
+    QTest::mouseMove(&Menu(), Menu().Button(1003)->geometry().center());
+    EXPECT_EQ(Menu().HoveredButton(), 1003);
+    EXPECT_EQ(PreviewPixel(), qRgb(0, 150, 0));
+    QTest::mouseMove(&Menu(), QPoint(600, 100)); // the menu's own surface
+    EXPECT_EQ(Menu().HoveredButton(), 1003);
+    EXPECT_EQ(PreviewPixel(), qRgb(0, 150, 0));
+}
+
+TEST_F(MenuTest, EscOnTheMenuDoesNothing)
+{
+    SkinButton* focused = Menu().Button(1002);
+    focused->setFocus();
+    int delivered = 0;
+    struct Counter : QObject {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress)
+                ++*count;
+            return false;
+        }
+    } counter(&delivered);
+    focused->installEventFilter(&counter);
+
+    QTest::keyClick(focused, Qt::Key_Escape);
+    EXPECT_EQ(delivered, 0);
+    for (const ModeInfo& m : Modes())
+        EXPECT_FALSE(Menu().IsLaunchPending(m.mode));
+    EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
+    EXPECT_FALSE(m_frame->HasEnded());
+    EXPECT_TRUE(Menu().isVisible());
+
+    // Other keys get the standard handling: Space presses the focused button.
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_GT(delivered, 0);
+    EXPECT_TRUE(Menu().IsLaunchPending(kModeMixedDrill));
+    focused->removeEventFilter(&counter);
+}
+
+TEST_F(MenuTest, ArrowKeysMoveTheFocusBetweenTheButtons)
+{
+    Menu().Button(1002)->setFocus();
+    ASSERT_TRUE(Menu().Button(1002)->hasFocus());
+    QTest::keyClick(Menu().Button(1002), Qt::Key_Down);
+    EXPECT_TRUE(Menu().Button(1003)->hasFocus());
+    QTest::keyClick(Menu().Button(1003), Qt::Key_Up);
+    QTest::keyClick(Menu().Button(1002), Qt::Key_Up);
+    EXPECT_TRUE(Menu().Button(1008)->hasFocus());
+}
+
+} // namespace
+} // namespace tallix

@@ -1,0 +1,107 @@
+#include "platform/Cursors.h"
+#include "platform/Fonts.h"
+#include "platform/MediaLibrary.h"
+#include "platform/MessageBox.h"
+#include "platform/PauseHelper.h"
+#include "platform/SoundPlayer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tallix {
+namespace {
+
+struct FontCase {
+    const char* face;
+    int points;
+    const char* family;
+    int pixels;
+};
+
+class FontTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(FontTest, FaceMapsToItsStandInAtFourThirdsPixels)
+{
+    InstallFontSubstitutions();
+    const FontCase c = GetParam();
+    const QFont font = MakeFont(QString::fromUtf8(c.face), c.points);
+    EXPECT_EQ(font.pixelSize(), c.pixels);
+    EXPECT_EQ(QFontInfo(font).family(), QString::fromUtf8(c.family));
+    // The Chinese name itself also reaches the stand-in through Qt's substitution.
+    QFont byName(QString::fromUtf8(c.face));
+    EXPECT_EQ(QFontInfo(byName).family(), QString::fromUtf8(c.family));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, FontTest,
+                         ::testing::Values(FontCase{"黑体", 12, "Noto Sans CJK SC", 16},
+                                           FontCase{"宋体", 9, "Noto Serif CJK SC", 12},
+                                           FontCase{"华文行楷", 85, "LXGW WenKai", 113},
+                                           FontCase{"方正卡通简体", 20, "LXGW WenKai", 26},
+                                           FontCase{"digifacewide", 24, "DSEG7 Classic", 32},
+                                           FontCase{"Times New Roman", 13, "Liberation Serif", 17}));
+
+TEST(SoundPlayerTest, MissingFilesAreSilentAndBothPathFormsAreOneFile)
+{
+    QTemporaryDir data;
+    MediaLibrary::SetDataFolder(data.path());
+    SoundPlayer player;
+    QStringList played;
+    player.SetObserver([&played](const QString& name) { played << name; });
+    player.Play(QStringLiteral(".\\wav\\slipcome.wav"));
+    player.Play(QStringLiteral("wav/voice/good.wav"));
+    EXPECT_EQ(played, QStringList({QStringLiteral("wav/slipcome.wav"), QStringLiteral("wav/voice/good.wav")}));
+    EXPECT_EQ(SoundPlayer::ResolvePath(QStringLiteral(".\\wav\\down.wav")), data.path() + QStringLiteral("/wav/down.wav"));
+    MediaLibrary::SetDataFolder(QString());
+}
+
+TEST(MessageBoxTest, StandardButtonsReadInChinese)
+{
+    ASSERT_TRUE(InstallChineseTranslation(*qApp));
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok);
+    EXPECT_TRUE(box.button(QMessageBox::Yes)->text().contains(QStringLiteral("是")));
+    EXPECT_TRUE(box.button(QMessageBox::No)->text().contains(QStringLiteral("否")));
+    EXPECT_TRUE(box.button(QMessageBox::Ok)->text().contains(QStringLiteral("确定")));
+}
+
+TEST(MessageBoxTest, ResponderAnswersWithTheRequestAsShown)
+{
+    MessageRequest seen;
+    SetMessageResponder([&seen](const MessageRequest& request) {
+        seen = request;
+        return MessageResult::No;
+    });
+    const MessageResult answer = ShowMessageBox(nullptr, QStringLiteral("游戏正在进行中，真的要重新开始吗？"),
+                                                QStringLiteral("重新开始"), MessageIcon::Question,
+                                                MessageButtons::YesNo);
+    SetMessageResponder({});
+    EXPECT_EQ(answer, MessageResult::No);
+    EXPECT_EQ(seen.caption, QStringLiteral("重新开始"));
+    EXPECT_EQ(seen.icon, MessageIcon::Question);
+    EXPECT_EQ(seen.buttons, MessageButtons::YesNo);
+}
+
+TEST(PauseHelperTest, InstantPausesReturnAtOnceAndAreCounted)
+{
+    ASSERT_TRUE(PauseHelper::InstantPauses());
+    PauseHelper pause;
+    for (int i = 0; i < 100; ++i)
+        pause.Pause(10000);
+    EXPECT_EQ(pause.PauseCount(), 100);
+}
+
+TEST(CursorTest, MissingCursorPicturesFallBackToTheSameShapes)
+{
+    MediaLibrary::SetPictureRoot(QStringLiteral("/nonexistent"));
+    EXPECT_EQ(LoadCursor(kCursorPointingHand).shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(LoadCursor(kCursorClosedHand).shape(), Qt::ClosedHandCursor);
+    EXPECT_EQ(LoadCursor(kCursorOpenHand).shape(), Qt::OpenHandCursor);
+    MediaLibrary::SetPictureRoot(QStringLiteral(":/"));
+}
+
+} // namespace
+} // namespace tallix
