@@ -41,7 +41,7 @@ bool CtallixApp::StartupChecks(const QSize& screen, const std::function<bool()>&
     return true;
 }
 
-int CtallixApp::Run(QApplication& application)
+int CtallixApp::Run(QApplication& application, const std::function<void(ModeRegistry&)>& registerScreens)
 {
     InstallFontSubstitutions();
     InstallChineseTranslation(application);
@@ -54,7 +54,8 @@ int CtallixApp::Run(QApplication& application)
     RandomSource random;
     random.SeedWithTime();
     ModeRegistry modes;
-    RegisterBuiltInModeScreens(modes);
+    if (registerScreens)
+        registerScreens(modes);
     ShellServices services{sounds, pause, random, modes};
 
     int status = 0;

@@ -12,6 +12,8 @@ class QApplication;
 
 namespace tallix {
 
+class ModeRegistry;
+
 class CtallixApp
 {
 public:
@@ -26,8 +28,9 @@ public:
     // the program may go on.
     static bool StartupChecks(const QSize& screen, const std::function<bool()>& openLibrary);
 
-    // Runs the whole program; returns the exit status.
-    int Run(QApplication& application);
+    // Runs the whole program with the mode screens that `registerScreens` puts in the
+    // registry (modes without one open a placeholder); returns the exit status.
+    int Run(QApplication& application, const std::function<void(ModeRegistry&)>& registerScreens);
 };
 
 } // namespace tallix

@@ -12,11 +12,4 @@ ModeScreen* ModeRegistry::Construct(int mode, const ScreenContext& context) cons
     return new PlaceholderScreen(context, mode);
 }
 
-void RegisterBuiltInModeScreens(ModeRegistry& registry)
-{
-    // Each mode's screen joins here as it is built, e.g.
-    //   RegisterModeScreen<CGame1Dlg>(registry, kModeCardGame);
-    (void)registry;
-}
-
 } // namespace tallix

@@ -34,7 +34,8 @@ void RegisterModeScreen(ModeRegistry& registry, int mode)
     registry.Register(mode, [](const ScreenContext& context) -> ModeScreen* { return new Screen(context); });
 }
 
-// Registers every mode screen the program has so far; the program calls it once at start-up.
+// Registers every mode screen the program has (defined in the program itself, not in this
+// library); main() hands it to CtallixApp::Run.
 void RegisterBuiltInModeScreens(ModeRegistry& registry);
 
 } // namespace tallix

@@ -1,6 +1,7 @@
 // Tallix: maths practice for primary-school pupils.
 
 #include "app/CtallixApp.h"
+#include "app/ModeRegistry.h"
 #include "app/StartupProbe.h"
 
 #include <QApplication>
@@ -12,5 +13,5 @@ int main(int argc, char* argv[])
     application.setQuitOnLastWindowClosed(false); // the frame's end, not its last window, ends the program
     tallix::InstallStartupProbe(application);
     tallix::CtallixApp program;
-    return program.Run(application);
+    return program.Run(application, tallix::RegisterBuiltInModeScreens);
 }

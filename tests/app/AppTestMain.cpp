@@ -11,8 +11,13 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const QString config = QDir::tempPath() + QStringLiteral("/tallix-app-tests-screen.json");
+    // The test command exports plain "offscreen"; its default 800 x 800 screen with fake frames
+    // would spoil every geometry, so that case gets the exact screen too. Each process writes
+    // its own file: ctest runs several of these at once.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString config = QDir::tempPath() + QStringLiteral("/tallix-app-tests-screen-%1.json")
+                                                      .arg(QCoreApplication::applicationPid());
         QFile file(config);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             file.write(R"({"windowFrameMargins":false,"screens":[{"name":"S","x":0,"y":0,"width":1024,)"

@@ -1,0 +1,158 @@
+#pragma once
+
+// The card table screen of the 24-point game. It owns the card table, paints it onto its canvas
+// (background, stamps, deck, hand, row, palette, captions, problem list, answers, statistics and
+// hint), turns the mouse into the table's moves (left drags, right-click quick moves, right
+// double-click restore, dealing from the deck), runs the clock, the blinking deal prompt and the
+// bouncing-card celebration, and plays a demonstration as real drags.
+
+#include "app/ModeScreen.h"
+#include "games/cards/CardTable.h"
+#include "platform/cards/CardDeck.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+#include <QString>
+
+#include <array>
+#include <string_view>
+
+class QLabel;
+
+namespace tallix {
+
+class CGame1Dlg : public ModeScreen, private CardTableListener
+{
+    Q_OBJECT
+public:
+    explicit CGame1Dlg(const ScreenContext& context);
+    ~CGame1Dlg() override;
+
+    // Control ids of the screen.
+    static constexpr int kBackId = 1060;
+    static constexpr int kNewGameId = 1063;
+    static constexpr int kClaimId = 1061;
+    static constexpr int kDemonstrateId = 1062;
+    static constexpr int kDragPictureId = 1064;
+
+    // Screen timers.
+    static constexpr int kClockTimer = 1;
+    static constexpr int kCelebrationTimer = 2;
+    static constexpr int kDealPromptTimer = 3;
+
+    // Redraws the whole canvas and copies the areas the redraw mask names to the window.
+    void Repaint(std::u16string_view mask);
+
+    // ---- the handlers the mouse and the demonstration drive (client coordinates) ----
+    void OnLeftButtonDown(const QPoint& point);
+    void OnMouseMove(const QPoint& point);
+    void OnLeftButtonUp(const QPoint& point);
+    void OnRightButtonDown(const QPoint& point);
+    void OnRightButtonDoubleClick(const QPoint& point);
+    // Chooses the cursor and the hint for the pointer at `point` (client coordinates).
+    void UpdateCursorAndHint(const QPoint& point);
+    // Button commands.
+    void OnNewGame();
+    void OnClaimNoSolution();
+    void OnDemonstrate();
+    // Ends the celebration (left click, right click or a mouse move after the third bounce).
+    void EndCelebration();
+
+    // ---- geometry ----
+    QRect HandSlotRect(int i) const;
+    QRect RowSlotRect(int k) const; // 0..10 the row, 11 the "=" card, 12 the target card
+    QRect PaletteSlotRect(int l) const;
+    QRect SlotRect(int slot) const; // by the card table's slot number
+    QRect ProblemRowRect(int i) const;
+    QRect DeckTopRect() const;
+    // The slot number under a point, hand first, then row, then palette; kNoSlot for none.
+    int SlotAt(const QPoint& point) const;
+
+    // ---- state, for tests ----
+    CardTable& Table() { return m_table; }
+    const CardTable& Table() const { return m_table; }
+    SkinButton* Button(int id) const;
+    QLabel* DragPicture() const { return m_dragPicture; }
+    int HoverSlot() const { return m_hoverSlot; }
+    int HintId() const { return m_hintId; }
+    const QString& HintText() const { return m_hintText; }
+    int CelebrationCounter() const { return m_celebration; }
+    bool IsCelebrating() const { return IsScreenTimerActive(kCelebrationTimer); }
+    bool IsClockRunning() const { return IsScreenTimerActive(kClockTimer); }
+    bool IsDealPromptRunning() const { return IsScreenTimerActive(kDealPromptTimer); }
+    // The window area the last repaint invalidated, and everything invalidated since the last
+    // ClearInvalidated().
+    const QRegion& LastInvalidated() const { return m_lastInvalidated; }
+    const QRegion& Invalidated() const { return m_invalidated; }
+    void ClearInvalidated() { m_invalidated = QRegion(); }
+    QSize CardSize() const { return m_cardSize; }
+    // One tick of a screen timer, as the timer would run it.
+    void RunTimer(int number) { OnScreenTimer(number); }
+
+protected:
+    void Initialise() override;
+    void FirstAction() override;
+    void OnScreenTimer(int number) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // CardTableListener
+    using ModeScreen::PlaySound;
+    void PlaySound(CardSound sound) override;
+    void ProblemSolved(const std::vector<int>& hiddenButtons) override;
+    void ProblemWrong(bool startDealPrompt) override;
+    void StopDealPrompt() override;
+    bool ConfirmRestart(std::u16string_view question, std::u16string_view caption) override;
+
+    void DrawCanvas();
+    void DrawCaption(QPainter& painter, const QRect& caption, const QString& text);
+    QRegion MaskRegion(std::u16string_view mask) const;
+    // Copies the changed canvas area to the window now.
+    void Invalidate(const QRegion& region);
+    void EndDragOnNothing();
+    void SetHint(int id);
+    int HintIdAt(const QPoint& point) const;
+    void StartDealPrompt();
+    void DealPromptTick();
+    void CelebrationTick();
+    void ClockTick();
+    void ResetScreenState();
+
+    CardTable m_table;
+    CardDeck m_cards;
+    QSize m_cardSize;
+
+    QImage m_background;
+    QImage m_dragBase;
+    std::array<QImage, 2> m_dragSurfaces;
+    int m_dragSurfaceIndex = 0;
+    QImage m_bigRight;
+    QImage m_bigWrong;
+    QImage m_smallRight;
+    QImage m_smallWrong;
+
+    QFont m_fontA;
+    QFont m_fontB;
+    QFont m_fontC;
+    QFont m_fontD;
+
+    SkinButton* m_buttons[4] = {nullptr, nullptr, nullptr, nullptr};
+    QLabel* m_dragPicture = nullptr;
+
+    int m_hoverSlot = kNoSlot;
+    int m_lastHoverSlot = kNoSlot;
+    QPoint m_lastMouse;
+    int m_hintId = -1;
+    QString m_hintText;
+    int m_celebration = 0;
+    bool m_promptPhaseOn = true;
+    QRegion m_lastInvalidated;
+    QRegion m_invalidated;
+};
+
+} // namespace tallix

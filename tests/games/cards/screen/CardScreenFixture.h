@@ -1,0 +1,109 @@
+#pragma once
+
+// The card table screen opened from the menu of a real frame, on a deck the test chooses, with
+// recorded sounds, no audio output and instant pauses.
+
+#include "app/CMainDlg.h"
+#include "app/CtallixDlg.h"
+#include "app/ModeRegistry.h"
+#include "app/ProgramState.h"
+#include "common/RandomSource.h"
+#include "games/cards/screen/CGame1Dlg.h"
+#include "platform/MessageBox.h"
+#include "platform/PauseHelper.h"
+#include "platform/SkinButton.h"
+#include "platform/SoundPlayer.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+
+namespace tallix::test {
+
+// A deck whose top cards (dealt first) are `top`, the other cards below them in index order.
+inline std::array<int, kDeckSize> DeckWithTop(std::initializer_list<int> top)
+{
+    std::array<int, kDeckSize> deck{};
+    std::vector<bool> used(kDeckSize, false);
+    int position = kDeckSize - 1;
+    for (int card : top) {
+        deck[position--] = card;
+        used[card] = true;
+    }
+    for (int card = 0; card < kDeckSize; ++card)
+        if (!used[card])
+            deck[position--] = card;
+    return deck;
+}
+
+// The card of value v (1..13) in suit s (0..3).
+constexpr int Card(int value, int suit = 0)
+{
+    return 4 * (value - 1) + suit;
+}
+
+class CardScreenFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetProgramState();
+        m_sounds.SetOutputEnabled(false);
+        m_sounds.SetObserver([this](const QString& name) { m_played << name; });
+        SetMessageResponder([this](const MessageRequest& request) {
+            m_questions << request.text;
+            return m_answerYes ? MessageResult::Yes : MessageResult::No;
+        });
+        RegisterModeScreen<CGame1Dlg>(m_modes, kModeCardGame);
+        m_frame = std::make_unique<CtallixDlg>(m_services);
+        m_frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+        m_frame->MenuScreen()->Launch(kModeCardGame);
+        m_screen = qobject_cast<CGame1Dlg*>(m_frame->ModeScreenFor(kModeCardGame));
+        ASSERT_NE(m_screen, nullptr);
+    }
+
+    void TearDown() override
+    {
+        SetMessageResponder({});
+        m_frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetProgramState();
+    }
+
+    // Starts a game on a chosen deck, as the screen's own new game would.
+    void StartGame(std::initializer_list<int> top)
+    {
+        m_screen->Table().NewCardGameFromDeck(DeckWithTop(top));
+        m_screen->Repaint(kRedrawProblem);
+        m_played.clear();
+    }
+
+    QPoint Centre(int slot) const { return m_screen->SlotRect(slot).center(); }
+
+    // A left-button drag from one point to another with a few moves between.
+    void Drag(const QPoint& from, const QPoint& to)
+    {
+        QTest::mousePress(m_screen, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(m_screen, from + (to - from) * i / 4);
+        QTest::mouseRelease(m_screen, Qt::LeftButton, {}, to);
+    }
+
+    SoundPlayer m_sounds;
+    PauseHelper m_pause;
+    RandomSource m_random{7};
+    ModeRegistry m_modes;
+    ShellServices m_services{m_sounds, m_pause, m_random, m_modes};
+    std::unique_ptr<CtallixDlg> m_frame;
+    CGame1Dlg* m_screen = nullptr;
+    QStringList m_played;
+    QStringList m_questions;
+    bool m_answerYes = true;
+};
+
+} // namespace tallix::test

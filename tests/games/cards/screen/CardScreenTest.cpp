@@ -1,0 +1,395 @@
+#include "CardScreenFixture.h"
+
+#include "platform/Cursors.h"
+
+#include <QLabel>
+
+namespace tallix::test {
+namespace {
+
+const QRect kStatistics(5, 105, 230, 190);
+const QRect kCardArea(245, 5, 420, 280);
+const QRect kProblemList(675, 5, 300, 280);
+const QRect kRowArea(5, 295, 970, 220);
+const QRect kHintArea(5, 525, 230, 120);
+
+QRegion Union(std::initializer_list<QRect> rects)
+{
+    QRegion region;
+    for (const QRect& r : rects)
+        region += r;
+    return region;
+}
+
+bool IsBlackish(QRgb pixel)
+{
+    return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+using CardScreen = CardScreenFixture;
+
+TEST_F(CardScreen, OpensWithADealtProblemARunningClockAndItsButtons)
+{
+    const CardTable& table = m_screen->Table();
+    EXPECT_EQ(table.CurrentProblem(), 0);
+    EXPECT_EQ(table.CardsLeft(), 48);
+    EXPECT_TRUE(m_screen->IsClockRunning());
+    EXPECT_EQ(m_screen->CardSize(), QSize(71, 96));
+    EXPECT_EQ(m_screen->pos(), m_frame->ContentRect().topLeft());
+    for (int id : {1060, 1061, 1062, 1063}) {
+        ASSERT_NE(m_screen->Button(id), nullptr) << id;
+        EXPECT_TRUE(m_screen->Button(id)->isVisible()) << id;
+    }
+    // The layout of the slots.
+    EXPECT_EQ(m_screen->HandSlotRect(2), QRect(402, 155, 71, 96));
+    EXPECT_EQ(m_screen->RowSlotRect(12), QRect(886, 310, 71, 96));
+    EXPECT_EQ(m_screen->PaletteSlotRect(5), QRect(612, 537, 71, 96));
+    EXPECT_EQ(m_screen->DeckTopRect(), QRect(587, 167, 71, 96)); // 48 cards: 12 backs
+    EXPECT_EQ(m_screen->DragPicture()->isVisible(), false);
+    // With twelve cards left the deck shows three backs and its top card sits 3 pixels off the base.
+    CardTable& table2 = m_screen->Table();
+    for (int i = 0; i < 9; ++i)
+        table2.DealProblem();
+    ASSERT_EQ(table2.CardsLeft(), 12);
+    EXPECT_EQ(m_screen->DeckTopRect(), QRect(578, 158, 71, 96));
+}
+
+TEST_F(CardScreen, DraggingCardsAndOperatorsMakes24AndMarksTheProblemRight)
+{
+    StartGame({Card(1), Card(2), Card(3), Card(4)});
+    const QImage before = m_screen->Canvas().copy(kStatistics);
+
+    // Pick up the first card: the drag picture appears over its slot.
+    QTest::mousePress(m_screen, Qt::LeftButton, {}, Centre(0));
+    EXPECT_TRUE(m_screen->Table().IsDragging());
+    EXPECT_TRUE(m_screen->DragPicture()->isVisible());
+    EXPECT_EQ(m_screen->DragPicture()->geometry(), QRect(252, 157, 71, 96));
+    // Over an empty row slot: it is highlighted, and the repaint covers it, its neighbours and the
+    // caption band under it.
+    const QPoint overRow2 = Centre(kFirstRowSlot + 2);
+    QTest::mouseMove(m_screen, overRow2);
+    EXPECT_EQ(m_screen->HoverSlot(), kFirstRowSlot + 2);
+    const QRect slot1 = m_screen->RowSlotRect(1);
+    const QRect slot3 = m_screen->RowSlotRect(3);
+    EXPECT_EQ(m_screen->LastInvalidated(),
+              Union({slot1, m_screen->RowSlotRect(2), slot3, QRect(QPoint(166, 430), QPoint(236, 485))}));
+    // The picture followed the mouse.
+    EXPECT_EQ(m_screen->DragPicture()->pos(), QPoint(252, 157) + (overRow2 - Centre(0)));
+    // Straight on to a slot far away: both the new slot and the one left are copied to the window.
+    QTest::mouseMove(m_screen, Centre(kFirstRowSlot + 9));
+    EXPECT_EQ(m_screen->HoverSlot(), kFirstRowSlot + 9);
+    EXPECT_TRUE(m_screen->LastInvalidated().contains(m_screen->RowSlotRect(2)));
+    EXPECT_TRUE(m_screen->LastInvalidated().contains(m_screen->RowSlotRect(10)));
+    // Away from every slot the highlight goes.
+    QTest::mouseMove(m_screen, QPoint(500, 460));
+    EXPECT_EQ(m_screen->HoverSlot(), kNoSlot);
+    QTest::mouseMove(m_screen, Centre(kFirstRowSlot));
+    m_screen->ClearInvalidated();
+    QTest::mouseRelease(m_screen, Qt::LeftButton, {}, Centre(kFirstRowSlot));
+    EXPECT_FALSE(m_screen->DragPicture()->isVisible());
+    // The drop's areas, and the hint area for the hint of the card now under the mouse.
+    EXPECT_EQ(m_screen->HintId(), 3);
+    EXPECT_EQ(m_screen->Invalidated(), Union({kStatistics, kCardArea, kProblemList, kRowArea, kHintArea}));
+    EXPECT_TRUE(m_played.contains(QStringLiteral("wav/down.wav")));
+    EXPECT_TRUE(m_played.contains(QStringLiteral("wav/dropright.wav")));
+
+    // × 2 × 3 × 4, operators dragged from the palette.
+    const int times = kFirstPaletteSlot + 2;
+    Drag(Centre(times), Centre(kFirstRowSlot + 1));
+    Drag(Centre(1), Centre(kFirstRowSlot + 2));
+    Drag(Centre(times), Centre(kFirstRowSlot + 3));
+    Drag(Centre(2), Centre(kFirstRowSlot + 4));
+    EXPECT_EQ(m_screen->Table().ResultText(), u"6");
+    Drag(Centre(times), Centre(kFirstRowSlot + 5));
+    EXPECT_EQ(m_screen->Table().ResultText(), u"?");
+    EXPECT_EQ(m_screen->Table().Problem(0).status, 0);
+    Drag(Centre(3), Centre(kFirstRowSlot + 6));
+
+    const CardTable& table = m_screen->Table();
+    const CardProblem& problem = table.Problem(0);
+    EXPECT_EQ(problem.row[0], Card(1));
+    EXPECT_EQ(problem.row[1], kTimesToken);
+    EXPECT_EQ(problem.row[6], Card(4));
+    EXPECT_EQ(table.ExpressionText(), u"1*2*3*4");
+    EXPECT_EQ(table.ResultText(), u"24");
+    EXPECT_EQ(problem.status, 1);
+    EXPECT_EQ(table.Right(), 1);
+    EXPECT_EQ(table.Moves(), 7);
+    EXPECT_EQ(table.Score(), 93);
+    EXPECT_EQ(problem.answerCount, 3);
+    EXPECT_EQ(problem.answers.front(), u"1 × 2 × 3 × 4 = 24");
+
+    // The statistics were drawn anew; the celebration runs with the clock paused and the buttons
+    // hidden.
+    EXPECT_NE(m_screen->Canvas().copy(kStatistics), before);
+    EXPECT_TRUE(m_screen->IsCelebrating());
+    EXPECT_FALSE(m_screen->IsClockRunning());
+    for (int id : {1060, 1061, 1062, 1063})
+        EXPECT_FALSE(m_screen->Button(id)->isVisible()) << id;
+
+    // An answered problem takes no more moves.
+    QTest::mousePress(m_screen, Qt::LeftButton, {}, Centre(kFirstRowSlot));
+    EXPECT_FALSE(table.IsDragging());
+}
+
+TEST_F(CardScreen, ACardDroppedOnTheDeckGoesBackAndTheReleaseDeals)
+{
+    StartGame({Card(1), Card(2), Card(3), Card(4)});
+    Drag(Centre(0), m_screen->DeckTopRect().center());
+    const CardTable& table = m_screen->Table();
+    EXPECT_EQ(table.Problem(0).hand[0], Card(1));
+    EXPECT_EQ(table.CurrentProblem(), 1);
+    EXPECT_EQ(table.CardsLeft(), 44);
+    EXPECT_EQ(table.Moves(), 0);
+    EXPECT_TRUE(m_played.contains(QStringLiteral("wav/dropwrong.wav")));
+    // The first card of the second deal is silent.
+    EXPECT_EQ(m_played.count(QStringLiteral("wav/outcard.wav")), 3);
+    // A click on the first problem's line brings it back.
+    m_screen->OnLeftButtonDown(m_screen->ProblemRowRect(0).center());
+    EXPECT_EQ(table.CurrentProblem(), 0);
+    EXPECT_EQ(m_screen->LastInvalidated(), Union({kCardArea, kProblemList, kRowArea}));
+}
+
+TEST_F(CardScreen, RightClicksMoveAtOnceAndARightDoubleClickRestores)
+{
+    StartGame({Card(5), Card(5, 1), Card(7), Card(9)});
+    const CardTable& table = m_screen->Table();
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(2));               // 7 to row slot 0
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(kFirstPaletteSlot)); // + to row slot 1
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(0));               // 5 to row slot 2
+    EXPECT_EQ(table.ExpressionText(), u"7+5");
+    EXPECT_EQ(table.ResultText(), u"12");
+    EXPECT_EQ(table.Moves(), 3);
+    // A right double click on a blank place puts everything back: three tokens, three moves.
+    const QPoint blank(480, 470);
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, blank);
+    QTest::mouseDClick(m_screen, Qt::RightButton, {}, blank);
+    EXPECT_EQ(table.Problem(0).hand[0], Card(5));
+    EXPECT_EQ(table.Problem(0).hand[2], Card(7));
+    EXPECT_EQ(table.Problem(0).row[0], kNoToken);
+    EXPECT_EQ(table.Moves(), 6);
+    EXPECT_EQ(table.ResultText(), u"0");
+    EXPECT_TRUE(m_played.contains(QStringLiteral("wav/return.wav")));
+    // On a hand slot the double click restores nothing.
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(1));
+    QTest::mouseDClick(m_screen, Qt::RightButton, {}, Centre(1));
+    EXPECT_EQ(table.Problem(0).hand[1], kNoToken);
+}
+
+TEST_F(CardScreen, ARightClaimIsCelebratedAndKeepsTheDemonstrationButton)
+{
+    StartGame({Card(13), Card(13, 1), Card(13, 2), Card(13, 3), Card(1), Card(2), Card(3), Card(4)});
+    QTest::mouseClick(m_screen->Button(1061), Qt::LeftButton);
+    const CardTable& table = m_screen->Table();
+    EXPECT_EQ(table.Problem(0).status, 1);
+    EXPECT_EQ(table.Problem(0).answerCount, 0);
+    EXPECT_EQ(table.Score(), 100);
+    EXPECT_EQ(m_screen->LastInvalidated(), Union({kStatistics, kCardArea, kProblemList}));
+    EXPECT_TRUE(m_screen->IsCelebrating());
+    EXPECT_TRUE(m_screen->Button(1062)->isVisible());
+    for (int id : {1060, 1061, 1063})
+        EXPECT_FALSE(m_screen->Button(id)->isVisible()) << id;
+
+    // Before the first bounce a click does not end the celebration; after it, it does.
+    QTest::mouseClick(m_screen, Qt::LeftButton, {}, QPoint(480, 470));
+    EXPECT_TRUE(m_screen->IsCelebrating());
+    while (m_screen->CelebrationCounter() == 0)
+        m_screen->RunTimer(CGame1Dlg::kCelebrationTimer);
+    QTest::mouseClick(m_screen, Qt::LeftButton, {}, QPoint(480, 470));
+    EXPECT_FALSE(m_screen->IsCelebrating());
+    EXPECT_TRUE(m_screen->IsClockRunning());
+    EXPECT_TRUE(m_screen->IsDealPromptRunning());
+    for (int id : {1060, 1061, 1062, 1063})
+        EXPECT_TRUE(m_screen->Button(id)->isVisible()) << id;
+
+    // Deal 1, 2, 3, 4 and claim wrongly: -100 and three answers shown.
+    QTest::mouseClick(m_screen, Qt::LeftButton, {}, m_screen->DeckTopRect().center());
+    EXPECT_FALSE(m_screen->IsDealPromptRunning());
+    m_played.clear();
+    QTest::mouseClick(m_screen->Button(1061), Qt::LeftButton);
+    EXPECT_EQ(table.Problem(1).status, -1);
+    EXPECT_EQ(table.Wrong(), 1);
+    EXPECT_EQ(table.Score(), 0);
+    EXPECT_EQ(table.Problem(1).answers.size(), 3u);
+    EXPECT_TRUE(m_played.contains(QStringLiteral("wav/wrong.wav")));
+    EXPECT_FALSE(m_screen->IsCelebrating());
+    EXPECT_TRUE(m_screen->IsDealPromptRunning());
+}
+
+TEST_F(CardScreen, TheDemonstrationPlaysRealDragsAndSolvesTheProblem)
+{
+    StartGame({Card(3), Card(3, 1), Card(8), Card(8, 1)});
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(3)); // one token in the row first
+    const int pausesBefore = m_pause.PauseCount();
+    m_played.clear();
+    QTest::mouseClick(m_screen->Button(1062), Qt::LeftButton);
+
+    const CardTable& table = m_screen->Table();
+    EXPECT_EQ(table.ExpressionText(), u"8/(3-8/3)");
+    EXPECT_EQ(table.Problem(0).status, 1);
+    EXPECT_EQ(table.Right(), 1);
+    // One move for the right click, one for restoring that token, nine for the drops.
+    EXPECT_EQ(table.Moves(), 11);
+    EXPECT_EQ(m_pause.PauseCount() - pausesBefore, 9);
+    EXPECT_EQ(m_played.count(QStringLiteral("wav/dropright.wav")), 9);
+    EXPECT_EQ(m_played.count(QStringLiteral("wav/down.wav")), 9);
+    EXPECT_FALSE(m_screen->DragPicture()->isVisible());
+    EXPECT_TRUE(m_screen->IsCelebrating());
+}
+
+TEST_F(CardScreen, TheCelebrationBouncesLeavesATrailAndEndsOnAMoveOnlyAfterTheThirdBounce)
+{
+    StartGame({Card(13), Card(13, 1), Card(13, 2), Card(13, 3)});
+    QTest::mouseClick(m_screen->Button(1061), Qt::LeftButton);
+    ASSERT_TRUE(m_screen->IsCelebrating());
+    const QImage before = m_screen->Canvas().copy();
+    int ticks = 0;
+    while (m_screen->CelebrationCounter() < 3 && ticks < 10000) {
+        m_screen->RunTimer(CGame1Dlg::kCelebrationTimer);
+        ++ticks;
+        if (m_screen->CelebrationCounter() == 1) {
+            QTest::mouseMove(m_screen, QPoint(480, 470));
+            EXPECT_TRUE(m_screen->IsCelebrating());
+        }
+    }
+    ASSERT_EQ(m_screen->CelebrationCounter(), 3);
+    EXPECT_TRUE(m_played.contains(QStringLiteral("wav/rebound1.wav")) ||
+                m_played.contains(QStringLiteral("wav/rebound2.wav")));
+    EXPECT_NE(m_screen->Canvas(), before); // the bouncing card drew on the canvas
+    // Many more ticks keep the counter within the deck.
+    for (int i = 0; i < 20000; ++i) {
+        m_screen->RunTimer(CGame1Dlg::kCelebrationTimer);
+        ASSERT_GE(m_screen->CelebrationCounter(), 1);
+        ASSERT_LT(m_screen->CelebrationCounter(), kDeckSize);
+    }
+    while (m_screen->CelebrationCounter() <= 2)
+        m_screen->RunTimer(CGame1Dlg::kCelebrationTimer);
+    QTest::mouseMove(m_screen, QPoint(481, 471));
+    EXPECT_FALSE(m_screen->IsCelebrating());
+    EXPECT_EQ(m_screen->CelebrationCounter(), 0);
+}
+
+TEST_F(CardScreen, HintsFollowTheMouse)
+{
+    StartGame({Card(1), Card(2), Card(3), Card(4)});
+    QTest::mouseMove(m_screen, QPoint(850, 200)); // answers area
+    EXPECT_EQ(m_screen->HintId(), 2);
+    EXPECT_EQ(m_screen->HintText(), QStringLiteral("显示本题所有的正确答案。"));
+    EXPECT_EQ(m_screen->LastInvalidated(), QRegion(kHintArea));
+    QTest::mouseMove(m_screen, QPoint(480, 470)); // nothing listed
+    EXPECT_EQ(m_screen->HintId(), -1);
+    EXPECT_EQ(m_screen->HintText(),
+              QStringLiteral("\r\n在空白区域双击鼠标右键，\r\n\r\n可以把纸牌还原到初始位置。"));
+    QTest::mouseMove(m_screen, Centre(0));
+    EXPECT_EQ(m_screen->HintId(), 1);
+    EXPECT_EQ(m_screen->cursor().shape(), LoadCursor(kCursorOpenHand).shape());
+    QTest::mouseMove(m_screen, m_screen->DeckTopRect().center());
+    EXPECT_EQ(m_screen->HintId(), 6);
+    QTest::mouseMove(m_screen, m_screen->RowSlotRect(12).center());
+    EXPECT_EQ(m_screen->HintId(), 7);
+    QTest::mouseMove(m_screen, m_screen->ProblemRowRect(0).center());
+    EXPECT_EQ(m_screen->HintId(), 4);
+    QTest::mouseMove(m_screen, QPoint(20, 120));
+    EXPECT_EQ(m_screen->HintId(), 0);
+    EXPECT_TRUE(m_screen->HintText().contains(QStringLiteral("移动一次牌，扣1分")));
+}
+
+TEST_F(CardScreen, AFractionResultIsDrawnAsTwoLinesWithABar)
+{
+    StartGame({Card(1), Card(3), Card(5), Card(6)});
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(0));
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(kFirstPaletteSlot + 3));
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(1));
+    ASSERT_EQ(m_screen->Table().ResultText(), u"1/3");
+    const QRect caption = m_screen->RowSlotRect(12).translated(0, 100);
+    const QImage& canvas = m_screen->Canvas();
+    const int barY = caption.top() + (caption.height() - 2) / 2;
+    for (int x = caption.left(); x <= caption.right(); x += 10)
+        EXPECT_TRUE(IsBlackish(canvas.pixel(x, barY))) << x;
+    // Numerator above the bar, denominator below, both black.
+    auto inkIn = [&](const QRect& r) {
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                ink += IsBlackish(canvas.pixel(x, y)) ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(inkIn(QRect(caption.left(), caption.top(), caption.width(), barY - caption.top() - 1)), 20);
+    EXPECT_GT(inkIn(QRect(caption.left(), barY + 2, caption.width(), caption.bottom() - barY - 2)), 20);
+}
+
+TEST_F(CardScreen, TheClockTicksAndANewGameAsksFirst)
+{
+    StartGame({Card(1), Card(2), Card(3), Card(4)});
+    m_screen->RunTimer(CGame1Dlg::kClockTimer);
+    EXPECT_EQ(m_screen->Table().Seconds(), 1);
+    EXPECT_EQ(m_screen->LastInvalidated(), QRegion(kStatistics));
+
+    m_answerYes = false;
+    QTest::mouseClick(m_screen->Button(1063), Qt::LeftButton);
+    ASSERT_EQ(m_questions.size(), 1);
+    EXPECT_EQ(m_questions.front(), QStringLiteral("游戏正在进行中，真的要重新开始吗？"));
+    EXPECT_EQ(m_screen->Table().Seconds(), 1);
+    m_answerYes = true;
+    QTest::mouseClick(m_screen->Button(1063), Qt::LeftButton);
+    EXPECT_EQ(m_screen->Table().Seconds(), 0);
+    EXPECT_EQ(m_screen->Table().CardsLeft(), 48);
+    EXPECT_TRUE(m_screen->IsClockRunning());
+}
+
+TEST_F(CardScreen, AfterTheLastProblemTheClockStaysStoppedAndANewGameAsksNothing)
+{
+    const CardTable& table = m_screen->Table();
+    for (int p = 0; p < kProblemCount; ++p) {
+        ASSERT_EQ(table.CurrentProblem(), p);
+        QTest::mouseClick(m_screen->Button(1061), Qt::LeftButton);
+        ASSERT_NE(table.Problem(p).status, 0);
+        if (m_screen->IsCelebrating()) {
+            while (m_screen->CelebrationCounter() == 0)
+                m_screen->RunTimer(CGame1Dlg::kCelebrationTimer);
+            QTest::mouseClick(m_screen, Qt::RightButton, {}, QPoint(480, 470));
+            ASSERT_FALSE(m_screen->IsCelebrating());
+        }
+        EXPECT_EQ(m_screen->IsDealPromptRunning(), p < kProblemCount - 1) << p;
+        QTest::mouseClick(m_screen, Qt::LeftButton, {}, m_screen->DeckTopRect().center());
+    }
+    EXPECT_TRUE(table.IsGameFinished());
+    EXPECT_EQ(table.CardsLeft(), 0);
+    EXPECT_FALSE(m_screen->IsDealPromptRunning());
+    // The clock has stopped for good (a wrong last claim leaves its timer to find that out on
+    // its next tick).
+    const int seconds = table.Seconds();
+    m_screen->RunTimer(CGame1Dlg::kClockTimer);
+    EXPECT_EQ(table.Seconds(), seconds);
+    EXPECT_FALSE(m_screen->IsClockRunning());
+    m_questions.clear();
+    QTest::mouseClick(m_screen->Button(1063), Qt::LeftButton);
+    EXPECT_TRUE(m_questions.isEmpty());
+    EXPECT_EQ(table.CardsLeft(), 48);
+    EXPECT_TRUE(m_screen->IsClockRunning());
+}
+
+TEST_F(CardScreen, OverAButtonADragEndsAsADropOnNothing)
+{
+    StartGame({Card(1), Card(2), Card(3), Card(4)});
+    QTest::mousePress(m_screen, Qt::LeftButton, {}, Centre(kFirstPaletteSlot));
+    ASSERT_TRUE(m_screen->Table().IsDragging());
+    QTest::mouseMove(m_screen, m_screen->Button(1063)->geometry().center());
+    EXPECT_FALSE(m_screen->Table().IsDragging());
+    EXPECT_FALSE(m_screen->DragPicture()->isVisible());
+    EXPECT_EQ(m_screen->Table().Moves(), 0);
+}
+
+TEST_F(CardScreen, BackSlidesOutAndGivesTheMenuBack)
+{
+    m_played.clear();
+    QTest::mouseClick(m_screen->Button(1060), Qt::LeftButton);
+    EXPECT_TRUE(m_played.contains(QStringLiteral("wav/slipgo.wav")));
+    EXPECT_EQ(m_frame->ModeScreenFor(kModeCardGame), nullptr);
+    EXPECT_TRUE(m_frame->MenuScreen()->isVisible());
+    EXPECT_TRUE(m_frame->MenuScreen()->isEnabled());
+    EXPECT_EQ(m_frame->MenuScreen()->pos(), m_frame->ContentRect().topLeft());
+}
+
+} // namespace
+} // namespace tallix::test
