@@ -1,0 +1,96 @@
+// Speed of a full repaint of the mixed drill screen's canvas with the longest exercise the
+// settings allow (100 steps, 8 digits, 8 decimals, depth 5, equation form), its tick, the answer
+// in the blank, the statistics and the percentage. Every typed character and every clock tick
+// repaints, so a repaint must stay well under 4 ms.
+
+#include "app/CMainDlg.h"
+#include "app/CtallixDlg.h"
+#include "app/ModeRegistry.h"
+#include "common/RandomSource.h"
+#include "drills/mixed/screen/CPrac4Dlg.h"
+#include "drills/mixed/screen/CPrac4SetDlg.h"
+#include "platform/Fonts.h"
+#include "platform/MediaLibrary.h"
+#include "platform/PauseHelper.h"
+#include "platform/SkinButton.h"
+#include "platform/SoundPlayer.h"
+#include "platform/reportlist/CReportCtrl.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+tallix::CPrac4Dlg* g_screen = nullptr;
+
+void BM_MixedScreenFullRepaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        g_screen->Repaint(0);
+        benchmark::DoNotOptimize(g_screen->Canvas().constBits());
+    }
+    state.counters["characters"] = static_cast<double>(g_screen->LastLayout().text.size());
+}
+BENCHMARK(BM_MixedScreenFullRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("tallix"));
+    // The screen writes its settings when it is destroyed: into a folder of its own, not the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    tallix::InstallFontSubstitutions();
+    tallix::MediaLibrary::Open(); // the real background and score picture when the bundle is built
+    tallix::PauseHelper::SetInstantPauses(true);
+    tallix::CPrac4SetDlg::SetResponder([](tallix::CPrac4SetDlg& dialog) { dialog.CancelButton()->click(); });
+
+    tallix::SoundPlayer sounds;
+    sounds.SetOutputEnabled(false);
+    tallix::PauseHelper pause;
+    tallix::RandomSource random(1);
+    tallix::ModeRegistry modes;
+    tallix::RegisterModeScreen<tallix::CPrac4Dlg>(modes, tallix::kModeMixedDrill);
+    tallix::ShellServices services{sounds, pause, random, modes};
+    tallix::CtallixDlg frame(services);
+    frame.show();
+    frame.MenuScreen()->Launch(tallix::kModeMixedDrill);
+    g_screen = qobject_cast<tallix::CPrac4Dlg*>(frame.ModeScreenFor(tallix::kModeMixedDrill));
+    if (g_screen == nullptr)
+        return 1;
+
+    tallix::MixedDrillSettings& settings = g_screen->Settings();
+    settings.exerciseCount = 100;
+    settings.stepCount = 100;
+    settings.maxDigits = 8;
+    settings.maxDecimals = 8;
+    settings.maxBracketDepth = 5;
+    settings.askResult = 0;
+    g_screen->SetSeedOverride(12345);
+    g_screen->Button(tallix::CPrac4Dlg::kStartId)->click();
+
+    // The longest exercise of the set, answered right, then the set ended: tick, answer in the
+    // blank and the percentage are all drawn.
+    tallix::CReportCtrl* list = g_screen->List();
+    int longest = 0;
+    for (int row = 1; row < list->GetItemCount(); ++row)
+        if (list->GetItemText(row, 2).size() > list->GetItemText(longest, 2).size())
+            longest = row;
+    list->SelectItem(longest);
+    g_screen->AnswerBox()->setText(list->GetItemText(longest, 3).left(15));
+    if (list->GetItemText(longest, 3).size() <= 15)
+        g_screen->OnSubmit();
+    g_screen->Button(tallix::CPrac4Dlg::kStartId)->click();
+
+    ::benchmark::Initialize(&argc, argv);
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}

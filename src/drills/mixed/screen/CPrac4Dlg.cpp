@@ -1,0 +1,655 @@
+#include "drills/mixed/screen/CPrac4Dlg.h"
+
+#include "common/RandomSource.h"
+#include "drills/mixed/MixedGenerator.h"
+#include "drills/mixed/screen/CPrac4SetDlg.h"
+#include "platform/Cursors.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Pictures.h"
+#include "platform/SkinButton.h"
+#include "platform/reportlist/CReportCtrl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <vector>
+
+namespace tallix {
+
+const QString CPrac4Dlg::kReady = QStringLiteral("开始");
+const QString CPrac4Dlg::kRunning = QStringLiteral("结束");
+const QString CPrac4Dlg::kFinished = QStringLiteral("再做一遍");
+const QRect CPrac4Dlg::kExerciseArea = QRect(QPoint(30, 275), QPoint(779, 599));
+const QRect CPrac4Dlg::kStatisticsArea = QRect(QPoint(30, 120), QPoint(249, 239));
+
+namespace {
+
+constexpr int kBackground = 1150;
+constexpr int kScorePicture = 1179;
+constexpr int kButtonMask = 1061;
+
+const QColor kMarkRed(255, 0, 0);
+const QColor kAnswerBlue(0, 0, 255);
+
+const QString kStatusRight = QStringLiteral("1");
+const QString kStatusWrong = QStringLiteral("-1");
+const QString kStatusShown = QStringLiteral("-2");
+const QString kMarkRight = QStringLiteral("√");
+const QString kMarkWrong = QStringLiteral("×");
+
+const char* const kPraise[6] = {"wav/voice/good.wav",  "wav/voice/goodjob.wav",   "wav/voice/verygood.wav",
+                                "wav/voice/great.wav", "wav/voice/excellent.wav", "wav/voice/zhenbang.wav"};
+const char* const kEncouragement[4] = {"wav/voice/comeon.wav", "wav/voice/jiayou.wav", "wav/voice/oh.wav",
+                                       "wav/voice/zuocuola.wav"};
+
+struct ButtonPlace {
+    int id;
+    QRect units;
+    int skin[5];
+};
+
+std::vector<ButtonPlace> FixedButtons()
+{
+    std::vector<ButtonPlace> buttons = {
+        {CPrac4Dlg::kShowAnswerId, QRect(164, 407, 71, 18), {1160, 1161, 1162, 0, kButtonMask}},
+        {CPrac4Dlg::kStartId, QRect(246, 407, 71, 18), {1154, 1155, 1156, 0, kButtonMask}},
+        {CPrac4Dlg::kSettingsId, QRect(395, 407, 71, 18), {1157, 1158, 1159, 0, kButtonMask}},
+        {CPrac4Dlg::kSubmitId, QRect(524, 376, 113, 24), {1169, 1170, 1171, 0, 1172}},
+        {CPrac4Dlg::kKeyZeroId, QRect(541, 333, 51, 25), {1104, 1105, 1106, 0, 1147}},
+        {CPrac4Dlg::kKeyPointId, QRect(593, 333, 25, 25), {1143, 1144, 1145, 0, 1135}},
+        {CPrac4Dlg::kBackspaceKeyId, QRect(541, 225, 38, 25), {1137, 1138, 1139, 0, 1148}},
+        {CPrac4Dlg::kClearKeyId, QRect(580, 225, 38, 25), {1140, 1141, 1142, 0, 1148}},
+    };
+    // Keys 1..9 in three rows, 1 2 3 at the bottom.
+    for (int digit = 1; digit <= 9; ++digit) {
+        const int first = 1107 + 3 * (digit - 1);
+        buttons.push_back({CPrac4Dlg::kKeyOneId + digit - 1,
+                           QRect(541 + 26 * ((digit - 1) % 3), 309 - 24 * ((digit - 1) / 3), 25, 25),
+                           {first, first + 1, first + 2, 0, 1135}});
+    }
+    return buttons;
+}
+
+// The mark dots: 2 x 2 squares along the tick's curve or the cross's two curves, x advancing in
+// single-precision steps of 0.3 and both coordinates truncated.
+const std::vector<QPoint>& TickDots()
+{
+    static const std::vector<QPoint> dots = [] {
+        std::vector<QPoint> points;
+        for (float x = 70.0f; x < 740.0f; x += 0.3f) {
+            const float u = 0.65f * x - 300.0f;
+            const float y = 0.00002f * u * u * u - 0.001f * u * u - 1.3f * u + 470.0f;
+            points.emplace_back(static_cast<int>(x), static_cast<int>(y));
+        }
+        return points;
+    }();
+    return dots;
+}
+
+const std::vector<QPoint>& CrossDots()
+{
+    static const std::vector<QPoint> dots = [] {
+        std::vector<QPoint> points;
+        for (float x = 300.0f; x < 580.0f; x += 0.3f) {
+            const float s = x - 200.0f;
+            const float y = 0.004f * s * s - 3.0f * s + 850.0f;
+            points.emplace_back(static_cast<int>(x), static_cast<int>(y));
+        }
+        for (float x = 320.0f; x < 600.0f; x += 0.3f) {
+            const float s = x - 200.0f;
+            const float y = 3.2f * s - 0.005f * s * s - 20.0f;
+            points.emplace_back(static_cast<int>(x), static_cast<int>(y));
+        }
+        return points;
+    }();
+    return dots;
+}
+
+QString TwoDigits(int value)
+{
+    return value < 10 ? QStringLiteral("0%1").arg(value) : QString::number(value);
+}
+
+} // namespace
+
+CPrac4Dlg::CPrac4Dlg(const ScreenContext& context) : ModeScreen(context, kModeMixedDrill) {}
+
+CPrac4Dlg::~CPrac4Dlg()
+{
+    // A screen that never opened has nothing of its own to keep.
+    if (!m_settingsLoaded)
+        return;
+    const MixedSettingsSaveStatus status =
+        SaveMixedDrillSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
+    if (status != MixedSettingsSaveStatus::Saved && QApplication::instance() != nullptr) {
+        // Losing the pupil's settings without a word would make the next session a surprise.
+        const QString file = QDir::toNativeSeparators(SettingsFolder() + QLatin1Char('/') +
+                                                      QString::fromLatin1(kMixedSettingsFileName));
+        ShowMessageBox(nullptr, QStringLiteral("题型设置没能保存到 %1，下次打开时将使用原来的设置。").arg(file),
+                       QStringLiteral("通告"), MessageIcon::Warning);
+    }
+}
+
+QString CPrac4Dlg::SettingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+SkinButton* CPrac4Dlg::Button(int id) const
+{
+    return m_buttons.value(id, nullptr);
+}
+
+void CPrac4Dlg::Initialise()
+{
+    const QCursor hand = LoadCursor(kCursorPointingHand);
+    SkinButton* back = AddSkinButton(Info().backButton, Info().backButtonUnits, Info().backSkin);
+    m_buttons.insert(kBackId, back);
+    connect(back, &SkinButton::clicked, this, &ModeScreen::BackToMenu);
+    for (const ButtonPlace& place : FixedButtons()) {
+        SkinButton* button = AddSkinButton(place.id, place.units, place.skin);
+        m_buttons.insert(place.id, button);
+        const int id = place.id;
+        if (id >= kKeyOneId && id <= kClearKeyId)
+            connect(button, &SkinButton::clicked, this, [this, id] { OnKeypad(id); });
+    }
+    for (const int id : {kBackId, kShowAnswerId, kStartId, kSettingsId, kSubmitId})
+        m_buttons.value(id)->setCursor(hand);
+    connect(m_buttons.value(kShowAnswerId), &SkinButton::clicked, this, &CPrac4Dlg::OnShowAnswer);
+    connect(m_buttons.value(kStartId), &SkinButton::clicked, this, &CPrac4Dlg::OnStartEndAgain);
+    connect(m_buttons.value(kSettingsId), &SkinButton::clicked, this, &CPrac4Dlg::OnSettings);
+    connect(m_buttons.value(kSubmitId), &SkinButton::clicked, this, &CPrac4Dlg::OnSubmit);
+    m_state = kReady;
+    m_scorePicture = LoadResourcePicture(kScorePicture);
+
+    m_background = LoadResourcePicture(kBackground);
+    if (m_background.isNull()) {
+        m_background = QImage(size(), QImage::Format_RGB32);
+        m_background.fill(QColor(0xFF, 0xF8, 0xE7));
+    } else if (m_background.format() != QImage::Format_RGB32) {
+        m_background = m_background.convertToFormat(QImage::Format_RGB32);
+    }
+    const QString hei = QStringLiteral("黑体");
+    m_exerciseFonts = {MakeFont(hei, 22), MakeFont(hei, 16), MakeFont(hei, 13)};
+    m_listFont = MakeFont(hei, 13);
+    m_answerFont = MakeFont(hei, 16);
+    m_captionFont = MakeFont(hei, 24);
+    m_digitalFont = MakeFont(QStringLiteral("digifacewide"), 24);
+    m_percentFont = MakeFont(QStringLiteral("华文行楷"), 85);
+
+    m_list = new CReportCtrl(this);
+    m_list->setObjectName(QString::number(kListId));
+    m_list->setGeometry(DialogUnitsToPixels(QRect(187, 11, 443, 139)));
+    m_list->setFont(m_listFont);
+    const int clientWidth = m_list->contentsRect().width();
+    const int widths[6] = {50, 50, 2 * clientWidth, 0, 0, 0};
+    for (int column = 0; column < 6; ++column)
+        m_list->InsertColumn(column, QString(), widths[column]);
+    connect(m_list, &CReportCtrl::ItemChanged, this, &CPrac4Dlg::OnListItemChanged);
+    m_list->show();
+
+    m_currentRow = 0;
+    LoadMixedDrillSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
+    m_settingsLoaded = true;
+
+    m_answerLabel = new QLabel(this);
+    m_answerLabel->setObjectName(QString::number(kAnswerLabelId));
+    m_answerLabel->setGeometry(DialogUnitsToPixels(QRect(99, 382, 159, 14)));
+    m_answerLabel->setFont(m_answerFont);
+    QPalette labelColours = m_answerLabel->palette();
+    labelColours.setColor(QPalette::WindowText, kMarkRed);
+    m_answerLabel->setPalette(labelColours);
+    m_answerLabel->setAutoFillBackground(false);
+    m_answerLabel->show();
+
+    m_answerBox = new QLineEdit(this);
+    m_answerBox->setObjectName(QString::number(kAnswerBoxId));
+    m_answerBox->setGeometry(DialogUnitsToPixels(QRect(349, 380, 159, 17)));
+    m_answerBox->setFont(m_answerFont);
+    m_answerBox->setMaxLength(kAnswerBoxLength);
+    QPalette boxColours = m_answerBox->palette();
+    boxColours.setColor(QPalette::Text, kAnswerBlue);
+    m_answerBox->setPalette(boxColours);
+    connect(m_answerBox, &QLineEdit::textChanged, this, &CPrac4Dlg::OnAnswerChanged);
+    m_answerBox->show();
+
+    m_elapsed = m_right = m_wrong = 0;
+    m_percent = -1;
+    DrawCanvas();
+}
+
+void CPrac4Dlg::FirstAction()
+{
+    StartScreenTimer(kSettingsTimer, 50);
+    Repaint(0);
+}
+
+void CPrac4Dlg::OnCancel()
+{
+    // Nothing may open the settings or move on once the screen is on its way out.
+    StopScreenTimer(kSettingsTimer);
+    StopScreenTimer(kAdvanceTimer);
+    StopScreenTimer(kClockTimer);
+}
+
+void CPrac4Dlg::OnConfirm()
+{
+    // Enter presses the default button, submit.
+    OnSubmit();
+}
+
+KeyDisposal CPrac4Dlg::PreTranslateKey(QKeyEvent& event)
+{
+    if (!(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        (event.key() == Qt::Key_PageUp || event.key() == Qt::Key_PageDown)) {
+        OnPageKey(event.key() == Qt::Key_PageDown);
+        return KeyDisposal::Deliver;
+    }
+    return ModeScreen::PreTranslateKey(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void CPrac4Dlg::Repaint(int mode)
+{
+    DrawCanvas();
+    QRegion area = kStatisticsArea;
+    if (mode == 0) {
+        area += kExerciseArea;
+        area += m_answerLabel->geometry();
+    }
+    m_lastInvalidated = area;
+    for (const QRect& rect : area)
+        InvalidateCanvas(rect);
+}
+
+void CPrac4Dlg::DrawCanvas()
+{
+    Canvas() = m_background;
+    QPainter painter(&Canvas());
+    DrawExercise(painter);
+    DrawStatistics(painter);
+    if (m_percent != -1) {
+        painter.setFont(m_percentFont);
+        painter.setPen(kMarkRed);
+        const QString text = (m_percent >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(m_percent);
+        painter.drawText(kExerciseArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        if (!m_scorePicture.isNull())
+            DrawPicture(painter, QRect(QPoint(30, 355), m_scorePicture.size()), m_scorePicture);
+    }
+}
+
+const QImage& CPrac4Dlg::Glyph(int sizeIndex, QChar c)
+{
+    const int key = (sizeIndex << 16) | c.unicode();
+    auto found = m_glyphs.constFind(key);
+    if (found != m_glyphs.constEnd())
+        return *found;
+    // Every character is drawn once per size and then copied: a long exercise has thousands of
+    // cells, and copying a small picture is far cheaper than laying out text for each of them.
+    static constexpr int kCells[3][2] = {{15, 32}, {12, 25}, {10, 20}};
+    const int w = kCells[sizeIndex][0];
+    const int h = kCells[sizeIndex][1];
+    QImage glyph(3 * w, 2 * h, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter painter(&glyph);
+    painter.setFont(m_exerciseFonts[static_cast<std::size_t>(sizeIndex)]);
+    painter.setPen(Qt::black);
+    QString shown(c);
+    QRect cell(w, h / 2, w, h);
+    if (c == QLatin1Char('*') || c == QLatin1Char('/')) {
+        shown = c == QLatin1Char('*') ? QStringLiteral("×") : QStringLiteral("÷");
+        cell.adjust(-2, 0, 2, 0);
+    }
+    painter.drawText(cell, Qt::AlignCenter, shown);
+    painter.end();
+    return *m_glyphs.insert(key, glyph);
+}
+
+void CPrac4Dlg::DrawExercise(QPainter& painter)
+{
+    const bool hasRow = m_currentRow >= 0 && m_currentRow < m_list->GetItemCount();
+    const QString exercise = hasRow ? Cell(m_currentRow, kExerciseColumn) : QString();
+    m_layout = LayoutMixedExercise(exercise, m_settings.maxDigits);
+    const MixedExerciseLayout& layout = m_layout;
+    const QPoint glyphOffset(layout.cellWidth, layout.cellHeight / 2);
+    for (const MixedExerciseLine& line : layout.lines) {
+        for (int k = 0; k < line.length; ++k) {
+            const QChar c = layout.text[line.first + k];
+            if (c == QLatin1Char(' ') || c == QLatin1Char('_'))
+                continue;
+            const QPoint cell(line.left + k * layout.cellWidth, line.top);
+            painter.drawImage(cell - glyphOffset, Glyph(layout.sizeIndex, c));
+        }
+    }
+
+    const QString status = hasRow ? Cell(m_currentRow, kStatusColumn) : QString();
+    if (layout.blankIndex >= 0) {
+        const QRect& blank = layout.blankArea;
+        painter.fillRect(QRect(blank.left(), blank.bottom() - 1, blank.width(), 1), Qt::black);
+        const QString answer =
+            (status == kStatusRight || status == kStatusShown) ? Cell(m_currentRow, kPupilColumn) : m_answerBox->text();
+        painter.setFont(m_exerciseFonts[static_cast<std::size_t>(layout.sizeIndex)]);
+        painter.setPen(kAnswerBlue);
+        painter.drawText(blank, Qt::AlignCenter | Qt::TextSingleLine, answer);
+    }
+
+    if (status == kStatusRight || status == kStatusWrong || status == kStatusShown) {
+        const std::vector<QPoint>& dots = status == kStatusRight ? TickDots() : CrossDots();
+        for (const QPoint& dot : dots)
+            painter.fillRect(QRect(dot, QSize(2, 2)), kMarkRed);
+    }
+}
+
+void CPrac4Dlg::DrawStatistics(QPainter& painter)
+{
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    const QRect time(QPoint(30, 120), QPoint(249, 159));
+    const QRect right(QPoint(30, 160), QPoint(249, 199));
+    const QRect wrong(QPoint(30, 200), QPoint(249, 239));
+    painter.setPen(Qt::black);
+    painter.setFont(m_captionFont);
+    painter.drawText(time, flags, QStringLiteral("时间:"));
+    painter.drawText(right, flags, QStringLiteral("答对:"));
+    painter.drawText(wrong, flags, QStringLiteral("答错:"));
+    const QString clock = QStringLiteral("      %1:%2").arg(TwoDigits(m_elapsed / 60), TwoDigits(m_elapsed % 60));
+    DrawDigitalText(painter, time, clock);
+    DrawDigitalText(painter, right, QStringLiteral("      %1/%2").arg(m_right).arg(m_settings.exerciseCount));
+    DrawDigitalText(painter, wrong, QStringLiteral("      %1").arg(m_wrong));
+}
+
+void CPrac4Dlg::DrawDigitalText(QPainter& painter, const QRect& rect, const QString& text)
+{
+    // The values stand after their captions by their leading spaces. The digital stand-in face
+    // has a space far narrower than its digits, which would push the value into the caption, so a
+    // leading space advances at least half a digit. The value sits on the caption's baseline.
+    const QFontMetrics digital(m_digitalFont);
+    const QFontMetrics caption(m_captionFont);
+    int spaces = 0;
+    while (spaces < text.size() && text[spaces] == QLatin1Char(' '))
+        ++spaces;
+    const int space = qMax(digital.horizontalAdvance(QLatin1Char(' ')), digital.horizontalAdvance(QLatin1Char('0')) / 2);
+    painter.setFont(m_digitalFont);
+    painter.drawText(QPoint(rect.left() + spaces * space, rect.top() + caption.ascent()), text.mid(spaces));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows and state
+
+QString CPrac4Dlg::Cell(int row, int column) const
+{
+    return m_list->GetItemText(row, column);
+}
+
+void CPrac4Dlg::SetCell(int row, int column, const QString& text)
+{
+    m_list->SetItemText(row, column, text);
+}
+
+void CPrac4Dlg::ColourMarks()
+{
+    m_list->SetColumnTextColor(kMarkColumn, kMarkRed);
+}
+
+std::array<int, 3> CPrac4Dlg::StartButtonPictures() const
+{
+    if (m_state == kRunning)
+        return {1163, 1164, 1165};
+    if (m_state == kFinished)
+        return {1166, 1167, 1168};
+    return {1154, 1155, 1156};
+}
+
+void CPrac4Dlg::SetDrillState(const QString& state)
+{
+    m_state = state;
+    const std::array<int, 3> pictures = StartButtonPictures();
+    m_buttons.value(kStartId)->ApplyButtonSkin(pictures[0], pictures[1], pictures[2], 0, kButtonMask);
+    m_buttons.value(kStartId)->update();
+}
+
+void CPrac4Dlg::FocusAnswerBox()
+{
+    m_answerBox->setFocus(Qt::OtherFocusReason);
+    m_answerBox->end(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+void CPrac4Dlg::OnStartEndAgain()
+{
+    if (m_state == kRunning) {
+        StopScreenTimer(kClockTimer);
+        m_answerBox->setReadOnly(true);
+        for (int row = 0; row < m_list->GetItemCount(); ++row) {
+            const QString status = Cell(row, kStatusColumn);
+            if (status.isEmpty() || status == kStatusWrong) {
+                ++m_wrong;
+                SetCell(row, kStatusColumn, kStatusShown);
+                SetCell(row, kMarkColumn, kMarkWrong);
+            }
+        }
+        ColourMarks();
+        m_answerLabel->setText(Cell(m_currentRow, kAnswerColumn));
+        m_percent = m_right * 100 / m_settings.exerciseCount;
+        Repaint(0);
+        SetDrillState(kFinished);
+    } else if (m_state == kFinished) {
+        for (int row = 0; row < m_list->GetItemCount(); ++row) {
+            SetCell(row, kMarkColumn, QString());
+            SetCell(row, kPupilColumn, QString());
+            SetCell(row, kStatusColumn, QString());
+        }
+        CommonStart();
+    } else {
+        m_list->DeleteAllItems();
+        if (m_seedOverride)
+            Random().Seed(*m_seedOverride);
+        else
+            Random().SeedWithTime();
+        const std::vector<MixedExercise> set = GenerateMixedExerciseSet(m_settings, Random());
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            const int row = m_list->InsertItem(static_cast<int>(i));
+            m_list->SetItemText(row, kNumberColumn, row + 1);
+            SetCell(row, kExerciseColumn, QString::fromStdU16String(set[i].exercise));
+            SetCell(row, kAnswerColumn, QString::fromStdU16String(set[i].answer));
+        }
+        CommonStart();
+    }
+    FocusAnswerBox();
+}
+
+void CPrac4Dlg::CommonStart()
+{
+    // Selecting row 0 must always announce itself, also when row 0 is still selected from the
+    // last round, so that the answer box and the label are refreshed for the fresh row.
+    m_list->ClearSelectedItem();
+    m_list->SelectItem(0);
+    m_elapsed = m_right = m_wrong = 0;
+    m_percent = -1;
+    Repaint(0);
+    SetDrillState(kRunning);
+    m_answerBox->setReadOnly(false);
+    StartScreenTimer(kClockTimer, 1000);
+}
+
+void CPrac4Dlg::OnSubmit()
+{
+    if (m_state != kRunning || m_currentRow < 0 || m_currentRow >= m_list->GetItemCount())
+        return;
+    const QString text = m_answerBox->text();
+    if (text.isEmpty() || text == Cell(m_currentRow, kPupilColumn))
+        return;
+    const QString status = Cell(m_currentRow, kStatusColumn);
+    if (status == kStatusRight)
+        return;
+    if (status == kStatusShown) {
+        ShowMessageBox(this, QStringLiteral("不能做看过答案的题目！"), QStringLiteral("通告"), MessageIcon::Information);
+        return;
+    }
+    SetCell(m_currentRow, kPupilColumn, text);
+    if (text == Cell(m_currentRow, kAnswerColumn)) {
+        PlaySound(QString::fromLatin1(kPraise[Random().NextRandom() % 6]));
+        ++m_right;
+        m_answerLabel->setText(Cell(m_currentRow, kAnswerColumn));
+        SetCell(m_currentRow, kStatusColumn, kStatusRight);
+        SetCell(m_currentRow, kMarkColumn, kMarkRight);
+        ColourMarks();
+        Repaint(0);
+        StartScreenTimer(kAdvanceTimer, 1000);
+    } else {
+        PlaySound(QString::fromLatin1(kEncouragement[Random().NextRandom() % 4]));
+        ++m_wrong;
+        SetCell(m_currentRow, kStatusColumn, kStatusWrong);
+        SetCell(m_currentRow, kMarkColumn, kMarkWrong);
+        ColourMarks();
+        Repaint(0);
+    }
+    FocusAnswerBox();
+}
+
+void CPrac4Dlg::OnShowAnswer()
+{
+    if (m_state != kRunning || m_currentRow < 0 || m_currentRow >= m_list->GetItemCount())
+        return;
+    if (Cell(m_currentRow, kStatusColumn) != kStatusRight) {
+        ++m_wrong;
+        SetCell(m_currentRow, kStatusColumn, kStatusShown);
+        SetCell(m_currentRow, kMarkColumn, kMarkWrong);
+        ColourMarks();
+        m_answerLabel->setText(Cell(m_currentRow, kAnswerColumn));
+        StartScreenTimer(kAdvanceTimer, 1000);
+        Repaint(0);
+    }
+    FocusAnswerBox();
+}
+
+void CPrac4Dlg::OnAnswerChanged()
+{
+    Repaint(0);
+    if (m_answerBox->text().isEmpty() && m_currentRow >= 0 && m_currentRow < m_list->GetItemCount() &&
+        Cell(m_currentRow, kStatusColumn) == kStatusWrong) {
+        SetCell(m_currentRow, kPupilColumn, QString());
+        SetCell(m_currentRow, kStatusColumn, QString());
+        SetCell(m_currentRow, kMarkColumn, QString());
+        Repaint(0);
+    }
+}
+
+void CPrac4Dlg::OnListItemChanged()
+{
+    const int row = m_list->GetSelectedItem();
+    if (row < 0)
+        return;
+    m_currentRow = row;
+    m_answerBox->setText(Cell(row, kPupilColumn));
+    const QString status = Cell(row, kStatusColumn);
+    m_answerLabel->setText(status == kStatusRight || status == kStatusShown ? Cell(row, kAnswerColumn) : QString());
+    Repaint(0);
+}
+
+void CPrac4Dlg::OnPageKey(bool down)
+{
+    const int count = m_settings.exerciseCount;
+    int row = m_currentRow;
+    if (down)
+        row = row >= count - 1 ? 0 : row + 1;
+    else
+        row = row <= 0 ? count - 1 : row - 1;
+    if (row >= 0 && row < m_list->GetItemCount())
+        m_list->SelectItem(row);
+}
+
+void CPrac4Dlg::OnKeypad(int id)
+{
+    if (id == kClearKeyId) {
+        m_answerBox->clear();
+    } else {
+        int key = Qt::Key_Backspace;
+        QString text = QString(QChar(8));
+        if (id >= kKeyOneId && id < kKeyOneId + 9) {
+            key = Qt::Key_1 + (id - kKeyOneId);
+            text = QString(QChar(u'1' + (id - kKeyOneId)));
+        } else if (id == kKeyZeroId) {
+            key = Qt::Key_0;
+            text = QStringLiteral("0");
+        } else if (id == kKeyPointId) {
+            key = Qt::Key_Period;
+            text = QStringLiteral(".");
+        }
+        // The key reaches the answer box as typed, so it edits at the caret like a real key.
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(m_answerBox, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(m_answerBox, &release);
+    }
+    FocusAnswerBox();
+}
+
+void CPrac4Dlg::OnSettings()
+{
+    CPrac4SetDlg dialog(m_settings, this);
+    if (dialog.Run() == QDialog::Accepted) {
+        SetDrillState(kReady);
+        OnStartEndAgain();
+    }
+}
+
+void CPrac4Dlg::OnScreenTimer(int number)
+{
+    switch (number) {
+    case kSettingsTimer:
+        StopScreenTimer(kSettingsTimer);
+        OnSettings();
+        break;
+    case kAdvanceTimer:
+        StopScreenTimer(kAdvanceTimer);
+        AdvanceToNextOpenRow();
+        break;
+    case kClockTimer:
+        ++m_elapsed;
+        if (m_elapsed >= kClockLimit)
+            StopScreenTimer(kClockTimer);
+        Repaint(1);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPrac4Dlg::AdvanceToNextOpenRow()
+{
+    const int count = m_list->GetItemCount();
+    if (count > 1) {
+        for (int step = 1; step < count; ++step) {
+            const int row = (m_currentRow + step) % count;
+            const QString status = Cell(row, kStatusColumn);
+            if (status.isEmpty() || status == kStatusWrong) {
+                m_list->SelectItem(row);
+                return;
+            }
+        }
+    }
+    FinishSet();
+}
+
+void CPrac4Dlg::FinishSet()
+{
+    StopScreenTimer(kClockTimer);
+    SetDrillState(kFinished);
+    m_answerBox->setReadOnly(true);
+    m_percent = m_right * 100 / m_settings.exerciseCount;
+    Repaint(0);
+}
+
+} // namespace tallix

@@ -1,0 +1,180 @@
+#include "platform/reportlist/CReportCtrl.h"
+
+#include <QHeaderView>
+#include <QPalette>
+#include <QScrollBar>
+
+namespace tallix {
+
+CReportCtrl::CReportCtrl(QWidget* parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setShowGrid(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTabKeyNavigation(false);
+
+    // The selection stays as visible when another control has the focus.
+    QPalette colours = palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    setPalette(colours);
+
+    connect(this, &QTableWidget::itemSelectionChanged, this, &CReportCtrl::ItemChanged);
+}
+
+int CReportCtrl::InsertColumn(int column, const QString& title, int width)
+{
+    column = qBound(0, column, columnCount());
+    insertColumn(column);
+    setHorizontalHeaderItem(column, new QTableWidgetItem(title));
+    for (int row = 0; row < rowCount(); ++row)
+        setItem(row, column, new QTableWidgetItem);
+    SetColumnWidth(column, width);
+    return column;
+}
+
+void CReportCtrl::SetColumnWidth(int column, int width)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    setColumnHidden(column, width <= 0);
+    if (width > 0)
+        setColumnWidth(column, width);
+}
+
+int CReportCtrl::GetColumnWidth(int column) const
+{
+    if (column < 0 || column >= columnCount() || isColumnHidden(column))
+        return 0;
+    return columnWidth(column);
+}
+
+int CReportCtrl::InsertItem(int row, const QString& firstCell)
+{
+    row = qBound(0, row, rowCount());
+    insertRow(row);
+    // Every cell gets an item at once, so texts and colours can be set without checks later.
+    for (int column = 0; column < columnCount(); ++column)
+        setItem(row, column, new QTableWidgetItem(column == 0 ? firstCell : QString()));
+    setRowHeight(row, fontMetrics().height() + 6);
+    return row;
+}
+
+bool CReportCtrl::DeleteAllItems()
+{
+    setRowCount(0);
+    return true;
+}
+
+QTableWidgetItem* CReportCtrl::CellItem(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return nullptr;
+    return item(row, column);
+}
+
+bool CReportCtrl::SetItemText(int row, int column, const QString& text)
+{
+    QTableWidgetItem* cell = CellItem(row, column);
+    if (cell == nullptr)
+        return false;
+    cell->setText(text);
+    return true;
+}
+
+bool CReportCtrl::SetItemText(int row, int column, int value)
+{
+    return SetItemText(row, column, QString::number(value));
+}
+
+QString CReportCtrl::GetItemText(int row, int column) const
+{
+    const QTableWidgetItem* cell = CellItem(row, column);
+    return cell == nullptr ? QString() : cell->text();
+}
+
+void CReportCtrl::SetItemTextColor(int row, int column, const QColor& color)
+{
+    if (QTableWidgetItem* cell = CellItem(row, column))
+        cell->setForeground(color);
+}
+
+void CReportCtrl::SetItemBkColor(int row, int column, const QColor& color)
+{
+    if (QTableWidgetItem* cell = CellItem(row, column))
+        cell->setBackground(color);
+}
+
+QColor CReportCtrl::GetItemTextColor(int row, int column) const
+{
+    const QTableWidgetItem* cell = CellItem(row, column);
+    if (cell == nullptr || cell->foreground().style() == Qt::NoBrush)
+        return palette().color(QPalette::Text);
+    return cell->foreground().color();
+}
+
+QColor CReportCtrl::GetItemBkColor(int row, int column) const
+{
+    const QTableWidgetItem* cell = CellItem(row, column);
+    if (cell == nullptr || cell->background().style() == Qt::NoBrush)
+        return palette().color(QPalette::Base);
+    return cell->background().color();
+}
+
+void CReportCtrl::SetRowColors(int row, const std::vector<QColor>& textColors,
+                               const std::vector<QColor>& backgroundColors)
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        const auto index = static_cast<std::size_t>(column);
+        if (index < textColors.size() && textColors[index].isValid())
+            SetItemTextColor(row, column, textColors[index]);
+        if (index < backgroundColors.size() && backgroundColors[index].isValid())
+            SetItemBkColor(row, column, backgroundColors[index]);
+    }
+}
+
+void CReportCtrl::SetColumnTextColor(int column, const QColor& color)
+{
+    for (int row = 0; row < rowCount(); ++row)
+        SetItemTextColor(row, column, color);
+    viewport()->update();
+}
+
+bool CReportCtrl::SelectItem(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    // The first visible column carries the focus rectangle, as a report list's first column does.
+    int column = 0;
+    while (column < columnCount() && isColumnHidden(column))
+        ++column;
+    setCurrentCell(row, column < columnCount() ? column : 0,
+                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // A report list scrolls only vertically to bring a row into view.
+    const int across = horizontalScrollBar()->value();
+    scrollToItem(item(row, column < columnCount() ? column : 0), QAbstractItemView::EnsureVisible);
+    horizontalScrollBar()->setValue(across);
+    return true;
+}
+
+void CReportCtrl::ClearSelectedItem()
+{
+    clearSelection();
+}
+
+int CReportCtrl::GetSelectedItem() const
+{
+    const QModelIndexList cells = selectionModel()->selectedIndexes();
+    return cells.isEmpty() ? -1 : cells.first().row();
+}
+
+} // namespace tallix

@@ -1,0 +1,423 @@
+// The drill screen's state machine driven through its buttons, keypad, keyboard and timers.
+
+#include "MixedScreenFixture.h"
+
+#include <QFile>
+#include <QKeyEvent>
+
+namespace tallix::test {
+namespace {
+
+const QString kRight = QStringLiteral("√");
+const QString kCross = QStringLiteral("×");
+
+bool IsVoice(const QString& played, const std::vector<const char*>& files)
+{
+    for (const char* file : files)
+        if (played == QLatin1String(file))
+            return true;
+    return false;
+}
+const std::vector<const char*> kPraise = {"wav/voice/good.wav",  "wav/voice/goodjob.wav",
+                                          "wav/voice/verygood.wav", "wav/voice/great.wav",
+                                          "wav/voice/excellent.wav", "wav/voice/zhenbang.wav"};
+const std::vector<const char*> kEncouragement = {"wav/voice/comeon.wav", "wav/voice/jiayou.wav",
+                                                 "wav/voice/oh.wav", "wav/voice/zuocuola.wav"};
+
+// Counts the pixels of one colour inside a rectangle of the canvas.
+int CountPixels(const QImage& canvas, const QRect& area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((canvas.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                ++count;
+    return count;
+}
+
+using MixedScreenTest = MixedScreenFixture;
+
+TEST_F(MixedScreenTest, OpensReadyAndShowsTheSettingsAfterFiftyMilliseconds)
+{
+    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kReady);
+    EXPECT_EQ(m_screen->List()->GetItemCount(), 0);
+    EXPECT_TRUE(m_screen->IsSettingsPending());
+    EXPECT_FALSE(m_screen->IsClockRunning());
+    EXPECT_EQ(m_screen->Percent(), -1);
+    EXPECT_EQ(m_screen->Settings(), MixedDrillSettings{});
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogsShown, 1, 2000);
+    EXPECT_FALSE(m_screen->IsSettingsPending());
+    // Cancel leaves the screen ready with an empty list.
+    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kReady);
+    EXPECT_EQ(m_screen->List()->GetItemCount(), 0);
+    EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1154, 1155, 1156}));
+    // The list and the controls stand where the dialog units put them.
+    EXPECT_EQ(m_screen->List()->geometry(), QRect(280, 17, 664, 225));
+    EXPECT_EQ(m_screen->AnswerBox()->maxLength(), 15);
+    EXPECT_EQ(m_screen->List()->GetColumnWidth(2), 2 * m_screen->List()->contentsRect().width());
+    for (int column = 3; column < 6; ++column)
+        EXPECT_EQ(m_screen->List()->GetColumnWidth(column), 0);
+}
+
+TEST_F(MixedScreenTest, OkInTheSettingsStartsASeededSet)
+{
+    m_dialogAction = [](CPrac4SetDlg& dialog) {
+        dialog.Slider(0)->setValue(4);
+        dialog.OkButton()->click();
+    };
+    m_screen->RunTimer(CPrac4Dlg::kSettingsTimer);
+    ASSERT_EQ(m_screen->Settings().exerciseCount, 4);
+    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kRunning);
+    EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1163, 1164, 1165}));
+    const std::vector<MixedExercise> expected = ExpectedSet(m_screen->Settings());
+    ASSERT_EQ(m_screen->List()->GetItemCount(), 4);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(Cell(row, 1), QString::number(row + 1));
+        EXPECT_EQ(Cell(row, 2), QString::fromStdU16String(expected[static_cast<std::size_t>(row)].exercise));
+        EXPECT_EQ(Cell(row, 3), QString::fromStdU16String(expected[static_cast<std::size_t>(row)].answer));
+        EXPECT_EQ(Cell(row, 0), QString());
+        EXPECT_EQ(Cell(row, 5), QString());
+    }
+    EXPECT_EQ(m_screen->CurrentRow(), 0);
+    EXPECT_EQ(m_screen->List()->GetSelectedItem(), 0);
+    EXPECT_TRUE(m_screen->IsClockRunning());
+    EXPECT_EQ(m_screen->Elapsed(), 0);
+    EXPECT_FALSE(m_screen->AnswerBox()->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), m_screen->AnswerBox());
+}
+
+TEST_F(MixedScreenTest, RightAnswerWithTheKeypadIsJudgedMarkedAndMovesOn)
+{
+    StartSet();
+    const QString answer = CurrentAnswer();
+    TypeWithKeypad(answer);
+    EXPECT_EQ(m_screen->AnswerBox()->text(), answer);
+    // The blank shows the typed text in blue at once.
+    const QRect blank = m_screen->LastLayout().blankArea;
+    ASSERT_TRUE(blank.isValid());
+    EXPECT_GT(CountPixels(m_screen->Canvas(), blank, qRgb(0, 0, 255)), 0);
+
+    Button(CPrac4Dlg::kSubmitId)->click();
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("1"));
+    EXPECT_EQ(Cell(0, 0), kRight);
+    EXPECT_EQ(Cell(0, 4), answer);
+    EXPECT_EQ(m_screen->List()->GetItemTextColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(m_screen->Right(), 1);
+    EXPECT_EQ(m_screen->Wrong(), 0);
+    EXPECT_EQ(m_screen->AnswerLabel()->text(), answer);
+    ASSERT_EQ(m_played.size(), 1);
+    EXPECT_TRUE(IsVoice(m_played[0], kPraise)) << m_played[0].toStdString();
+    // The tick is drawn in red dots.
+    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(70, 300, 670, 200), qRgb(255, 0, 0)), 1000);
+    EXPECT_TRUE(m_screen->IsAdvancePending());
+
+    m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+    EXPECT_FALSE(m_screen->IsAdvancePending());
+    EXPECT_EQ(m_screen->CurrentRow(), 1);
+    EXPECT_EQ(m_screen->AnswerBox()->text(), QString());
+    EXPECT_EQ(m_screen->AnswerLabel()->text(), QString());
+}
+
+TEST_F(MixedScreenTest, RightAnswerWithTheKeyboardAndEnter)
+{
+    StartSet();
+    const QString answer = CurrentAnswer();
+    QTest::keyClicks(m_screen->AnswerBox(), answer);
+    EXPECT_EQ(m_screen->AnswerBox()->text(), answer);
+    QTest::keyClick(m_screen->AnswerBox(), Qt::Key_Return);
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("1"));
+    EXPECT_EQ(m_screen->Right(), 1);
+    // Statistics show 1 right of 10.
+    EXPECT_EQ(m_screen->Settings().exerciseCount, 10);
+}
+
+TEST_F(MixedScreenTest, WrongAnswerThenSameAgainThenEmptyingReopensTheRow)
+{
+    StartSet();
+    const QString wrong = CurrentAnswer() + QStringLiteral("1");
+    QTest::keyClicks(m_screen->AnswerBox(), wrong);
+    Button(CPrac4Dlg::kSubmitId)->click();
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("-1"));
+    EXPECT_EQ(Cell(0, 0), kCross);
+    EXPECT_EQ(m_screen->Wrong(), 1);
+    ASSERT_EQ(m_played.size(), 1);
+    EXPECT_TRUE(IsVoice(m_played[0], kEncouragement)) << m_played[0].toStdString();
+    EXPECT_FALSE(m_screen->IsAdvancePending());
+    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(300, 280, 300, 320), qRgb(255, 0, 0)), 500);
+
+    // The same answer is not judged twice.
+    Button(CPrac4Dlg::kSubmitId)->click();
+    EXPECT_EQ(m_screen->Wrong(), 1);
+    EXPECT_EQ(m_played.size(), 1);
+
+    // Emptying the box reopens the row; the counter keeps the earlier wrong submission.
+    Button(CPrac4Dlg::kClearKeyId)->click();
+    EXPECT_EQ(Cell(0, 5), QString());
+    EXPECT_EQ(Cell(0, 0), QString());
+    EXPECT_EQ(Cell(0, 4), QString());
+    EXPECT_EQ(m_screen->Wrong(), 1);
+
+    // A right answer after that counts as right.
+    TypeWithKeypad(CurrentAnswer());
+    Button(CPrac4Dlg::kSubmitId)->click();
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("1"));
+    EXPECT_EQ(m_screen->Right(), 1);
+}
+
+TEST_F(MixedScreenTest, AnswersAreComparedAsExactTexts)
+{
+    StartSet();
+    const QString answer = CurrentAnswer();
+    QTest::keyClicks(m_screen->AnswerBox(), QStringLiteral("0") + answer);
+    Button(CPrac4Dlg::kSubmitId)->click();
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("-1"));
+    // Backspace on the keypad, then a longer text than the box takes.
+    m_screen->AnswerBox()->setText(QStringLiteral("12"));
+    Button(CPrac4Dlg::kBackspaceKeyId)->click();
+    EXPECT_EQ(m_screen->AnswerBox()->text(), QStringLiteral("1"));
+    TypeWithKeypad(QStringLiteral("2345678901234567890"));
+    EXPECT_EQ(m_screen->AnswerBox()->text().size(), 15);
+}
+
+TEST_F(MixedScreenTest, ShowAnswerCountsWrongAndForbidsAnsweringThatRow)
+{
+    StartSet();
+    Button(CPrac4Dlg::kShowAnswerId)->click();
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("-2"));
+    EXPECT_EQ(Cell(0, 0), kCross);
+    EXPECT_EQ(m_screen->Wrong(), 1);
+    EXPECT_EQ(m_screen->AnswerLabel()->text(), CurrentAnswer());
+    EXPECT_TRUE(m_screen->IsAdvancePending());
+
+    // Showing it again counts again.
+    Button(CPrac4Dlg::kShowAnswerId)->click();
+    EXPECT_EQ(m_screen->Wrong(), 2);
+
+    TypeWithKeypad(CurrentAnswer());
+    Button(CPrac4Dlg::kSubmitId)->click();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(m_messages[0], QStringLiteral("不能做看过答案的题目！"));
+    EXPECT_EQ(m_captions[0], QStringLiteral("通告"));
+    EXPECT_EQ(m_screen->Right(), 0);
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("-2"));
+
+    m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+    EXPECT_EQ(m_screen->CurrentRow(), 1);
+}
+
+TEST_F(MixedScreenTest, EndingASetCountsOpenAndWrongRowsThenDoAgainClearsThem)
+{
+    m_dialogAction = [](CPrac4SetDlg& dialog) {
+        dialog.Slider(0)->setValue(4);
+        dialog.OkButton()->click();
+    };
+    m_screen->RunTimer(CPrac4Dlg::kSettingsTimer);
+    // Row 0 right, row 1 wrong, rows 2 and 3 open.
+    TypeWithKeypad(CurrentAnswer());
+    Button(CPrac4Dlg::kSubmitId)->click();
+    m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+    ASSERT_EQ(m_screen->CurrentRow(), 1);
+    TypeWithKeypad(CurrentAnswer() + QStringLiteral("9"));
+    Button(CPrac4Dlg::kSubmitId)->click();
+    ASSERT_EQ(m_screen->Wrong(), 1);
+
+    Button(CPrac4Dlg::kStartId)->click();
+    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kFinished);
+    EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1166, 1167, 1168}));
+    EXPECT_EQ(m_screen->Wrong(), 4);
+    EXPECT_EQ(m_screen->Percent(), 25);
+    EXPECT_FALSE(m_screen->IsClockRunning());
+    EXPECT_TRUE(m_screen->AnswerBox()->isReadOnly());
+    EXPECT_EQ(m_screen->AnswerLabel()->text(), CurrentAnswer());
+    for (int row = 1; row < 4; ++row) {
+        EXPECT_EQ(Cell(row, 5), QStringLiteral("-2")) << row;
+        EXPECT_EQ(Cell(row, 0), kCross) << row;
+    }
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("1"));
+    // The percentage is drawn in red over the exercise area.
+    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(30, 275, 400, 120), qRgb(255, 0, 0)), 200);
+
+    // Submitting or showing answers does nothing now.
+    Button(CPrac4Dlg::kShowAnswerId)->click();
+    EXPECT_EQ(m_screen->Wrong(), 4);
+
+    const QString firstExercise = Cell(0, 2);
+    Button(CPrac4Dlg::kStartId)->click();
+    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kRunning);
+    EXPECT_EQ(Cell(0, 2), firstExercise);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(Cell(row, 0), QString()) << row;
+        EXPECT_EQ(Cell(row, 4), QString()) << row;
+        EXPECT_EQ(Cell(row, 5), QString()) << row;
+    }
+    EXPECT_EQ(m_screen->Right(), 0);
+    EXPECT_EQ(m_screen->Wrong(), 0);
+    EXPECT_EQ(m_screen->Percent(), -1);
+    EXPECT_EQ(m_screen->CurrentRow(), 0);
+    EXPECT_EQ(m_screen->AnswerBox()->text(), QString());
+    EXPECT_FALSE(m_screen->AnswerBox()->isReadOnly());
+    EXPECT_TRUE(m_screen->IsClockRunning());
+}
+
+TEST_F(MixedScreenTest, DoAgainOnRowZeroRefreshesTheAnswerBox)
+{
+    StartSet();
+    QTest::keyClicks(m_screen->AnswerBox(), QStringLiteral("99999"));
+    Button(CPrac4Dlg::kSubmitId)->click();
+    Button(CPrac4Dlg::kStartId)->click(); // end, row 0 still current and selected
+    ASSERT_EQ(m_screen->CurrentRow(), 0);
+    Button(CPrac4Dlg::kStartId)->click(); // do again
+    EXPECT_EQ(m_screen->AnswerBox()->text(), QString());
+    EXPECT_EQ(m_screen->AnswerLabel()->text(), QString());
+}
+
+TEST_F(MixedScreenTest, TheLastRightAnswerFinishesTheSetWithAPercentage)
+{
+    m_dialogAction = [](CPrac4SetDlg& dialog) {
+        dialog.Slider(0)->setValue(3);
+        dialog.OkButton()->click();
+    };
+    m_screen->RunTimer(CPrac4Dlg::kSettingsTimer);
+    // Answer row 1 and 2 first, then row 0: the search wraps to row 0 and then finds nothing.
+    m_screen->List()->SelectItem(1);
+    for (int i = 0; i < 3; ++i) {
+        TypeWithKeypad(CurrentAnswer());
+        Button(CPrac4Dlg::kSubmitId)->click();
+        m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+        if (i == 0) {
+            EXPECT_EQ(m_screen->CurrentRow(), 2);
+        } else if (i == 1) {
+            EXPECT_EQ(m_screen->CurrentRow(), 0);
+        }
+    }
+    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kFinished);
+    EXPECT_EQ(m_screen->Percent(), 100);
+    EXPECT_EQ(m_screen->Right(), 3);
+    EXPECT_FALSE(m_screen->IsClockRunning());
+    EXPECT_TRUE(m_screen->AnswerBox()->isReadOnly());
+}
+
+TEST_F(MixedScreenTest, ASetOfOneFinishesAfterItsAnswerIsShown)
+{
+    m_dialogAction = [](CPrac4SetDlg& dialog) {
+        dialog.Slider(0)->setValue(1);
+        dialog.OkButton()->click();
+    };
+    m_screen->RunTimer(CPrac4Dlg::kSettingsTimer);
+    Button(CPrac4Dlg::kShowAnswerId)->click();
+    m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kFinished);
+    EXPECT_EQ(m_screen->Percent(), 0);
+}
+
+TEST_F(MixedScreenTest, PageKeysWrapAroundTheSet)
+{
+    StartSet();
+    QTest::keyClick(m_screen->AnswerBox(), Qt::Key_PageUp);
+    EXPECT_EQ(m_screen->CurrentRow(), 9);
+    EXPECT_EQ(m_screen->List()->GetSelectedItem(), 9);
+    QTest::keyClick(m_screen->AnswerBox(), Qt::Key_PageDown);
+    EXPECT_EQ(m_screen->CurrentRow(), 0);
+    QTest::keyClick(m_screen->AnswerBox(), Qt::Key_PageDown);
+    EXPECT_EQ(m_screen->CurrentRow(), 1);
+    EXPECT_EQ(Cell(1, 2), m_screen->List()->GetItemText(m_screen->List()->GetSelectedItem(), 2));
+}
+
+TEST_F(MixedScreenTest, ClockCountsSecondsAndStopsAt5999)
+{
+    StartSet();
+    for (int i = 0; i < 61; ++i)
+        m_screen->RunTimer(CPrac4Dlg::kClockTimer);
+    EXPECT_EQ(m_screen->Elapsed(), 61);
+    EXPECT_EQ(m_screen->LastInvalidated(), QRegion(CPrac4Dlg::kStatisticsArea));
+    for (int i = 61; i < 5999; ++i)
+        m_screen->RunTimer(CPrac4Dlg::kClockTimer);
+    EXPECT_EQ(m_screen->Elapsed(), 5999);
+    EXPECT_FALSE(m_screen->IsClockRunning());
+}
+
+TEST_F(MixedScreenTest, SettingsSurviveClosingAndReopening)
+{
+    m_dialogAction = [](CPrac4SetDlg& dialog) {
+        dialog.Slider(1)->setValue(5);
+        dialog.Slider(2)->setValue(2);
+        dialog.CheckBox(CPrac4SetDlg::kFormBox)->click();
+        dialog.OkButton()->click();
+    };
+    m_screen->RunTimer(CPrac4Dlg::kSettingsTimer);
+    const MixedDrillSettings chosen = m_screen->Settings();
+    EXPECT_EQ(chosen.stepCount, 5);
+    EXPECT_EQ(chosen.askResult, 0);
+    Close();
+
+    QFile file(m_config.path() + QStringLiteral("/tallix/prac4.cfg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    ASSERT_EQ(bytes.size(), 36);
+    MixedDrillSettings read;
+    DecodeMixedDrillSettings(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), 36), read);
+    EXPECT_EQ(read, chosen);
+
+    m_dialogAction = nullptr;
+    Open();
+    EXPECT_EQ(m_screen->Settings(), chosen);
+}
+
+TEST_F(MixedScreenTest, AFailedSaveIsReportedNotSwallowed)
+{
+    // A plain file where the configuration folder should be.
+    QFile blocker(m_config.path() + QStringLiteral("/tallix"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Close();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(QStringLiteral("prac4.cfg"))) << m_messages[0].toStdString();
+}
+
+TEST_F(MixedScreenTest, BackFromTheMenuStopsTheTimersAndReturns)
+{
+    StartSet();
+    Close();
+    EXPECT_EQ(m_frame->ModeScreenFor(kModeMixedDrill), nullptr);
+    EXPECT_EQ(m_frame->CurrentMode(), kNoMode);
+    EXPECT_TRUE(m_played.contains(QStringLiteral("wav/slipgo.wav")));
+    // The settings dialog never opens after leaving.
+    QTest::qWait(120);
+    EXPECT_EQ(m_dialogsShown, 0);
+}
+
+TEST_F(MixedScreenTest, RandomInputNeverBreaksTheScreen)
+{
+    m_dialogAction = [](CPrac4SetDlg& dialog) {
+        dialog.Slider(0)->setValue(5);
+        dialog.OkButton()->click();
+    };
+    RandomSource chooser(99);
+    const std::vector<int> ids = {CPrac4Dlg::kShowAnswerId, CPrac4Dlg::kStartId, CPrac4Dlg::kSubmitId,
+                                  CPrac4Dlg::kKeyOneId,     CPrac4Dlg::kKeyOneId + 4, CPrac4Dlg::kKeyZeroId,
+                                  CPrac4Dlg::kKeyPointId,   CPrac4Dlg::kBackspaceKeyId, CPrac4Dlg::kClearKeyId,
+                                  CPrac4Dlg::kSettingsId};
+    const std::vector<int> keys = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return, Qt::Key_5, Qt::Key_Backspace};
+    for (int i = 0; i < 2000; ++i) {
+        const int r = chooser.NextRandom() % 10;
+        if (r < 5) {
+            Button(ids[static_cast<std::size_t>(chooser.NextRandom()) % ids.size()])->click();
+        } else if (r < 7) {
+            QTest::keyClick(m_screen->AnswerBox(),
+                            static_cast<Qt::Key>(keys[static_cast<std::size_t>(chooser.NextRandom()) % keys.size()]));
+        } else if (r == 7) {
+            m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+        } else if (r == 8) {
+            m_screen->RunTimer(CPrac4Dlg::kClockTimer);
+        } else if (m_screen->List()->GetItemCount() > 0) {
+            m_screen->List()->SelectItem(chooser.NextRandom() % m_screen->List()->GetItemCount());
+        } else {
+            TypeWithKeypad(CurrentAnswer());
+        }
+        ASSERT_GE(m_screen->Right(), 0);
+        ASSERT_LE(m_screen->Right(), m_screen->List()->GetItemCount());
+    }
+}
+
+} // namespace
+} // namespace tallix::test

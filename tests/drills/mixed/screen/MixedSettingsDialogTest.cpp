@@ -1,0 +1,143 @@
+// The settings dialog: captions, slider ranges, labels that follow the thumbs, the operation
+// boxes that cannot all be cleared, and OK/Cancel.
+
+#include "drills/mixed/screen/CPrac4SetDlg.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tallix {
+namespace {
+
+TEST(MixedSettingsDialogTest, ShowsTheRecordWithItsCaptionsAndRanges)
+{
+    MixedDrillSettings settings;
+    settings.stepCount = 7;
+    settings.allowMultiply = 0;
+    CPrac4SetDlg dialog(settings, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("四则混合运算-题型设置"));
+    EXPECT_EQ(dialog.size(), QSize(370, 307));
+    const auto groups = dialog.findChildren<QGroupBox*>();
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0]->title(), QStringLiteral("题型设置"));
+    QStringList captions;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        captions << label->text();
+    for (const char* caption : {"出题数量：", "运算步数：", "最大数字位：", "最大小数位：", "最大括号级数："})
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_EQ(dialog.CheckBox(CPrac4SetDlg::kFormBox)->text(), QStringLiteral("求等式/解方程："));
+    EXPECT_EQ(dialog.CheckBox(CPrac4SetDlg::kAddBox)->text(), QStringLiteral("加法："));
+    EXPECT_EQ(dialog.CheckBox(CPrac4SetDlg::kDivideBox)->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("确定"));
+    EXPECT_EQ(dialog.CancelButton()->text(), QStringLiteral("取消"));
+    EXPECT_TRUE(dialog.OkButton()->isDefault());
+
+    const int ranges[5][2] = {{1, 100}, {1, 100}, {1, 8}, {0, 8}, {0, 5}};
+    const int values[5] = {10, 7, 1, 0, 1};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(dialog.Slider(i)->minimum(), ranges[i][0]) << i;
+        EXPECT_EQ(dialog.Slider(i)->maximum(), ranges[i][1]) << i;
+        EXPECT_EQ(dialog.Slider(i)->value(), values[i]) << i;
+        EXPECT_EQ(dialog.Slider(i)->tickPosition(), QSlider::NoTicks);
+        EXPECT_EQ(dialog.ValueLabel(i)->text(), QString::number(values[i])) << i;
+    }
+    EXPECT_TRUE(dialog.CheckBox(CPrac4SetDlg::kFormBox)->isChecked());
+    EXPECT_FALSE(dialog.CheckBox(CPrac4SetDlg::kMultiplyBox)->isChecked());
+    EXPECT_TRUE(dialog.CheckBox(CPrac4SetDlg::kSubtractBox)->isChecked());
+    // Positions in dialog units: slider 1032 at (95, 63) is (142, 102) pixels.
+    EXPECT_EQ(dialog.Slider(0)->geometry(), QRect(142, 102, 150, 24));
+}
+
+TEST(MixedSettingsDialogTest, ValueLabelsFollowTheThumbWhileItIsDragged)
+{
+    MixedDrillSettings settings;
+    CPrac4SetDlg dialog(settings, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QSlider* slider = dialog.Slider(1);
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = Qt::Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->value();
+    option.sliderValue = slider->value();
+    const QRect handle =
+        slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle.center());
+    QTest::mouseMove(slider, handle.center() + QPoint(60, 0));
+    // Still held: the label already shows the new position.
+    EXPECT_GT(slider->value(), 3);
+    EXPECT_EQ(dialog.ValueLabel(1)->text(), QString::number(slider->value()));
+    EXPECT_EQ(dialog.ShownValues()[1], slider->value());
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, handle.center() + QPoint(60, 0));
+
+    QTest::keyClick(dialog.Slider(4), Qt::Key_Right);
+    EXPECT_EQ(dialog.ValueLabel(4)->text(), QStringLiteral("2"));
+}
+
+TEST(MixedSettingsDialogTest, TheLastTickedOperationCannotBeCleared)
+{
+    MixedDrillSettings settings;
+    CPrac4SetDlg dialog(settings, nullptr);
+    const int ids[4] = {CPrac4SetDlg::kAddBox, CPrac4SetDlg::kSubtractBox, CPrac4SetDlg::kMultiplyBox,
+                        CPrac4SetDlg::kDivideBox};
+    for (int i = 0; i < 3; ++i) {
+        dialog.CheckBox(ids[i])->click();
+        EXPECT_FALSE(dialog.CheckBox(ids[i])->isChecked()) << i;
+    }
+    dialog.CheckBox(ids[3])->click();
+    EXPECT_TRUE(dialog.CheckBox(ids[3])->isChecked());
+    // Another box can be ticked, after which the divide box can go.
+    dialog.CheckBox(ids[1])->click();
+    dialog.CheckBox(ids[3])->click();
+    EXPECT_FALSE(dialog.CheckBox(ids[3])->isChecked());
+    EXPECT_TRUE(dialog.CheckBox(ids[1])->isChecked());
+    // The form box is free to clear.
+    dialog.CheckBox(CPrac4SetDlg::kFormBox)->click();
+    EXPECT_FALSE(dialog.CheckBox(CPrac4SetDlg::kFormBox)->isChecked());
+
+    dialog.OkButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.allowAdd, 0);
+    EXPECT_EQ(settings.allowSubtract, 1);
+    EXPECT_EQ(settings.allowMultiply, 0);
+    EXPECT_EQ(settings.allowDivide, 0);
+    EXPECT_EQ(settings.askResult, 0);
+}
+
+TEST(MixedSettingsDialogTest, OkStoresTheShownValuesAndCancelKeepsTheRecord)
+{
+    MixedDrillSettings settings;
+    settings.exerciseCount = 150; // damaged: the slider shows and stores 100
+    settings.reserved0 = {1, 2, 3, 4};
+    MixedDrillSettings original = settings;
+    {
+        CPrac4SetDlg dialog(settings, nullptr);
+        EXPECT_EQ(dialog.ValueLabel(0)->text(), QStringLiteral("100"));
+        dialog.Slider(3)->setValue(4);
+        dialog.CancelButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_EQ(settings, original);
+    }
+    {
+        CPrac4SetDlg dialog(settings, nullptr);
+        dialog.Slider(3)->setValue(4);
+        dialog.Slider(4)->setValue(9); // clamped to 5
+        dialog.OkButton()->click();
+    }
+    EXPECT_EQ(settings.exerciseCount, 100);
+    EXPECT_EQ(settings.maxDecimals, 4);
+    EXPECT_EQ(settings.maxBracketDepth, 5);
+    EXPECT_EQ(settings.reserved0, original.reserved0);
+}
+
+} // namespace
+} // namespace tallix
