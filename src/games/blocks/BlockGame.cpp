@@ -404,7 +404,7 @@ bool BlockGame::ClockTick()
     ++m_seconds;
     if (m_seconds >= kClockLimitSeconds)
         m_clockRunning = false;
-    Listener().Redraw(kRedrawClock);
+    Listener().Redraw(kBlockRedrawClock);
     return true;
 }
 

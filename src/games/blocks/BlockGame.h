@@ -58,7 +58,9 @@ inline constexpr std::string_view kRedrawAll = "101111110";      // new game, el
 inline constexpr std::string_view kRedrawAdd = "101110000";      // blocks added
 inline constexpr std::string_view kRedrawUpper = "101000100";    // upper selection or clear
 inline constexpr std::string_view kRedrawLower = "101000010";    // lower selection or clear, hint's clear
-inline constexpr std::string_view kRedrawClock = "001000000";    // clock tick
+// The card game names its own clock mask kRedrawClock; a name of its own keeps the linker from
+// taking one game's mask for the other's once both games are in the program.
+inline constexpr std::string_view kBlockRedrawClock = "001000000"; // clock tick
 inline constexpr std::string_view kRedrawHintText = "000000001"; // hint text changed
 bool MaskInvalidates(std::string_view mask, BlockArea area);
 

@@ -88,7 +88,7 @@ TEST(BlockGameText, RedrawMasksNameTheirAreas)
         {kRedrawAdd, {A::Board, A::Statistics, A::DigitCounts, A::SymbolCounts}},
         {kRedrawUpper, {A::Board, A::Statistics, A::UpperExpression}},
         {kRedrawLower, {A::Board, A::Statistics, A::LowerExpression}},
-        {kRedrawClock, {A::Statistics}},
+        {kBlockRedrawClock, {A::Statistics}},
         {kRedrawHintText, {A::HintArea}},
     };
     for (const Case& c : cases) {

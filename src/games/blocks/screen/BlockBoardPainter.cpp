@@ -1,0 +1,241 @@
+#include "games/blocks/screen/BlockBoardPainter.h"
+
+#include "games/blocks/BlockGameText.h"
+#include "platform/Fonts.h"
+#include "platform/Pictures.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+
+namespace tallix {
+
+namespace {
+
+const QColor kCanvasFallback(0xFF, 0xF8, 0xE7);
+const QColor kLabelGreen(0, 150, 0);
+const QColor kCountsGreen(0, 180, 0);
+const QColor kHintGreen(64, 165, 80);
+const QColor kUpperRed(220, 0, 0);
+const QColor kLowerYellow(220, 200, 0);
+const QColor kPlainGrey(220, 220, 220);
+
+QRect ToQRect(const BlockRect& r)
+{
+    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
+
+QRect AreaRect(BlockArea area)
+{
+    return ToQRect(BlockAreaRect(area));
+}
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The statistics and the counts line their numbers up under their labels with runs of spaces.
+// That needs Latin characters and spaces of half the width of a Chinese character, as the
+// classic 黑体 face draws them; the monospaced member of the stand-in family does the same.
+QFont ColumnFont(const QString& face, int points)
+{
+    QFont font = MakeFont(face, points);
+    const QString candidates[] = {QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Zen Hei Mono")};
+    for (const QString& family : candidates) {
+        if (QFontDatabase::hasFamily(family)) {
+            font.setFamily(family);
+            break;
+        }
+    }
+    return font;
+}
+
+// Lines of a text written with "\r\n" (or "\n") breaks, each centred over `area` and stacked
+// from its top every `step` pixels. Lines are not clipped, so a line a pixel or two wider than
+// the area still shows whole.
+void DrawCentredLines(QPainter& painter, const QRect& area, const QString& text, int step)
+{
+    if (text.isEmpty())
+        return;
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = normalised.split(QLatin1Char('\n'));
+    const QFontMetricsF metrics(painter.font());
+    const qreal pixelSize = painter.font().pixelSize();
+    // A Chinese character fills about 0.88 of the size above the baseline.
+    qreal baseline = area.top() + pixelSize * 0.88 + (step - pixelSize) / 2.0;
+    const qreal centre = area.left() + area.width() / 2.0;
+    for (const QString& line : lines) {
+        if (!line.isEmpty())
+            painter.drawText(QPointF(centre - metrics.horizontalAdvance(line) / 2.0, baseline), line);
+        baseline += step;
+    }
+}
+
+} // namespace
+
+BlockBoardPainter::BlockBoardPainter()
+    : m_background(LoadResourcePicture(kBackgroundPicture)),
+      m_upperMarker(LoadResourcePicture(kUpperMarkerPicture)),
+      m_lowerMarker(LoadResourcePicture(kLowerMarkerPicture)),
+      m_blockFont(MakeFont(QStringLiteral("黑体"), 40)),
+      m_statisticsFont(ColumnFont(QStringLiteral("黑体"), 13)),
+      m_expressionFont(MakeFont(QStringLiteral("黑体"), 17)),
+      m_hintFont(MakeFont(QStringLiteral("宋体"), 10)),
+      m_upperBrush(kUpperRed),
+      m_lowerBrush(kLowerYellow),
+      m_plainBrush(kPlainGrey)
+{
+    if (m_background.isNull()) {
+        m_background = QImage(981, 699, QImage::Format_RGB32);
+        m_background.fill(kCanvasFallback);
+    } else if (m_background.format() != QImage::Format_RGB32) {
+        m_background = m_background.convertToFormat(QImage::Format_RGB32);
+    }
+    for (int kind = 0; kind < kBlockKindCount; ++kind) {
+        for (int selection = kNotSelected; selection <= kInLower; ++selection) {
+            for (int last = 0; last < 2; ++last)
+                m_sprites[kind][selection][last] = MakeBlockSprite(BlockKindChar(kind), selection, last != 0);
+        }
+    }
+    ComposeBases();
+}
+
+void BlockBoardPainter::SetPictureIndex(int index)
+{
+    if (index == m_pictureIndex)
+        return;
+    m_pictureIndex = index;
+    m_picture = LoadResourcePicture(kFirstPrizePicture + index);
+    ComposeBases();
+}
+
+void BlockBoardPainter::ComposeBases()
+{
+    m_fadedBase = m_background.copy();
+    m_revealedBase = m_background.copy();
+    if (m_picture.isNull())
+        return;
+    const QRect target(QPoint(kBoardLeft, kBoardTop), m_picture.size());
+    QPainter faded(&m_fadedBase);
+    DrawPictureWithOpacity(faded, target, m_picture, kFadedOpacity);
+    QPainter revealed(&m_revealedBase);
+    DrawPictureWithOpacity(revealed, target, m_picture, 255);
+}
+
+QImage BlockBoardPainter::MakeBlockSprite(char16_t block, int selection, bool last) const
+{
+    QImage sprite(kBlockPixels, kBlockPixels, QImage::Format_ARGB32_Premultiplied);
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(selection == kInUpper ? m_upperBrush : selection == kInLower ? m_lowerBrush : m_plainBrush);
+    // A rounded rectangle with a corner of 5 over the whole square, its outline inside it.
+    painter.drawRoundedRect(QRectF(0.5, 0.5, kBlockPixels - 1, kBlockPixels - 1), 2.5, 2.5);
+
+    painter.setFont(m_blockFont);
+    const QString shown = ToQString(BlockDisplayText(std::u16string(1, block)));
+    // Centre the glyph's outline, not its line box, so digits and signs sit in the middle (the
+    // font's tight bounds reach down to the baseline for signs such as '-').
+    QPainterPath outline;
+    outline.addText(0, 0, m_blockFont, shown);
+    const QRectF ink = outline.boundingRect();
+    painter.setPen(last ? Qt::white : Qt::black);
+    painter.drawText(QPointF(kBlockPixels / 2.0 - ink.center().x(), kBlockPixels / 2.0 - ink.center().y()), shown);
+    return sprite;
+}
+
+const QImage& BlockBoardPainter::Sprite(char16_t block, int selection, bool last) const
+{
+    const int kind = BlockKindIndex(block);
+    const int state = selection == kInUpper || selection == kInLower ? selection : kNotSelected;
+    return m_sprites[kind < 0 ? 0 : kind][state][last ? 1 : 0];
+}
+
+void BlockBoardPainter::Paint(QImage& canvas, const BlockGame& game, const QString& hintText) const
+{
+    QPainter painter(&canvas);
+    // The background comes back whole at every repaint, so nothing of the last frame remains;
+    // the prize stays faint behind the blocks until the last digit block is gone.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, game.DigitsRemaining() >= 1 ? m_fadedBase : m_revealedBase);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
+    PaintBlocks(painter, game);
+    PaintStatistics(painter, game);
+    PaintTexts(painter, game, hintText);
+}
+
+void BlockBoardPainter::PaintBlocks(QPainter& painter, const BlockGame& game) const
+{
+    for (int column = 0; column < kBoardColumns; ++column) {
+        for (int row = 0; row < kBoardRows; ++row) {
+            const int place = PlaceIndex(column, row);
+            const BlockPlace& p = game.Place(place);
+            if (p.block == kNoBlock)
+                continue;
+            const QPoint topLeft(kBoardLeft + kBlockPixels * column, kBoardTop + kBlockPixels * row);
+            const bool last = game.IsLastBlock(place);
+            painter.drawImage(topLeft, Sprite(p.block, p.selection, last));
+            if (last && game.MarkerDisplay()) {
+                const QImage& marker = p.selection == kInUpper ? m_upperMarker : m_lowerMarker;
+                DrawPictureWithOpacity(painter, QRect(topLeft + QPoint(5, -80), marker.size()), marker,
+                                       kMarkerOpacity);
+            }
+        }
+    }
+}
+
+void BlockBoardPainter::PaintStatistics(QPainter& painter, const BlockGame& game) const
+{
+    painter.setFont(m_statisticsFont);
+    const QRect statistics = AreaRect(BlockArea::Statistics);
+    constexpr int kTop = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    constexpr int kBottom = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
+    painter.setPen(kLabelGreen);
+    painter.drawText(statistics, kTop, ToQString(kStatisticsTopLabel));
+    painter.drawText(statistics, kBottom, ToQString(kStatisticsBottomLabel));
+    painter.setPen(Qt::black);
+    painter.drawText(statistics, kTop, ToQString(TimeOperationsText(game.Seconds(), game.Operations())));
+    painter.drawText(statistics, kBottom, ToQString(ScoreText(game.Score())));
+    painter.drawText(statistics, kBottom, ToQString(EliminatedText(game.Eliminated())));
+
+    const QRect digits = AreaRect(BlockArea::DigitCounts);
+    const QRect symbols = AreaRect(BlockArea::SymbolCounts);
+    constexpr int kCentreTop = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
+    constexpr int kCentreBottom = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine;
+    painter.setPen(kCountsGreen);
+    painter.drawText(digits, kCentreTop, ToQString(kDigitCountsHeader));
+    painter.drawText(symbols, kCentreTop, ToQString(kSymbolCountsHeader));
+    painter.setPen(Qt::black);
+    painter.drawText(digits, kCentreBottom, ToQString(DigitCountsText(game.KindCounts())));
+    painter.drawText(symbols, kCentreBottom, ToQString(SymbolCountsText(game.KindCounts())));
+}
+
+void BlockBoardPainter::PaintTexts(QPainter& painter, const BlockGame& game, const QString& hintText) const
+{
+    painter.setFont(m_expressionFont);
+    painter.setPen(Qt::black);
+    constexpr int kCentred = Qt::AlignCenter | Qt::TextSingleLine;
+    painter.drawText(AreaRect(BlockArea::UpperExpression), kCentred, ToQString(BlockDisplayText(game.UpperText())));
+    painter.drawText(AreaRect(BlockArea::LowerExpression), kCentred, ToQString(BlockDisplayText(game.LowerText())));
+
+    const QString last = ToQString(LastEquationText(game.LastEquation()));
+    const QRect lastArea = AreaRect(BlockArea::LastEquation);
+    if (last.contains(QLatin1Char('\n')))
+        DrawCentredLines(painter, lastArea, last, m_expressionFont.pixelSize() + 8);
+    else
+        painter.drawText(lastArea, kCentred, last);
+
+    painter.setFont(m_hintFont);
+    painter.setPen(kHintGreen);
+    // Four lines of hint fill the 60-pixel area exactly.
+    DrawCentredLines(painter, AreaRect(BlockArea::HintArea), hintText, m_hintFont.pixelSize() + 2);
+}
+
+} // namespace tallix

@@ -1,0 +1,80 @@
+#pragma once
+
+// Draws the whole canvas of the block board screen from the game's state: the background, the
+// prize picture (faint while digit blocks remain, opaque once the game is won), the blocks in
+// their selection colours with the markers of a running hint, the statistics and counts, both
+// expressions, the last equation and the hint text. The screen and the repaint benchmark share it.
+
+#include "games/blocks/BlockGame.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+namespace tallix {
+
+class BlockBoardPainter
+{
+public:
+    // Picture ids of the media library.
+    static constexpr int kBackgroundPicture = 1071;
+    static constexpr int kFirstPrizePicture = 1000; // 1000 + index, index 0..20
+    static constexpr int kUpperMarkerPicture = 1247;
+    static constexpr int kLowerMarkerPicture = 1248;
+
+    static constexpr int kFadedOpacity = 80;
+    static constexpr int kMarkerOpacity = 200;
+
+    // Loads the background, the markers and the fonts.
+    BlockBoardPainter();
+
+    // Loads prize picture 1000 + index unless it is the one already loaded.
+    void SetPictureIndex(int index);
+    int PictureIndex() const { return m_pictureIndex; }
+    const QImage& Picture() const { return m_picture; }
+
+    // Redraws every area of `canvas` (the screen's 981 x 699 surface).
+    void Paint(QImage& canvas, const BlockGame& game, const QString& hintText) const;
+
+    const QFont& BlockFont() const { return m_blockFont; }
+    const QFont& StatisticsFont() const { return m_statisticsFont; }
+    const QFont& ExpressionFont() const { return m_expressionFont; }
+    const QFont& HintFont() const { return m_hintFont; }
+
+private:
+    // The background with the prize blended in, faint and opaque, made once per picture.
+    void ComposeBases();
+    // A block square as drawn on the board: its rounded rectangle in a selection colour and its
+    // character, black or white. Drawn once for every kind, colour and character colour.
+    QImage MakeBlockSprite(char16_t block, int selection, bool last) const;
+    const QImage& Sprite(char16_t block, int selection, bool last) const;
+
+    void PaintBlocks(QPainter& painter, const BlockGame& game) const;
+    void PaintStatistics(QPainter& painter, const BlockGame& game) const;
+    void PaintTexts(QPainter& painter, const BlockGame& game, const QString& hintText) const;
+
+    QImage m_background;
+    QImage m_fadedBase;
+    QImage m_revealedBase;
+    QImage m_picture;
+    int m_pictureIndex = -1;
+    QImage m_upperMarker;
+    QImage m_lowerMarker;
+
+    QFont m_blockFont;      // A: block characters
+    QFont m_statisticsFont; // B: statistics and counts
+    QFont m_expressionFont; // C: expressions and the last equation
+    QFont m_hintFont;       // D: hint text
+
+    QBrush m_upperBrush;
+    QBrush m_lowerBrush;
+    QBrush m_plainBrush;
+
+    // [kind][selection 0..2][last 0..1]
+    QImage m_sprites[kBlockKindCount][3][2];
+};
+
+} // namespace tallix

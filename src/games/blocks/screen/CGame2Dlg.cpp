@@ -1,0 +1,257 @@
+#include "games/blocks/screen/CGame2Dlg.h"
+
+#include "common/RandomSource.h"
+#include "games/blocks/BlockGame.h"
+#include "games/blocks/BlockGameText.h"
+#include "games/blocks/screen/BlockBoardPainter.h"
+#include "platform/Cursors.h"
+#include "platform/MessageBox.h"
+#include "platform/PauseHelper.h"
+#include "platform/SkinButton.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QRegion>
+
+namespace tallix {
+
+namespace {
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The four buttons in dialog units of the screen's template, with their skins (normal, pressed,
+// hover, disabled, mask).
+struct ButtonLayout {
+    int id;
+    QRect units;
+    int skin[5];
+};
+
+constexpr int kClockPeriodMs = 1000;
+
+} // namespace
+
+class CGame2Dlg::Listener final : public BlockGameListener
+{
+public:
+    explicit Listener(CGame2Dlg& screen) : m_screen(screen) {}
+
+    void PlaySound(BlockSound sound) override
+    {
+        m_screen.ModeScreen::PlaySound(QStringLiteral("wav/") + ToQString(BlockSoundFile(sound)));
+    }
+    void Redraw(std::string_view mask) override { m_screen.Redraw(mask); }
+    void Pause(int milliseconds) override { m_screen.Pauser().Pause(milliseconds); }
+    void ScheduleWinSequence(int milliseconds) override { m_screen.StartScreenTimer(kWinTimer, milliseconds); }
+    void ShowMessage(std::u16string_view text, std::u16string_view caption) override
+    {
+        ShowMessageBox(&m_screen, ToQString(text), ToQString(caption), MessageIcon::Information);
+    }
+    bool Confirm(std::u16string_view text, std::u16string_view caption) override
+    {
+        return ShowMessageBox(&m_screen, ToQString(text), ToQString(caption), MessageIcon::Question,
+                              MessageButtons::YesNo) == MessageResult::Yes;
+    }
+
+private:
+    CGame2Dlg& m_screen;
+};
+
+CGame2Dlg::CGame2Dlg(const ScreenContext& context)
+    : ModeScreen(context, kModeBlockGame),
+      m_listener(std::make_unique<Listener>(*this)),
+      m_game(std::make_unique<BlockGame>(context.random, m_listener.get()))
+{
+}
+
+CGame2Dlg::~CGame2Dlg()
+{
+    m_game->SetListener(nullptr);
+}
+
+void CGame2Dlg::Initialise()
+{
+    Random().SeedWithTime();
+    setMouseTracking(true);
+    // A right click belongs to the lower expression, never to the frame's window menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    static const ButtonLayout kButtons[] = {
+        {kBackButton, QRect(10, 399, 71, 18), {1073, 1074, 1075, 0, 1061}},
+        {kNewGameButton, QRect(114, 399, 71, 18), {1076, 1077, 1078, 0, 1061}},
+        {kAddBlocksButton, QRect(218, 399, 71, 18), {1079, 1080, 1072, 0, 1061}},
+        {kHintButton, QRect(322, 399, 71, 18), {1233, 1234, 1235, 0, 1061}},
+    };
+    const QCursor hand = LoadCursor(kCursorPointingHand);
+    for (const ButtonLayout& layout : kButtons) {
+        SkinButton* button = AddSkinButton(layout.id, layout.units, layout.skin);
+        button->setCursor(hand);
+        m_buttons.insert(layout.id, button);
+    }
+    connect(m_buttons.value(kBackButton), &SkinButton::clicked, this, &ModeScreen::BackToMenu);
+    connect(m_buttons.value(kNewGameButton), &SkinButton::clicked, this, &CGame2Dlg::NewGameCommand);
+    connect(m_buttons.value(kAddBlocksButton), &SkinButton::clicked, this, &CGame2Dlg::AddBlocksCommand);
+    connect(m_buttons.value(kHintButton), &SkinButton::clicked, this, &CGame2Dlg::HintCommand);
+
+    m_painter = std::make_unique<BlockBoardPainter>();
+    m_painter->SetPictureIndex(m_game->ChoosePicture());
+    m_hintId = -1;
+    m_hintText.clear();
+
+    m_game->NewBlockGame(false);
+    StartClock();
+}
+
+void CGame2Dlg::StartClock()
+{
+    StartScreenTimer(kClockTimer, kClockPeriodMs);
+}
+
+void CGame2Dlg::OnCancel()
+{
+    // A win still pending when the pupil leaves is dropped with the screen.
+    StopScreenTimer(kWinTimer);
+}
+
+void CGame2Dlg::NewGameCommand()
+{
+    if (!m_game->NewBlockGame(true))
+        return;
+    StopScreenTimer(kWinTimer);
+    StartClock();
+}
+
+void CGame2Dlg::AddBlocksCommand()
+{
+    m_game->AddBlocks();
+}
+
+void CGame2Dlg::HintCommand()
+{
+    const HintOutcome outcome = m_game->StartHint();
+    if (outcome.status != HintStatus::Ready)
+        return;
+
+    // The demonstration clicks the blocks itself, as the pupil would, and waits after each click
+    // so the pupil can follow; input stays held back until it ends.
+    const QPointer<CGame2Dlg> alive(this);
+    m_demonstrating = true;
+    for (const HintClick& click : outcome.plan) {
+        const BlockPoint centre = PlaceCentre(click.place);
+        const QPointF local(centre.x, centre.y);
+        const Qt::MouseButton button = click.lower ? Qt::RightButton : Qt::LeftButton;
+        QMouseEvent release(QEvent::MouseButtonRelease, local, mapToGlobal(local), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &release);
+        if (alive)
+            Pauser().Pause(kHintStepPauseMs);
+        // A close from the window manager is not held back by the pause: stop once the screen
+        // has gone or is leaving.
+        if (!alive)
+            return;
+        if (IsClosing())
+            break;
+    }
+    m_demonstrating = false;
+    m_game->FinishHint();
+}
+
+void CGame2Dlg::OnScreenTimer(int number)
+{
+    if (number == kClockTimer) {
+        if (!m_game->ClockTick() || !m_game->ClockRunning())
+            StopScreenTimer(kClockTimer);
+    } else if (number == kWinTimer) {
+        StopScreenTimer(kWinTimer);
+        StopScreenTimer(kClockTimer);
+        m_game->RunWinSequence();
+    }
+}
+
+void CGame2Dlg::mousePressEvent(QMouseEvent* event)
+{
+    // Taken here so that a right press on the board never reaches the frame.
+    event->accept();
+    SetCursorAt(event->position().toPoint());
+}
+
+void CGame2Dlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QPoint position = event->position().toPoint();
+    if (!m_demonstrating)
+        SetCursorAt(position);
+    const int place = CellFromPoint(position.x(), position.y());
+    if (place < 0)
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_game->SelectUpper(place);
+    else if (event->button() == Qt::RightButton)
+        m_game->SelectLower(place);
+}
+
+void CGame2Dlg::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QPoint position = event->position().toPoint();
+    SetCursorAt(position);
+    const int place = CellFromPoint(position.x(), position.y());
+    if (place >= 0 && m_game->Block(place) != kNoBlock)
+        return; // on a block the two releases select and deselect it
+    if (event->button() == Qt::LeftButton)
+        m_game->ClearUpper();
+    else if (event->button() == Qt::RightButton)
+        m_game->ClearLower();
+}
+
+void CGame2Dlg::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    SetCursorAt(event->position().toPoint());
+}
+
+void CGame2Dlg::SetCursorAt(const QPoint& position)
+{
+    const int id = BlockHintIdAt(*m_game, position.x(), position.y());
+    const bool hand = id == 0;
+    if (hand != m_handCursor) {
+        m_handCursor = hand;
+        if (hand)
+            setCursor(LoadCursor(kCursorPointingHand));
+        else
+            unsetCursor();
+    }
+    if (id != m_hintId) {
+        m_hintId = id;
+        m_hintText = ToQString(BlockHintText(id));
+        Redraw(kRedrawHintText);
+    }
+}
+
+void CGame2Dlg::Redraw(std::string_view mask)
+{
+    ++m_redrawCount;
+    if (!m_painter)
+        return;
+    m_painter->SetPictureIndex(m_game->PictureIndex());
+    m_painter->Paint(Canvas(), *m_game, m_hintText);
+
+    QRegion changed;
+    for (int position = 0; position < 9; ++position) {
+        const auto area = static_cast<BlockArea>(position);
+        if (!MaskInvalidates(mask, area))
+            continue;
+        const BlockRect r = BlockAreaRect(area);
+        // The markers of the top row stand above the board, so the board's copy reaches up to
+        // the screen's top edge.
+        const int top = area == BlockArea::Board ? 0 : r.top;
+        changed += QRect(QPoint(r.left, top), QPoint(r.right - 1, r.bottom - 1));
+    }
+    if (!changed.isEmpty())
+        repaint(changed);
+}
+
+} // namespace tallix

@@ -1,0 +1,90 @@
+#pragma once
+
+// CGame2Dlg: the screen of the equation elimination game. It owns the block board, paints it
+// onto its canvas over a faint prize picture that is revealed when the board is cleared, turns
+// left and right clicks into the upper and lower expressions, double clicks beside the blocks
+// into clears, shows a hint for whatever is under the mouse, runs the clock and the win timer,
+// and plays a hint back as real clicks with pauses in between.
+
+#include "app/ModeScreen.h"
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+#include <string_view>
+
+namespace tallix {
+
+class BlockBoardPainter;
+class BlockGame;
+
+// The game and its listener stay out of this header, so the shell's registry can include it next
+// to the other screens without the games' names meeting.
+class CGame2Dlg : public ModeScreen
+{
+    Q_OBJECT
+public:
+    // Control ids of the screen's buttons.
+    static constexpr int kBackButton = 1068;
+    static constexpr int kNewGameButton = 1067;
+    static constexpr int kAddBlocksButton = 1065;
+    static constexpr int kHintButton = 1066;
+    // Screen timers: the clock and the delayed win sequence.
+    static constexpr int kClockTimer = 1;
+    static constexpr int kWinTimer = 2;
+
+    explicit CGame2Dlg(const ScreenContext& context);
+    ~CGame2Dlg() override;
+
+    // The commands of buttons 1067, 1065 and 1066.
+    void NewGameCommand();
+    void AddBlocksCommand();
+    void HintCommand();
+
+    // ---- state for tests and tools ----
+    const BlockGame& Game() const { return *m_game; }
+    // Fixtures may lay out a known board (BlockGame::LoadBoard) and then repaint.
+    BlockGame& Game() { return *m_game; }
+    SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
+    int HintId() const { return m_hintId; }
+    const QString& HintText() const { return m_hintText; }
+    int RedrawCount() const { return m_redrawCount; }
+    bool ClockActive() const { return IsScreenTimerActive(kClockTimer); }
+    bool WinTimerActive() const { return IsScreenTimerActive(kWinTimer); }
+    const BlockBoardPainter* Painter() const { return m_painter.get(); }
+
+    // Redraws the whole canvas and copies the areas that the nine-position mask names.
+    void Redraw(std::string_view mask);
+
+protected:
+    void Initialise() override;
+    void OnCancel() override;
+    void OnScreenTimer(int number) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // What the game asks of the screen: sounds, repaints, pauses, the win timer, message boxes.
+    class Listener;
+
+    // The cursor and the hint for the mouse at a client point.
+    void SetCursorAt(const QPoint& position);
+    void StartClock();
+
+    std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<BlockGame> m_game;
+    std::unique_ptr<BlockBoardPainter> m_painter;
+    QMap<int, SkinButton*> m_buttons;
+    int m_hintId = -1;
+    QString m_hintText;
+    bool m_handCursor = false;
+    // Set while a hint sends its own clicks: they do not move the hint or the cursor.
+    bool m_demonstrating = false;
+    int m_redrawCount = 0;
+};
+
+} // namespace tallix

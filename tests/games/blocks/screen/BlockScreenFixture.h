@@ -1,0 +1,148 @@
+#pragma once
+
+// A frame whose menu launches the block board screen, with recorded sounds, answered message
+// boxes and helpers that click places the way the pupil does.
+
+#include "app/CMainDlg.h"
+#include "app/CtallixDlg.h"
+#include "app/ModeRegistry.h"
+#include "app/ProgramState.h"
+#include "common/RandomSource.h"
+#include "games/blocks/BlockGame.h"
+#include "games/blocks/screen/BlockBoardPainter.h"
+#include "games/blocks/screen/CGame2Dlg.h"
+#include "platform/MessageBox.h"
+#include "platform/PauseHelper.h"
+#include "platform/SkinButton.h"
+#include "platform/SoundPlayer.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tallix::test {
+
+// The screen with its timers within reach, so tests fire the clock and the win timer at once,
+// and with a record of the window areas it paints.
+class ProbeGame2Dlg : public CGame2Dlg
+{
+public:
+    using CGame2Dlg::CGame2Dlg;
+    void FireTimer(int number) { OnScreenTimer(number); }
+    QRegion TakePainted() { return std::exchange(m_painted, QRegion()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        m_painted += event->region();
+        CGame2Dlg::paintEvent(event);
+    }
+
+private:
+    QRegion m_painted;
+};
+
+class BlockScreenFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetProgramState();
+        m_sounds.SetOutputEnabled(false);
+        m_sounds.SetObserver([this](const QString& name) { m_played << name; });
+        SetMessageResponder([this](const MessageRequest& request) {
+            m_messages.push_back(request);
+            return request.buttons == MessageButtons::YesNo ? m_answer : MessageResult::Ok;
+        });
+        RegisterModeScreen<ProbeGame2Dlg>(m_modes, kModeBlockGame);
+        m_frame = std::make_unique<CtallixDlg>(m_services);
+        m_frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+        m_frame->MenuScreen()->Launch(kModeBlockGame);
+        m_screen = static_cast<ProbeGame2Dlg*>(qobject_cast<CGame2Dlg*>(m_frame->ModeScreenFor(kModeBlockGame)));
+        ASSERT_NE(m_screen, nullptr);
+        m_played.clear();
+    }
+
+    void TearDown() override
+    {
+        SetMessageResponder({});
+        m_frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetProgramState();
+    }
+
+    BlockGame& Game() { return m_screen->Game(); }
+
+    // A known board (places in index order, '.' empty), painted as a new game paints it.
+    void LoadBoard(std::u16string_view blocks)
+    {
+        Game().LoadBoard(blocks);
+        m_screen->Redraw(kRedrawAll);
+    }
+
+    static QPoint Centre(int place)
+    {
+        const BlockPoint p = PlaceCentre(place);
+        return {p.x, p.y};
+    }
+    void Click(Qt::MouseButton button, const QPoint& at) { QTest::mouseClick(m_screen, button, {}, at); }
+    void LeftClick(int place) { Click(Qt::LeftButton, Centre(place)); }
+    void RightClick(int place) { Click(Qt::RightButton, Centre(place)); }
+    // The whole sequence of a double click: press, release, double click, release.
+    void DoubleClick(Qt::MouseButton button, const QPoint& at)
+    {
+        QTest::mousePress(m_screen, button, {}, at);
+        QTest::mouseRelease(m_screen, button, {}, at);
+        QTest::mouseDClick(m_screen, button, {}, at);
+        QTest::mouseRelease(m_screen, button, {}, at);
+    }
+    void Press(int buttonId)
+    {
+        SkinButton* button = m_screen->Button(buttonId);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+
+    const QImage& Canvas() const { return m_screen->Canvas(); }
+    // The colour of a block square beside its character.
+    QColor SquareColour(int place) const
+    {
+        const QPoint c = Centre(place);
+        return Canvas().pixelColor(c.x() - 25, c.y());
+    }
+    // Pixels of a place's square that are (nearly) white: the character of an expression's last block.
+    int WhitePixels(int place) const
+    {
+        const QPoint c = Centre(place);
+        int white = 0;
+        for (int y = c.y() - 25; y < c.y() + 25; ++y) {
+            for (int x = c.x() - 25; x < c.x() + 25; ++x) {
+                const QColor p = Canvas().pixelColor(x, y);
+                if (p.red() > 240 && p.green() > 240 && p.blue() > 240)
+                    ++white;
+            }
+        }
+        return white;
+    }
+
+    SoundPlayer m_sounds;
+    PauseHelper m_pause;
+    RandomSource m_random{7};
+    ModeRegistry m_modes;
+    ShellServices m_services{m_sounds, m_pause, m_random, m_modes};
+    std::unique_ptr<CtallixDlg> m_frame;
+    ProbeGame2Dlg* m_screen = nullptr;
+    QStringList m_played;
+    std::vector<MessageRequest> m_messages;
+    MessageResult m_answer = MessageResult::Yes;
+};
+
+} // namespace tallix::test

@@ -1,0 +1,455 @@
+#include "BlockScreenFixture.h"
+
+#include "games/blocks/BlockGameText.h"
+#include "platform/Pictures.h"
+
+#include <QMenu>
+
+namespace tallix {
+namespace {
+
+using test::BlockScreenFixture;
+
+const QColor kPlain(220, 220, 220);
+const QColor kUpper(220, 0, 0);
+const QColor kLower(220, 200, 0);
+
+QString Q(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Places by column and row, for boards written in index order.
+constexpr int P(int column, int row)
+{
+    return column * 10 + row;
+}
+
+bool SameArea(const QImage& a, const QImage& b, const QRect& area)
+{
+    return a.copy(area) == b.copy(area);
+}
+
+int CountBlocks(const BlockGame& game)
+{
+    int blocks = 0;
+    for (int i = 0; i < kBoardPlaces; ++i)
+        blocks += game.Block(i) != kNoBlock ? 1 : 0;
+    return blocks;
+}
+
+using BlockScreenTest = BlockScreenFixture;
+
+TEST_F(BlockScreenTest, OpensWithAFullBoardTheClockAndFourSkinnedButtons)
+{
+    EXPECT_EQ(CountBlocks(Game()), kBoardPlaces);
+    EXPECT_EQ(Game().DigitsRemaining(), Game().DigitBlockCount());
+    EXPECT_TRUE(m_screen->ClockActive());
+    EXPECT_FALSE(m_screen->WinTimerActive());
+    EXPECT_EQ(m_screen->HintId(), -1);
+    EXPECT_FALSE(Game().MarkerDisplay());
+    EXPECT_TRUE(m_screen->isVisible());
+    EXPECT_TRUE(m_screen->geometry().contains(m_frame->ContentRect()));
+
+    // Dialog units (x * 6 / 4, y * 13 / 8); the skin gives every button its mask's size.
+    const struct {
+        int id;
+        QPoint topLeft;
+    } buttons[] = {{1068, {15, 648}}, {1067, {171, 648}}, {1065, {327, 648}}, {1066, {483, 648}}};
+    const QImage mask = LoadResourcePicture(1061);
+    for (const auto& b : buttons) {
+        SkinButton* button = m_screen->Button(b.id);
+        ASSERT_NE(button, nullptr) << b.id;
+        EXPECT_EQ(button->Id(), b.id);
+        EXPECT_EQ(button->pos(), b.topLeft) << b.id;
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_NE(button->cursor().shape(), Qt::ArrowCursor);
+        if (!mask.isNull()) {
+            EXPECT_EQ(button->size(), mask.size());
+        }
+    }
+    // Every block is drawn in the plain colour while nothing is selected.
+    for (int place = 0; place < kBoardPlaces; ++place)
+        ASSERT_EQ(SquareColour(place), kPlain) << place;
+}
+
+TEST_F(BlockScreenTest, ClicksBuildBothExpressionsAndEliminateTwelveAndThreeTimesFour)
+{
+    // Column 0: 1 2 . 5; column 1: 3 * 4.
+    LoadBoard(u"12.5......3*4");
+    const QImage before = Canvas().copy();
+
+    LeftClick(P(0, 0));
+    LeftClick(P(0, 1));
+    EXPECT_EQ(Game().UpperText(), u"12");
+    EXPECT_EQ(SquareColour(P(0, 0)), kUpper);
+    EXPECT_EQ(SquareColour(P(0, 1)), kUpper);
+    // Only the expression's last block shows its character in white.
+    EXPECT_EQ(WhitePixels(P(0, 0)), 0);
+    EXPECT_GT(WhitePixels(P(0, 1)), 20);
+
+    RightClick(P(1, 0));
+    RightClick(P(1, 1));
+    EXPECT_EQ(Game().LowerText(), u"3*");
+    EXPECT_EQ(SquareColour(P(1, 0)), kLower);
+    EXPECT_GT(WhitePixels(P(1, 1)), 20);
+    EXPECT_EQ(CountBlocks(Game()), 6);
+
+    m_played.clear();
+    RightClick(P(1, 2));
+    // Eliminated: 5 blocks, +50, bonus (5 - 1)^2 = 16, five clicks at 1 point each.
+    EXPECT_EQ(CountBlocks(Game()), 1);
+    EXPECT_EQ(Game().Block(P(0, 3)), u'5');
+    for (int place : {P(0, 0), P(0, 1), P(1, 0), P(1, 1), P(1, 2)}) {
+        EXPECT_EQ(Game().Block(place), kNoBlock);
+        const QColor shown = SquareColour(place);
+        EXPECT_NE(shown, kPlain);
+        EXPECT_NE(shown, kUpper);
+        EXPECT_NE(shown, kLower);
+    }
+    EXPECT_EQ(Game().Score(), 61);
+    EXPECT_EQ(Game().Operations(), 5);
+    EXPECT_EQ(Game().Eliminated(), 5);
+    EXPECT_EQ(Game().LastEquation(), u"12 = 3*4");
+    EXPECT_TRUE(Game().UpperText().empty());
+    EXPECT_TRUE(Game().LowerText().empty());
+    EXPECT_EQ(m_played, QStringList({QStringLiteral("wav/select.wav"), QStringLiteral("wav/clear.wav")}));
+    EXPECT_FALSE(m_screen->WinTimerActive()); // a digit block is left
+
+    // Statistics, both count rows, the last equation and the expressions were redrawn.
+    for (BlockArea area : {BlockArea::Statistics, BlockArea::DigitCounts, BlockArea::SymbolCounts,
+                           BlockArea::LastEquation}) {
+        const BlockRect r = BlockAreaRect(area);
+        EXPECT_FALSE(SameArea(before, Canvas(), QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1))))
+            << static_cast<int>(area);
+    }
+}
+
+TEST_F(BlockScreenTest, OnlyReleasesOnTheBoardSelect)
+{
+    LoadBoard(u"1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890");
+    const struct {
+        QPoint at;
+        int place; // -1 off the board
+    } cases[] = {{{14, 45}, -1}, {{15, 45}, P(0, 0)},   {{74, 45}, P(0, 0)}, {{75, 14}, -1},
+                 {{75, 15}, P(1, 0)}, {{614, 614}, P(9, 9)}, {{615, 45}, -1},  {{45, 615}, -1}};
+    for (const auto& c : cases) {
+        const int operations = Game().Operations();
+        Click(Qt::LeftButton, c.at);
+        if (c.place < 0) {
+            EXPECT_EQ(Game().Operations(), operations) << c.at.x() << "," << c.at.y();
+            continue;
+        }
+        EXPECT_EQ(Game().Place(c.place).selection, kInUpper) << c.place;
+        Click(Qt::LeftButton, c.at); // the last block leaves again
+        EXPECT_EQ(Game().Place(c.place).selection, kNotSelected) << c.place;
+    }
+}
+
+TEST_F(BlockScreenTest, ARightClickNeverOpensTheWindowMenu)
+{
+    RightClick(P(4, 4));
+    EXPECT_EQ(Game().Place(P(4, 4)).selection, kInLower);
+    EXPECT_FALSE(m_frame->WindowMenu()->isVisible());
+    Click(Qt::RightButton, QPoint(800, 30)); // beside the board, on the screen's own surface
+    EXPECT_FALSE(m_frame->WindowMenu()->isVisible());
+}
+
+TEST_F(BlockScreenTest, DoubleClicksBesideTheBlocksClearTheirExpression)
+{
+    LoadBoard(u"12.45.7...1234");
+    LeftClick(P(0, 0));
+    LeftClick(P(0, 1));
+    RightClick(P(1, 0));
+    RightClick(P(1, 1));
+    m_played.clear();
+
+    // On a block the two releases select and deselect it; nothing is cleared.
+    DoubleClick(Qt::LeftButton, Centre(P(1, 3)));
+    EXPECT_EQ(Game().UpperText(), u"12");
+    EXPECT_EQ(Game().Place(P(1, 3)).selection, kNotSelected);
+
+    const int operations = Game().Operations();
+    DoubleClick(Qt::LeftButton, Centre(P(0, 2))); // an empty place
+    EXPECT_TRUE(Game().UpperText().empty());
+    EXPECT_EQ(Game().LowerText(), u"12");
+    EXPECT_EQ(Game().Operations(), operations + 2);
+    EXPECT_EQ(SquareColour(P(0, 0)), kPlain);
+    EXPECT_TRUE(m_played.contains(QStringLiteral("wav/return.wav")));
+
+    DoubleClick(Qt::RightButton, QPoint(800, 150)); // off the board, over the statistics
+    EXPECT_TRUE(Game().LowerText().empty());
+    EXPECT_EQ(SquareColour(P(1, 0)), kPlain);
+    EXPECT_EQ(Game().Operations(), operations + 4);
+}
+
+TEST_F(BlockScreenTest, TheHintFollowsTheMouseAndTheHandShowsOverBlocks)
+{
+    LoadBoard(u"12.4");
+    QTest::mouseMove(m_screen, Centre(P(0, 0)));
+    EXPECT_EQ(m_screen->HintId(), 0);
+    EXPECT_EQ(m_screen->HintText(), Q(BlockHintText(0)));
+    EXPECT_NE(m_screen->cursor().shape(), Qt::ArrowCursor);
+
+    // Another block keeps hint 0: no repaint.
+    const int redraws = m_screen->RedrawCount();
+    QTest::mouseMove(m_screen, Centre(P(0, 1)));
+    EXPECT_EQ(m_screen->RedrawCount(), redraws);
+
+    const struct {
+        QPoint at;
+        int id;
+    } cases[] = {{Centre(P(0, 2)), 1}, {{700, 150}, 2}, {{700, 220}, 3}, {{700, 270}, 4}, {{700, 350}, 5},
+                 {{700, 480}, 6},      {{700, 570}, 7}, {{700, 650}, 8}, {{630, 50}, -1}};
+    for (const auto& c : cases) {
+        const int before = m_screen->RedrawCount();
+        QTest::mouseMove(m_screen, c.at);
+        EXPECT_EQ(m_screen->HintId(), c.id) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(m_screen->HintText(), Q(BlockHintText(c.id)));
+        EXPECT_EQ(m_screen->RedrawCount(), before + 1);
+        EXPECT_EQ(m_screen->cursor().shape(), Qt::ArrowCursor);
+    }
+    // The hint text is drawn in its area: it changes when the text does.
+    QTest::mouseMove(m_screen, {700, 150});
+    const QImage rules = Canvas().copy(640, 625, 310, 60);
+    QTest::mouseMove(m_screen, {700, 220});
+    EXPECT_NE(Canvas().copy(640, 625, 310, 60), rules);
+}
+
+TEST_F(BlockScreenTest, TheLastBlockInTheBoardWinsAfterTheTimerAndRevealsThePicture)
+{
+    LoadBoard(u"7.........3+4");
+    const QImage faded = Canvas().copy(15, 15, 600, 600);
+    LeftClick(P(0, 0));
+    RightClick(P(1, 0));
+    RightClick(P(1, 1));
+    EXPECT_EQ(Game().LowerText(), u"3+");
+    m_messages.clear();
+    RightClick(P(1, 2));
+
+    EXPECT_TRUE(Game().IsWon());
+    EXPECT_TRUE(m_screen->WinTimerActive());
+    EXPECT_TRUE(m_screen->ClockActive());
+    EXPECT_TRUE(m_messages.empty());
+
+    m_played.clear();
+    m_screen->FireTimer(CGame2Dlg::kWinTimer);
+    EXPECT_FALSE(m_screen->WinTimerActive());
+    EXPECT_FALSE(m_screen->ClockActive());
+    EXPECT_FALSE(Game().ClockRunning());
+    EXPECT_EQ(CountBlocks(Game()), 0);
+    EXPECT_EQ(m_played, QStringList({QStringLiteral("wav/win.wav")}));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text, QStringLiteral("恭喜你完成了！"));
+    EXPECT_EQ(m_messages[0].caption, QStringLiteral("庆祝"));
+    EXPECT_EQ(m_messages[0].icon, MessageIcon::Information);
+
+    // The prize is now drawn opaque at (15, 15): the board shows it pixel for pixel.
+    const QImage& picture = m_screen->Painter()->Picture();
+    if (!picture.isNull()) {
+        const QImage shown = Canvas().copy(QRect(QPoint(15, 15), picture.size()));
+        EXPECT_EQ(shown, picture.convertToFormat(shown.format()));
+        EXPECT_NE(faded, shown);
+    }
+
+    // Adding blocks and hints do nothing on a won board.
+    Press(CGame2Dlg::kAddBlocksButton);
+    EXPECT_EQ(CountBlocks(Game()), 0);
+    m_messages.clear();
+    Press(CGame2Dlg::kHintButton);
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(BlockScreenTest, NewGameAsksOnceOperationsWereMadeAndDrawsANewFadedPicture)
+{
+    LeftClick(P(0, 0));
+    const BlockPlace first = Game().Place(P(0, 0));
+    ASSERT_EQ(first.selection, kInUpper);
+
+    m_answer = MessageResult::No;
+    Press(CGame2Dlg::kNewGameButton);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text, QStringLiteral("游戏正在进行中，真的要重新开始吗？"));
+    EXPECT_EQ(m_messages[0].caption, QStringLiteral("重新开始"));
+    EXPECT_EQ(m_messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(Game().Operations(), 1);
+    EXPECT_EQ(Game().Place(P(0, 0)).selection, kInUpper);
+
+    // Yes: a board from the seeded source and the picture drawn right after it.
+    m_answer = MessageResult::Yes;
+    m_random.Seed(4242);
+    RandomSource replay(4242);
+    BlockGame expected(replay);
+    expected.NewBlockGame(false);
+    Press(CGame2Dlg::kNewGameButton);
+    EXPECT_EQ(m_messages.size(), 2u);
+    EXPECT_EQ(Game().Operations(), 0);
+    EXPECT_EQ(Game().Score(), 0);
+    EXPECT_EQ(Game().Seconds(), 0);
+    for (int place = 0; place < kBoardPlaces; ++place)
+        ASSERT_EQ(Game().Block(place), expected.Block(place)) << place;
+    EXPECT_EQ(Game().PictureIndex(), expected.PictureIndex());
+    EXPECT_EQ(m_screen->Painter()->PictureIndex(), expected.PictureIndex());
+    EXPECT_TRUE(m_screen->ClockActive());
+
+    // Without an operation a new game starts without asking.
+    Press(CGame2Dlg::kNewGameButton);
+    EXPECT_EQ(m_messages.size(), 2u);
+}
+
+TEST_F(BlockScreenTest, TheClockTicksIntoTheStatistics)
+{
+    const QImage before = Canvas().copy(640, 120, 310, 60);
+    m_screen->FireTimer(CGame2Dlg::kClockTimer);
+    m_screen->FireTimer(CGame2Dlg::kClockTimer);
+    EXPECT_EQ(Game().Seconds(), 2);
+    EXPECT_NE(Canvas().copy(640, 120, 310, 60), before);
+    EXPECT_TRUE(m_screen->ClockActive());
+}
+
+// Each action copies exactly the areas its redraw mask names to the window.
+TEST_F(BlockScreenTest, EachActionRepaintsTheAreasOfItsMask)
+{
+    LoadBoard(u"12.4");
+    QTest::mouseMove(m_screen, {630, 50}); // nowhere: no hint
+    m_screen->TakePainted();
+
+    m_screen->FireTimer(CGame2Dlg::kClockTimer);
+    EXPECT_EQ(m_screen->TakePainted(), QRegion(640, 120, 310, 60));
+
+    QTest::mouseMove(m_screen, {700, 150}); // the statistics' hint
+    EXPECT_EQ(m_screen->TakePainted(), QRegion(640, 625, 310, 60));
+
+    // The board's copy reaches up to the top edge, where the top row's markers stand.
+    const QRegion board(15, 0, 600, 615);
+    LeftClick(P(0, 0));
+    const QRegion upper = board + QRegion(640, 120, 310, 60) + QRegion(645, 465, 310, 30);
+    EXPECT_EQ(m_screen->TakePainted() - QRegion(640, 625, 310, 60), upper); // the hint changed too
+    RightClick(P(0, 1));
+    EXPECT_EQ(m_screen->TakePainted(), board + QRegion(640, 120, 310, 60) + QRegion(645, 555, 310, 30));
+}
+
+TEST_F(BlockScreenTest, AddingBlocksFillsTheFewEmptyPlacesAndCostsTenEach)
+{
+    LoadBoard(u"1234567.90123.56789012345678901234567890123456789012345678901234567890123456789012345678.01234567890");
+    ASSERT_EQ(CountBlocks(Game()), 97);
+    Press(CGame2Dlg::kAddBlocksButton);
+    EXPECT_EQ(CountBlocks(Game()), kBoardPlaces);
+    EXPECT_EQ(Game().Score(), -30);
+    EXPECT_EQ(m_played, QStringList({QStringLiteral("wav/add.wav")}));
+    for (int place : {P(0, 7), P(1, 3), P(8, 8)})
+        EXPECT_EQ(SquareColour(place), kPlain);
+    // A full board takes nothing more and stays silent.
+    m_played.clear();
+    Press(CGame2Dlg::kAddBlocksButton);
+    EXPECT_EQ(Game().Score(), -30);
+    EXPECT_TRUE(m_played.isEmpty());
+}
+
+TEST_F(BlockScreenTest, AHintClicksItsEquationOnTheBoardAndEliminatesIt)
+{
+    m_random.Seed(99);
+    Press(CGame2Dlg::kNewGameButton); // no operation yet: no question
+    ASSERT_TRUE(m_messages.empty());
+    LeftClick(P(2, 2));
+    RightClick(P(3, 3));
+    const int blocks = CountBlocks(Game());
+    const int pausesBefore = m_pause.PauseCount();
+    m_played.clear();
+
+    Press(CGame2Dlg::kHintButton);
+    ASSERT_TRUE(m_messages.empty()) << m_messages[0].text.toStdString();
+    // Both selections were dropped (2 points), the hint cost 100, and its clicks eliminated a
+    // pair: the last equation holds it and every selection is gone again.
+    const std::u16string last = Game().LastEquation();
+    ASSERT_FALSE(last.empty());
+    const std::size_t equals = last.find(u" = ");
+    ASSERT_NE(equals, std::u16string::npos);
+    const int eliminated = static_cast<int>(last.size()) - 3;
+    EXPECT_EQ(Game().Eliminated(), eliminated);
+    EXPECT_EQ(CountBlocks(Game()), blocks - eliminated);
+    EXPECT_EQ(Game().Score(), -2 - 2 - 100 - eliminated + 10 * eliminated + (eliminated - 1) * (eliminated - 1));
+    EXPECT_FALSE(Game().MarkerDisplay());
+    EXPECT_TRUE(Game().UpperText().empty());
+    EXPECT_TRUE(Game().LowerText().empty());
+    // The clearing step's pause, one pause per demonstrated block and the elimination's pause.
+    EXPECT_EQ(m_pause.PauseCount() - pausesBefore, 1 + eliminated + 1);
+    EXPECT_EQ(m_played.first(), QStringLiteral("wav/return.wav"));
+    EXPECT_TRUE(m_played.contains(QStringLiteral("wav/clear.wav")));
+}
+
+TEST_F(BlockScreenTest, AFailedHintLeavesTheMarkersOnOverTheLastBlocks)
+{
+    // Nine digit blocks: the hint gives up at once and keeps the selections.
+    LoadBoard(u"123+5678.9");
+    LeftClick(P(0, 4));
+    LeftClick(P(0, 4)); // and out again, so the square shows no selection
+    const QImage noMarker = Canvas().copy();
+    Press(CGame2Dlg::kHintButton);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text,
+              QStringLiteral("自动搜索能力有限，无法寻找等式，看你的了！\n\r你可以适当增加方块以便继续游戏。"));
+    EXPECT_EQ(m_messages[0].caption, QStringLiteral("提示"));
+    EXPECT_EQ(m_messages[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(Game().MarkerDisplay());
+    EXPECT_EQ(Game().Score(), -2);
+
+    // The marker of the upper expression's last block stands above it, at (left + 5, top - 80).
+    LeftClick(P(0, 4));
+    const QRect marker(15 + 5, 15 + 60 * 4 - 80, 50, 76);
+    if (!LoadResourcePicture(1247).isNull()) {
+        EXPECT_FALSE(SameArea(noMarker, Canvas(), marker));
+    }
+    RightClick(P(0, 5));
+    LeftClick(P(0, 4)); // the upper block leaves: its marker goes, the lower one's appears
+    const QImage lowerOnly = Canvas().copy();
+    EXPECT_EQ(Game().LowerText(), u"6");
+    if (!LoadResourcePicture(1248).isNull()) {
+        EXPECT_FALSE(SameArea(noMarker, lowerOnly, marker.translated(0, 60)));
+    }
+}
+
+TEST_F(BlockScreenTest, ALongLastEquationTakesThreeLines)
+{
+    LoadBoard(u"1+2+3+4+5.5+4+3+2+1.7");
+    for (int row = 0; row < 9; ++row)
+        LeftClick(P(0, row));
+    for (int row = 0; row < 9; ++row)
+        RightClick(P(1, row));
+    ASSERT_EQ(Game().LastEquation(), u"1+2+3+4+5 = 5+4+3+2+1");
+
+    // The first of the three lines is empty; the other two carry ink.
+    auto inkRows = [&](int top, int bottom) {
+        int rows = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 645; x < 945; ++x) {
+                if (Canvas().pixelColor(x, y).lightness() < 60) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    EXPECT_EQ(inkRows(322, 348), 0);
+    EXPECT_GT(inkRows(350, 380), 5);
+    EXPECT_GT(inkRows(380, 412), 5);
+}
+
+TEST_F(BlockScreenTest, BackSlidesOutStopsTheClockAndGivesTheMenuBack)
+{
+    const QRect screenRect = m_screen->geometry();
+    Press(CGame2Dlg::kBackButton);
+    EXPECT_TRUE(m_screen->IsClosing());
+    EXPECT_FALSE(m_screen->ClockActive());
+    EXPECT_FALSE(m_screen->WinTimerActive());
+    EXPECT_EQ(m_played, QStringList({QStringLiteral("wav/slipgo.wav")}));
+    EXPECT_EQ(m_frame->CurrentMode(), kNoMode);
+    EXPECT_TRUE(m_frame->MenuScreen()->isVisible());
+    EXPECT_TRUE(m_frame->MenuScreen()->isEnabled());
+    EXPECT_EQ(m_frame->MenuScreen()->geometry(), screenRect);
+    m_screen = nullptr;
+}
+
+} // namespace
+} // namespace tallix
