@@ -23,8 +23,8 @@ struct MessageRequest {
     MessageButtons buttons;
 };
 
-// Shows the box modally (owner may be null) and returns the button chosen. Closing a Yes/No box
-// without choosing counts as No.
+// Shows the box modally (owner may be null) and returns the button chosen. In a Yes/No box No is
+// the default button, and closing the box without choosing counts as No.
 MessageResult ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
                              MessageButtons buttons = MessageButtons::Ok);
 

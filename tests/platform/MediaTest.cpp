@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tallix {
@@ -83,6 +86,37 @@ TEST(MessageBoxTest, ResponderAnswersWithTheRequestAsShown)
     EXPECT_EQ(seen.caption, QStringLiteral("重新开始"));
     EXPECT_EQ(seen.icon, MessageIcon::Question);
     EXPECT_EQ(seen.buttons, MessageButtons::YesNo);
+}
+
+// The real box: Enter on a question takes the default button, which must be No, so a pupil who
+// presses Enter on "restart?" keeps the game.
+TEST(MessageBoxTest, EnterOnAQuestionAnswersNo)
+{
+    auto openBox = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible())
+                return box;
+        }
+        return static_cast<QMessageBox*>(nullptr);
+    };
+    bool sawBox = false;
+    QTimer::singleShot(50, [&] {
+        if (QMessageBox* box = openBox()) {
+            sawBox = true;
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    // Never leave the test waiting on a box that was not found.
+    QTimer::singleShot(3000, [&] {
+        if (QMessageBox* box = openBox())
+            box->done(QMessageBox::Yes);
+    });
+    const MessageResult answer = ShowMessageBox(nullptr, QStringLiteral("游戏正在进行中，真的要重新开始吗？"),
+                                                QStringLiteral("重新开始"), MessageIcon::Question,
+                                                MessageButtons::YesNo);
+    EXPECT_TRUE(sawBox);
+    EXPECT_EQ(answer, MessageResult::No);
 }
 
 TEST(PauseHelperTest, InstantPausesReturnAtOnceAndAreCounted)

@@ -8,6 +8,7 @@
 // which areas to redraw, when to pause, when to start the win timer and which messages to show.
 // Nothing here sleeps or blocks; every pause is the listener's to carry out.
 
+#include "common/SharedTexts.h"
 #include "games/blocks/BlockKinds.h"
 #include "games/blocks/EquationSearch.h"
 
@@ -76,8 +77,6 @@ enum class BlockSound
 // File name in the wav folder, such as «select.wav».
 std::u16string_view BlockSoundFile(BlockSound sound);
 
-inline constexpr std::u16string_view kRestartQuestion = u"游戏正在进行中，真的要重新开始吗？";
-inline constexpr std::u16string_view kRestartCaption = u"重新开始";
 inline constexpr std::u16string_view kWinMessage = u"恭喜你完成了！";
 inline constexpr std::u16string_view kWinCaption = u"庆祝";
 // Line feed before carriage return, as the message has always been written.

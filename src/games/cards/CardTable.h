@@ -7,6 +7,7 @@
 // repaints after each operation.
 
 #include "common/RandomSource.h"
+#include "common/SharedTexts.h"
 #include "games/cards/CardTokens.h"
 
 #include <array>
@@ -35,8 +36,6 @@ inline constexpr int kClaimButton = 1061;
 inline constexpr int kDemonstrateButton = 1062;
 inline constexpr int kNewGameButton = 1063;
 
-inline constexpr std::u16string_view kRestartQuestion = u"游戏正在进行中，真的要重新开始吗？";
-inline constexpr std::u16string_view kRestartCaption = u"重新开始";
 inline constexpr std::u16string_view kNoSolutionText = u"此题无解";
 
 inline constexpr int kAnswerCapacity = 15;

@@ -116,6 +116,8 @@ public:
     void SetSeedOverride(std::optional<std::uint32_t> seed) { m_seedOverride = seed; }
     // One tick of a screen timer, as the timer would run it.
     void RunTimer(int number) { OnScreenTimer(number); }
+    // Moves the clock on without ticking through every second.
+    void SetElapsed(int seconds) { m_elapsed = seconds; }
 
     KeyDisposal PreTranslateKey(QKeyEvent& event) override;
 

@@ -330,8 +330,11 @@ TEST_F(MixedScreenTest, ClockCountsSecondsAndStopsAt5999)
         m_screen->RunTimer(CPrac4Dlg::kClockTimer);
     EXPECT_EQ(m_screen->Elapsed(), 61);
     EXPECT_EQ(m_screen->LastInvalidated(), QRegion(CPrac4Dlg::kStatisticsArea));
-    for (int i = 61; i < 5999; ++i)
-        m_screen->RunTimer(CPrac4Dlg::kClockTimer);
+    m_screen->SetElapsed(5997);
+    m_screen->RunTimer(CPrac4Dlg::kClockTimer);
+    EXPECT_EQ(m_screen->Elapsed(), 5998);
+    EXPECT_TRUE(m_screen->IsClockRunning());
+    m_screen->RunTimer(CPrac4Dlg::kClockTimer);
     EXPECT_EQ(m_screen->Elapsed(), 5999);
     EXPECT_FALSE(m_screen->IsClockRunning());
 }
