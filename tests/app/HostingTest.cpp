@@ -1,5 +1,5 @@
 #include "../platform/TestPictures.h"
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "app/PlaceholderScreen.h"
 
 #include <QKeyEvent>

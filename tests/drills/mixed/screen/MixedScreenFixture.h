@@ -4,6 +4,7 @@
 // temporary directory, recorded sounds and message boxes, no audio output and instant pauses.
 
 #include "app/CMainDlg.h"
+#include "support/ShellFixture.h"
 #include "app/CtallixDlg.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
@@ -32,16 +33,13 @@
 
 namespace tallix::test {
 
-class MixedScreenFixture : public ::testing::Test
+class MixedScreenFixture : public ShellFixture
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_config.isValid());
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-        ResetProgramState();
-        m_sounds.SetOutputEnabled(false);
-        m_sounds.SetObserver([this](const QString& name) { m_played << name; });
         SetMessageResponder([this](const MessageRequest& request) {
             m_messages << request.text;
             m_captions << request.caption;
@@ -56,19 +54,15 @@ protected:
                 dialog.CancelButton()->click();
         });
         RegisterModeScreen<CPrac4Dlg>(m_modes, kModeMixedDrill);
-        m_frame = std::make_unique<CtallixDlg>(m_services);
-        m_frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+        ShellFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         Open();
     }
 
     void TearDown() override
     {
-        m_frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ShellFixture::TearDown();
         CPrac4SetDlg::SetResponder({});
-        SetMessageResponder({});
-        ResetProgramState();
     }
 
     void Open()
@@ -121,14 +115,7 @@ protected:
 
     QTemporaryDir m_config;
     std::uint32_t m_seed = 20260101;
-    SoundPlayer m_sounds;
-    PauseHelper m_pause;
-    RandomSource m_random{7};
-    ModeRegistry m_modes;
-    ShellServices m_services{m_sounds, m_pause, m_random, m_modes};
-    std::unique_ptr<CtallixDlg> m_frame;
     CPrac4Dlg* m_screen = nullptr;
-    QStringList m_played;
     QStringList m_messages;
     QStringList m_captions;
     int m_dialogsShown = 0;

@@ -4,6 +4,7 @@
 // boxes and helpers that click places the way the pupil does.
 
 #include "app/CMainDlg.h"
+#include "support/ShellFixture.h"
 #include "app/CtallixDlg.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
@@ -49,34 +50,21 @@ private:
     QRegion m_painted;
 };
 
-class BlockScreenFixture : public ::testing::Test
+class BlockScreenFixture : public ShellFixture
 {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
-        m_sounds.SetOutputEnabled(false);
-        m_sounds.SetObserver([this](const QString& name) { m_played << name; });
         SetMessageResponder([this](const MessageRequest& request) {
             m_messages.push_back(request);
             return request.buttons == MessageButtons::YesNo ? m_answer : MessageResult::Ok;
         });
         RegisterModeScreen<ProbeGame2Dlg>(m_modes, kModeBlockGame);
-        m_frame = std::make_unique<CtallixDlg>(m_services);
-        m_frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
-        m_frame->MenuScreen()->Launch(kModeBlockGame);
-        m_screen = static_cast<ProbeGame2Dlg*>(qobject_cast<CGame2Dlg*>(m_frame->ModeScreenFor(kModeBlockGame)));
+        ShellFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        m_screen = static_cast<ProbeGame2Dlg*>(qobject_cast<CGame2Dlg*>(Launch(kModeBlockGame)));
         ASSERT_NE(m_screen, nullptr);
         m_played.clear();
-    }
-
-    void TearDown() override
-    {
-        SetMessageResponder({});
-        m_frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ResetProgramState();
     }
 
     BlockGame& Game() { return m_screen->Game(); }
@@ -133,14 +121,7 @@ protected:
         return white;
     }
 
-    SoundPlayer m_sounds;
-    PauseHelper m_pause;
-    RandomSource m_random{7};
-    ModeRegistry m_modes;
-    ShellServices m_services{m_sounds, m_pause, m_random, m_modes};
-    std::unique_ptr<CtallixDlg> m_frame;
     ProbeGame2Dlg* m_screen = nullptr;
-    QStringList m_played;
     std::vector<MessageRequest> m_messages;
     MessageResult m_answer = MessageResult::Yes;
 };

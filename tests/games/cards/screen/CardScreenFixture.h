@@ -4,6 +4,7 @@
 // recorded sounds, no audio output and instant pauses.
 
 #include "app/CMainDlg.h"
+#include "support/ShellFixture.h"
 #include "app/CtallixDlg.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
@@ -46,33 +47,20 @@ constexpr int Card(int value, int suit = 0)
     return 4 * (value - 1) + suit;
 }
 
-class CardScreenFixture : public ::testing::Test
+class CardScreenFixture : public ShellFixture
 {
 protected:
     void SetUp() override
     {
-        ResetProgramState();
-        m_sounds.SetOutputEnabled(false);
-        m_sounds.SetObserver([this](const QString& name) { m_played << name; });
         SetMessageResponder([this](const MessageRequest& request) {
             m_questions << request.text;
             return m_answerYes ? MessageResult::Yes : MessageResult::No;
         });
         RegisterModeScreen<CGame1Dlg>(m_modes, kModeCardGame);
-        m_frame = std::make_unique<CtallixDlg>(m_services);
-        m_frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
-        m_frame->MenuScreen()->Launch(kModeCardGame);
-        m_screen = qobject_cast<CGame1Dlg*>(m_frame->ModeScreenFor(kModeCardGame));
+        ShellFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        m_screen = qobject_cast<CGame1Dlg*>(Launch(kModeCardGame));
         ASSERT_NE(m_screen, nullptr);
-    }
-
-    void TearDown() override
-    {
-        SetMessageResponder({});
-        m_frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ResetProgramState();
     }
 
     // Starts a game on a chosen deck, as the screen's own new game would.
@@ -94,14 +82,7 @@ protected:
         QTest::mouseRelease(m_screen, Qt::LeftButton, {}, to);
     }
 
-    SoundPlayer m_sounds;
-    PauseHelper m_pause;
-    RandomSource m_random{7};
-    ModeRegistry m_modes;
-    ShellServices m_services{m_sounds, m_pause, m_random, m_modes};
-    std::unique_ptr<CtallixDlg> m_frame;
     CGame1Dlg* m_screen = nullptr;
-    QStringList m_played;
     QStringList m_questions;
     bool m_answerYes = true;
 };

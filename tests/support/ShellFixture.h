@@ -1,12 +1,14 @@
 #pragma once
 
 // A frame with its menu on the 1024 x 768 test screen, with recorded sounds and no audio output.
+// Screen fixtures register their screen (and message responder) before calling SetUp().
 
 #include "app/CMainDlg.h"
 #include "app/CtallixDlg.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
 #include "common/RandomSource.h"
+#include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
@@ -36,6 +38,7 @@ protected:
     {
         m_frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetMessageResponder({});
         ResetProgramState();
     }
 
