@@ -2,15 +2,9 @@
 // captions, problem list, answers, statistics and hint). The celebration ticks every 10 ms and
 // every mouse move over a slot during a drag repaints, so a repaint must stay well under 4 ms.
 
-#include "app/CMainDlg.h"
-#include "app/CtallixDlg.h"
-#include "app/ModeRegistry.h"
-#include "common/RandomSource.h"
 #include "games/cards/screen/CGame1Dlg.h"
-#include "platform/Fonts.h"
-#include "platform/MediaLibrary.h"
-#include "platform/PauseHelper.h"
-#include "platform/SoundPlayer.h"
+
+#include "BenchShell.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -39,24 +33,10 @@ BENCHMARK(BM_CardScreenRepaintAfterDrop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tallix::bench::UseOffscreenPlatform();
     QApplication application(argc, argv);
-    tallix::InstallFontSubstitutions();
-    tallix::MediaLibrary::Open(); // the real background and stamps when the bundle is built
-    tallix::PauseHelper::SetInstantPauses(true);
-
-    tallix::SoundPlayer sounds;
-    sounds.SetOutputEnabled(false);
-    tallix::PauseHelper pause;
-    tallix::RandomSource random(1);
-    tallix::ModeRegistry modes;
-    tallix::RegisterModeScreen<tallix::CGame1Dlg>(modes, tallix::kModeCardGame);
-    tallix::ShellServices services{sounds, pause, random, modes};
-    tallix::CtallixDlg frame(services);
-    frame.show();
-    frame.MenuScreen()->Launch(tallix::kModeCardGame);
-    g_screen = qobject_cast<tallix::CGame1Dlg*>(frame.ModeScreenFor(tallix::kModeCardGame));
+    tallix::bench::BenchShell shell;
+    g_screen = shell.Launch<tallix::CGame1Dlg>(tallix::kModeCardGame);
     if (g_screen == nullptr)
         return 1;
 

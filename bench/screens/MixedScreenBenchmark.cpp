@@ -3,18 +3,12 @@
 // in the blank, the statistics and the percentage. Every typed character and every clock tick
 // repaints, so a repaint must stay well under 4 ms.
 
-#include "app/CMainDlg.h"
-#include "app/CtallixDlg.h"
-#include "app/ModeRegistry.h"
-#include "common/RandomSource.h"
 #include "drills/mixed/screen/CPrac4Dlg.h"
 #include "drills/mixed/screen/CPrac4SetDlg.h"
-#include "platform/Fonts.h"
-#include "platform/MediaLibrary.h"
-#include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
-#include "platform/SoundPlayer.h"
 #include "platform/reportlist/CReportCtrl.h"
+
+#include "BenchShell.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,29 +34,15 @@ BENCHMARK(BM_MixedScreenFullRepaint)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tallix::bench::UseOffscreenPlatform();
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("tallix"));
     // The screen writes its settings when it is destroyed: into a folder of its own, not the user's.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    tallix::InstallFontSubstitutions();
-    tallix::MediaLibrary::Open(); // the real background and score picture when the bundle is built
-    tallix::PauseHelper::SetInstantPauses(true);
     tallix::CPrac4SetDlg::SetResponder([](tallix::CPrac4SetDlg& dialog) { dialog.CancelButton()->click(); });
-
-    tallix::SoundPlayer sounds;
-    sounds.SetOutputEnabled(false);
-    tallix::PauseHelper pause;
-    tallix::RandomSource random(1);
-    tallix::ModeRegistry modes;
-    tallix::RegisterModeScreen<tallix::CPrac4Dlg>(modes, tallix::kModeMixedDrill);
-    tallix::ShellServices services{sounds, pause, random, modes};
-    tallix::CtallixDlg frame(services);
-    frame.show();
-    frame.MenuScreen()->Launch(tallix::kModeMixedDrill);
-    g_screen = qobject_cast<tallix::CPrac4Dlg*>(frame.ModeScreenFor(tallix::kModeMixedDrill));
+    tallix::bench::BenchShell shell;
+    g_screen = shell.Launch<tallix::CPrac4Dlg>(tallix::kModeMixedDrill);
     if (g_screen == nullptr)
         return 1;
 
