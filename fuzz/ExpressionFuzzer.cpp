@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace tallix::expr;
+
 namespace {
 
 std::u16string Decode(const std::uint8_t* data, std::size_t size)
@@ -29,15 +31,14 @@ std::u16string Decode(const std::uint8_t* data, std::size_t size)
     return text;
 }
 
-template <typename F>
-bool Run(F&& f, std::u16string& error)
+template <typename F> bool Run(F&& f, std::u16string& error)
 {
     try {
         f();
         return true;
-    } catch (const tallix::ExpressionError& e) {
+    } catch (const tallix::expr::ExpressionError& e) {
         error = e.Message();
-        if (error != tallix::kBadExpression && error != tallix::kDivideByZero)
+        if (error != tallix::expr::kBadExpression && error != tallix::expr::kDivideByZero)
             std::abort();
         return false;
     }
@@ -52,12 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string exact, exactError;
     double value = 0;
     std::u16string floatError;
-    Run([&] { exact = tallix::EvaluateExact(text); }, exactError);
-    Run([&] { value = tallix::EvaluateFloat(text); }, floatError);
+    Run([&] { exact = tallix::expr::EvaluateExact(text); }, exactError);
+    Run([&] { value = tallix::expr::EvaluateFloat(text); }, floatError);
 
     std::u16string normalized = text;
-    tallix::NormalizeExpression(normalized);
-    if (normalized.size() > 40 || !tallix::ValidateExpression(normalized))
+    tallix::expr::NormalizeExpression(normalized);
+    if (normalized.size() > 40 || !tallix::expr::ValidateExpression(normalized))
         return 0;
 
     std::u16string refExact, refExactError;

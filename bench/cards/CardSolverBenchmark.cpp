@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace tallix::cards;
+
 namespace {
 
 void BM_SolveOneHand(benchmark::State& state)
@@ -13,7 +15,7 @@ void BM_SolveOneHand(benchmark::State& state)
     std::vector<std::u16string> answers;
     for (auto _ : state) {
         answers.clear();
-        benchmark::DoNotOptimize(tallix::SolveCardPuzzle(hand, answers, 24.0));
+        benchmark::DoNotOptimize(tallix::cards::SolveCardPuzzle(hand, answers, 24.0));
     }
 }
 BENCHMARK(BM_SolveOneHand)->Unit(benchmark::kMicrosecond);
@@ -24,7 +26,7 @@ void BM_SolveUnsolvableHand(benchmark::State& state)
     std::vector<std::u16string> answers;
     for (auto _ : state) {
         answers.clear();
-        benchmark::DoNotOptimize(tallix::SolveCardPuzzle(hand, answers, 24.0));
+        benchmark::DoNotOptimize(tallix::cards::SolveCardPuzzle(hand, answers, 24.0));
     }
 }
 BENCHMARK(BM_SolveUnsolvableHand)->Unit(benchmark::kMicrosecond);
@@ -39,7 +41,7 @@ void BM_SolveAllMultisets(benchmark::State& state)
                 for (int c = b; c <= 13; ++c)
                     for (int d = c; d <= 13; ++d) {
                         answers.clear();
-                        total += tallix::SolveCardPuzzle({a, b, c, d}, answers, 24.0);
+                        total += tallix::cards::SolveCardPuzzle({a, b, c, d}, answers, 24.0);
                     }
         benchmark::DoNotOptimize(total);
     }
@@ -50,12 +52,12 @@ BENCHMARK(BM_SolveAllMultisets)->Unit(benchmark::kMillisecond);
 void BM_SolveOneHandByText(benchmark::State& state)
 {
     const std::array<int, 4> hand = {2, 4, 8, 10};
-    tallix::CardSolverOptions options;
+    tallix::cards::CardSolverOptions options;
     options.evaluateTexts = true;
     std::vector<std::u16string> answers;
     for (auto _ : state) {
         answers.clear();
-        benchmark::DoNotOptimize(tallix::SolveCardPuzzle(hand, answers, 24.0, options));
+        benchmark::DoNotOptimize(tallix::cards::SolveCardPuzzle(hand, answers, 24.0, options));
     }
 }
 BENCHMARK(BM_SolveOneHandByText)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace tallix::expr;
+
 namespace {
 
 const std::u16string kCard = u"8 / ( 3 - 8 / 3 )";
@@ -34,22 +36,22 @@ std::u16string DrillExpression()
 void BM_ExactCard(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tallix::EvaluateExact(kCard));
+        benchmark::DoNotOptimize(tallix::expr::EvaluateExact(kCard));
 }
 void BM_FloatCard(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tallix::EvaluateFloat(kCard));
+        benchmark::DoNotOptimize(tallix::expr::EvaluateFloat(kCard));
 }
 void BM_ExactBlock(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tallix::EvaluateExact(kBlock));
+        benchmark::DoNotOptimize(tallix::expr::EvaluateExact(kBlock));
 }
 void BM_FloatBlock(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tallix::EvaluateFloat(kBlock));
+        benchmark::DoNotOptimize(tallix::expr::EvaluateFloat(kBlock));
 }
 void BM_ExactDrill100(benchmark::State& state)
 {
@@ -57,8 +59,8 @@ void BM_ExactDrill100(benchmark::State& state)
     state.SetLabel(std::to_string(text.size()) + " chars");
     for (auto _ : state) {
         try {
-            benchmark::DoNotOptimize(tallix::EvaluateExact(text));
-        } catch (const tallix::ExpressionError&) {
+            benchmark::DoNotOptimize(tallix::expr::EvaluateExact(text));
+        } catch (const tallix::expr::ExpressionError&) {
         }
     }
 }
@@ -66,7 +68,7 @@ void BM_FloatDrill100(benchmark::State& state)
 {
     const std::u16string text = DrillExpression();
     for (auto _ : state)
-        benchmark::DoNotOptimize(tallix::EvaluateFloat(text));
+        benchmark::DoNotOptimize(tallix::expr::EvaluateFloat(text));
 }
 
 BENCHMARK(BM_ExactCard);

@@ -8,11 +8,13 @@
 
 #include <cstdint>
 
+using namespace tallix::mixed;
+
 namespace {
 
-tallix::MixedDrillSettings Largest(bool result)
+tallix::mixed::MixedDrillSettings Largest(bool result)
 {
-    tallix::MixedDrillSettings s;
+    tallix::mixed::MixedDrillSettings s;
     s.exerciseCount = 100;
     s.stepCount = 100;
     s.maxDigits = 8;
@@ -23,9 +25,9 @@ tallix::MixedDrillSettings Largest(bool result)
 }
 
 // Settings that leave almost only the first number expandable: the slowest the dialog allows.
-tallix::MixedDrillSettings Crowded(bool divide)
+tallix::mixed::MixedDrillSettings Crowded(bool divide)
 {
-    tallix::MixedDrillSettings s;
+    tallix::mixed::MixedDrillSettings s;
     s.exerciseCount = 100;
     s.stepCount = 100;
     s.maxDigits = 1;
@@ -38,13 +40,13 @@ tallix::MixedDrillSettings Crowded(bool divide)
     return s;
 }
 
-void RunSet(benchmark::State& state, const tallix::MixedDrillSettings& settings)
+void RunSet(benchmark::State& state, const tallix::mixed::MixedDrillSettings& settings)
 {
     std::uint32_t seed = 20261213;
     std::size_t characters = 0;
     for (auto _ : state) {
         tallix::RandomSource random(seed++);
-        const auto set = tallix::GenerateMixedExerciseSet(settings, random);
+        const auto set = tallix::mixed::GenerateMixedExerciseSet(settings, random);
         for (const auto& e : set)
             characters += e.exercise.size();
         benchmark::DoNotOptimize(set.data());
@@ -55,7 +57,7 @@ void RunSet(benchmark::State& state, const tallix::MixedDrillSettings& settings)
 
 void BM_MixedSetDefaults(benchmark::State& state)
 {
-    RunSet(state, tallix::MixedDrillSettings{});
+    RunSet(state, tallix::mixed::MixedDrillSettings{});
 }
 BENCHMARK(BM_MixedSetDefaults)->Unit(benchmark::kMicrosecond);
 

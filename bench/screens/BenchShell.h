@@ -3,8 +3,8 @@
 // The shell a screen benchmark runs in: the offscreen platform, fonts, the media library,
 // instant pauses, silent sounds and a frame with one mode screen registered and launched.
 
-#include "app/CMainDlg.h"
-#include "app/CtallixDlg.h"
+#include "app/MainFrame.h"
+#include "app/ModeMenu.h"
 #include "app/ModeRegistry.h"
 #include "common/RandomSource.h"
 #include "platform/Fonts.h"
@@ -13,6 +13,9 @@
 #include "platform/SoundPlayer.h"
 
 #include <QByteArray>
+
+using namespace tallix::platform;
+using namespace tallix::shell;
 
 namespace tallix::bench {
 
@@ -29,10 +32,10 @@ public:
     BenchShell() { m_sounds.SetOutputEnabled(false); }
 
     // Opens the mode the way the menu does; nullptr when the screen is not of type Screen.
-    template <typename Screen>
-    Screen* Launch(int mode)
+    template <typename Screen> Screen* Launch()
     {
-        RegisterModeScreen<Screen>(m_modes, mode);
+        RegisterModeScreen<Screen>(m_modes);
+        const int mode = Screen::kScreenInfo.mode;
         m_frame.show();
         m_frame.MenuScreen()->Launch(mode);
         return qobject_cast<Screen*>(m_frame.ModeScreenFor(mode));
@@ -54,7 +57,7 @@ private:
     RandomSource m_random{1};
     ModeRegistry m_modes;
     ShellServices m_services{m_sounds, m_pause, m_random, m_modes};
-    CtallixDlg m_frame{m_services};
+    MainFrame m_frame{m_services};
 };
 
 } // namespace tallix::bench

@@ -13,6 +13,9 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
+using namespace tallix::blocks;
+using namespace tallix::platform;
+
 namespace {
 
 void BM_BlockCanvasFullRepaint(benchmark::State& state)
@@ -22,7 +25,8 @@ void BM_BlockCanvasFullRepaint(benchmark::State& state)
     BlockGame game(random);
     game.NewBlockGame(false);
     // A busy board: blocks in both expressions, a long last equation and the hint markers on.
-    game.LoadBoard(u"1+2+3+4+5.5+4+3+2+1.7*8-9/(6)1234567890+-*/()12345678901234567890123456789012345678901234567890");
+    game.LoadBoard(
+        u"1+2+3+4+5.5+4+3+2+1.7*8-9/(6)1234567890+-*/()12345678901234567890123456789012345678901234567890");
     for (int row = 0; row < 9; ++row)
         game.SelectUpper(PlaceIndex(0, row));
     for (int row = 0; row < 9; ++row)
@@ -51,11 +55,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    tallix::InstallFontSubstitutions();
-    tallix::MediaLibrary::Open(); // the pictures of the build tree, when they are there
+    tallix::platform::InstallFontSubstitutions();
+    tallix::platform::MediaLibrary::Open(); // the pictures of the build tree, when they are there
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    tallix::MediaLibrary::Close();
+    tallix::platform::MediaLibrary::Close();
     return 0;
 }

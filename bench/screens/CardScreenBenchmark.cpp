@@ -2,16 +2,18 @@
 // captions, problem list, answers, statistics and hint). The celebration ticks every 10 ms and
 // every mouse move over a slot during a drag repaints, so a repaint must stay well under 4 ms.
 
-#include "games/cards/screen/CGame1Dlg.h"
+#include "games/cards/screen/CardTableScreen.h"
 
 #include "BenchShell.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+using namespace tallix::cards;
+
 namespace {
 
-tallix::CGame1Dlg* g_screen = nullptr;
+tallix::cards::CardTableScreen* g_screen = nullptr;
 
 void BM_CardScreenFullRepaint(benchmark::State& state)
 {
@@ -36,13 +38,13 @@ int main(int argc, char** argv)
     tallix::bench::UseOffscreenPlatform();
     QApplication application(argc, argv);
     tallix::bench::BenchShell shell;
-    g_screen = shell.Launch<tallix::CGame1Dlg>(tallix::kModeCardGame);
+    g_screen = shell.Launch<tallix::cards::CardTableScreen>();
     if (g_screen == nullptr)
         return 1;
 
     // A busy table: several problems dealt, one answered with its answers listed, a second one
     // half built in the row.
-    tallix::CardTable& table = g_screen->Table();
+    tallix::cards::CardTable& table = g_screen->Table();
     for (int i = 0; i < 5; ++i)
         table.DealProblem();
     table.SelectProblem(0);

@@ -3,10 +3,10 @@
 // in the blank, the statistics and the percentage. Every typed character and every clock tick
 // repaints, so a repaint must stay well under 4 ms.
 
-#include "drills/mixed/screen/CPrac4Dlg.h"
-#include "drills/mixed/screen/CPrac4SetDlg.h"
+#include "drills/mixed/screen/MixedDrillScreen.h"
+#include "drills/mixed/screen/MixedSettingsDialog.h"
 #include "platform/SkinButton.h"
-#include "platform/reportlist/CReportCtrl.h"
+#include "platform/reportlist/ReportList.h"
 
 #include "BenchShell.h"
 
@@ -16,9 +16,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using namespace tallix::mixed;
+using namespace tallix::platform;
+
 namespace {
 
-tallix::CPrac4Dlg* g_screen = nullptr;
+tallix::mixed::MixedDrillScreen* g_screen = nullptr;
 
 void BM_MixedScreenFullRepaint(benchmark::State& state)
 {
@@ -40,13 +43,14 @@ int main(int argc, char** argv)
     // The screen writes its settings when it is destroyed: into a folder of its own, not the user's.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    tallix::CPrac4SetDlg::SetResponder([](tallix::CPrac4SetDlg& dialog) { dialog.CancelButton()->click(); });
+    tallix::mixed::MixedSettingsDialog::SetResponder(
+        [](tallix::mixed::MixedSettingsDialog& dialog) { dialog.CancelButton()->click(); });
     tallix::bench::BenchShell shell;
-    g_screen = shell.Launch<tallix::CPrac4Dlg>(tallix::kModeMixedDrill);
+    g_screen = shell.Launch<tallix::mixed::MixedDrillScreen>();
     if (g_screen == nullptr)
         return 1;
 
-    tallix::MixedDrillSettings& settings = g_screen->Settings();
+    tallix::mixed::MixedDrillSettings& settings = g_screen->Settings();
     settings.exerciseCount = 100;
     settings.stepCount = 100;
     settings.maxDigits = 8;
@@ -54,20 +58,20 @@ int main(int argc, char** argv)
     settings.maxBracketDepth = 5;
     settings.askResult = 0;
     g_screen->SetSeedOverride(12345);
-    g_screen->Button(tallix::CPrac4Dlg::kStartId)->click();
+    g_screen->Button(tallix::mixed::MixedDrillScreen::kStartId)->click();
 
     // The longest exercise of the set, answered right, then the set ended: tick, answer in the
     // blank and the percentage are all drawn.
-    tallix::CReportCtrl* list = g_screen->List();
+    tallix::platform::ReportList* list = g_screen->List();
     int longest = 0;
-    for (int row = 1; row < list->GetItemCount(); ++row)
-        if (list->GetItemText(row, 2).size() > list->GetItemText(longest, 2).size())
+    for (int row = 1; row < list->RowCount(); ++row)
+        if (list->CellText(row, 2).size() > list->CellText(longest, 2).size())
             longest = row;
-    list->SelectItem(longest);
-    g_screen->AnswerBox()->setText(list->GetItemText(longest, 3).left(15));
-    if (list->GetItemText(longest, 3).size() <= 15)
+    list->SelectRow(longest);
+    g_screen->AnswerBox()->setText(list->CellText(longest, 3).left(15));
+    if (list->CellText(longest, 3).size() <= 15)
         g_screen->OnSubmit();
-    g_screen->Button(tallix::CPrac4Dlg::kStartId)->click();
+    g_screen->Button(tallix::mixed::MixedDrillScreen::kStartId)->click();
 
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();

@@ -3,17 +3,17 @@
 
 #include "app/ModeRegistry.h"
 
-#include "drills/mixed/screen/CPrac4Dlg.h"
-#include "games/blocks/screen/CGame2Dlg.h"
-#include "games/cards/screen/CGame1Dlg.h"
+#include "drills/mixed/screen/MixedDrillScreen.h"
+#include "games/blocks/screen/BlockBoardScreen.h"
+#include "games/cards/screen/CardTableScreen.h"
 
-namespace tallix {
+namespace tallix::shell {
 
 void RegisterBuiltInModeScreens(ModeRegistry& registry)
 {
-    RegisterModeScreen<CPrac4Dlg>(registry, kModeMixedDrill);
-    RegisterModeScreen<CGame1Dlg>(registry, kModeCardGame);
-    RegisterModeScreen<CGame2Dlg>(registry, kModeBlockGame);
+    RegisterModeScreen<mixed::MixedDrillScreen>(registry);
+    RegisterModeScreen<cards::CardTableScreen>(registry);
+    RegisterModeScreen<blocks::BlockBoardScreen>(registry);
 }
 
-} // namespace tallix
+} // namespace tallix::shell

@@ -2,14 +2,29 @@
 
 #include "app/PlaceholderScreen.h"
 
-namespace tallix {
+namespace tallix::shell {
 
-ModeScreen* ModeRegistry::Construct(int mode, const ScreenContext& context) const
+void ModeRegistry::Register(const ScreenInfo& info, ModeScreenFactory factory)
 {
-    const auto found = m_factories.find(mode);
-    if (found != m_factories.end())
-        return found->second(context);
-    return new PlaceholderScreen(context, mode);
+    m_entries.insert_or_assign(info.mode, Entry{info, std::move(factory)});
 }
 
-} // namespace tallix
+const ScreenInfo* ModeRegistry::Info(int mode) const
+{
+    const auto found = m_entries.find(mode);
+    if (found != m_entries.end())
+        return &found->second.info;
+    return PlaceholderScreen::InfoFor(mode);
+}
+
+ModeScreen* ModeRegistry::Construct(int mode, ScreenHost& host) const
+{
+    const auto found = m_entries.find(mode);
+    if (found != m_entries.end())
+        return found->second.factory(host);
+    if (const ScreenInfo* info = PlaceholderScreen::InfoFor(mode))
+        return new PlaceholderScreen(host, *info);
+    return nullptr;
+}
+
+} // namespace tallix::shell

@@ -1,41 +1,49 @@
 #pragma once
 
-// Which class builds the screen of each mode. A mode without a registered screen opens a
-// placeholder screen with its back button.
+// Which class builds the screen of each mode, and what each screen says about itself. A mode
+// without a registered screen opens a placeholder screen with its back button when it has one.
 //
-//   RegisterModeScreen<CGame1Dlg>(registry, kModeCardGame);
+//   RegisterModeScreen<CardTableScreen>(registry);
 //
-// where CGame1Dlg derives from ModeScreen and has a constructor (const ScreenContext&).
+// where CardTableScreen derives from ModeScreen, declares `static const ScreenInfo kScreenInfo`
+// and has a constructor (ScreenHost&).
 
-#include "app/ModeScreen.h"
+#include "shell/ModeScreen.h"
 
 #include <functional>
 #include <map>
 
-namespace tallix {
+namespace tallix::shell {
 
-using ModeScreenFactory = std::function<ModeScreen*(const ScreenContext&)>;
+using ModeScreenFactory = std::function<ModeScreen*(ScreenHost&)>;
 
 class ModeRegistry
 {
 public:
-    void Register(int mode, ModeScreenFactory factory) { m_factories[mode] = std::move(factory); }
-    bool HasScreen(int mode) const { return m_factories.count(mode) != 0; }
-    // A new, not yet created screen for the mode: the registered class, else a placeholder.
-    ModeScreen* Construct(int mode, const ScreenContext& context) const;
+    void Register(const ScreenInfo& info, ModeScreenFactory factory);
+    bool HasScreen(int mode) const { return m_entries.count(mode) != 0; }
+    // The information of the registered screen, else the placeholder's; nullptr for neither.
+    const ScreenInfo* Info(int mode) const;
+    // A new, not yet created screen for the mode: the registered class, else a placeholder, else
+    // nullptr.
+    ModeScreen* Construct(int mode, ScreenHost& host) const;
 
 private:
-    std::map<int, ModeScreenFactory> m_factories;
+    struct Entry
+    {
+        ScreenInfo info;
+        ModeScreenFactory factory;
+    };
+    std::map<int, Entry> m_entries;
 };
 
-template <typename Screen>
-void RegisterModeScreen(ModeRegistry& registry, int mode)
+template <typename Screen> void RegisterModeScreen(ModeRegistry& registry)
 {
-    registry.Register(mode, [](const ScreenContext& context) -> ModeScreen* { return new Screen(context); });
+    registry.Register(Screen::kScreenInfo, [](ScreenHost& host) -> ModeScreen* { return new Screen(host); });
 }
 
 // Registers every mode screen the program has (defined in the program itself, not in this
-// library); main() hands it to CtallixApp::Run.
+// library); main() hands it to Application::Run.
 void RegisterBuiltInModeScreens(ModeRegistry& registry);
 
-} // namespace tallix
+} // namespace tallix::shell

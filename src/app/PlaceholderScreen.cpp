@@ -8,9 +8,51 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace tallix {
+using namespace tallix::platform;
 
-PlaceholderScreen::PlaceholderScreen(const ScreenContext& context, int mode) : ModeScreen(context, mode) {}
+namespace tallix::shell {
+
+namespace {
+
+const ScreenInfo kPlaceholderInfos[] = {
+    {kModeVerticalDrill,
+     "VerticalDrillScreen",
+     Side::Left,
+     kEasingA,
+     Side::Left,
+     kEasingA,
+     2,
+     1095,
+     QRect(537, 400, 71, 18),
+     {1151, 1152, 1153, 0, 1061},
+     1149,
+     u"竖式运算"},
+    {kModeChainGame,
+     "ChainScreen",
+     Side::Bottom,
+     EasingB(10, 210),
+     Side::Bottom,
+     EasingB(10, 210),
+     -1,
+     1140,
+     QRect(10, 399, 71, 18),
+     {1073, 1074, 1075, 0, 1061},
+     1232,
+     u"乘法接龙"},
+};
+
+} // namespace
+
+PlaceholderScreen::PlaceholderScreen(ScreenHost& host, const ScreenInfo& info) : ModeScreen(host, info) {}
+
+const ScreenInfo* PlaceholderScreen::InfoFor(int mode)
+{
+    for (const ScreenInfo& info : kPlaceholderInfos) {
+        if (info.mode == mode)
+            return &info;
+    }
+    return nullptr;
+}
 
 void PlaceholderScreen::Initialise()
 {
@@ -27,12 +69,12 @@ void PlaceholderScreen::Initialise()
     painter.setFont(MakeFont(QStringLiteral("华文行楷"), 30));
     painter.drawText(panel.adjusted(0, 20, 0, -80), Qt::AlignCenter, QString::fromUtf16(Info().title));
     painter.setFont(MakeFont(QStringLiteral("黑体"), 14));
-    painter.drawText(panel.adjusted(0, 100, 0, -20), Qt::AlignCenter, QStringLiteral("这个模式正在制作中，敬请期待。"));
+    painter.drawText(panel.adjusted(0, 100, 0, -20), Qt::AlignCenter,
+                     QStringLiteral("这个模式正在制作中，敬请期待。"));
     painter.end();
 
-    m_back = AddSkinButton(Info().backButton, Info().backButtonUnits, Info().backSkin);
+    m_back = AddBackButton();
     m_back->setCursor(LoadCursor(kCursorPointingHand));
-    connect(m_back, &SkinButton::clicked, this, &ModeScreen::BackToMenu);
 }
 
-} // namespace tallix
+} // namespace tallix::shell

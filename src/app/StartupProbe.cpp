@@ -1,6 +1,6 @@
 #include "app/StartupProbe.h"
 
-#include "app/CMainDlg.h"
+#include "app/ModeMenu.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,7 +11,7 @@
 
 #include <sys/resource.h>
 
-namespace tallix {
+namespace tallix::shell {
 
 namespace {
 
@@ -23,7 +23,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_done && event->type() == QEvent::Paint && qobject_cast<CMainDlg*>(watched) != nullptr) {
+        if (!m_done && event->type() == QEvent::Paint && qobject_cast<ModeMenu*>(watched) != nullptr) {
             m_done = true;
             // Report once the paint has reached the window.
             QTimer::singleShot(0, this, [] {
@@ -62,4 +62,4 @@ void InstallStartupProbe(QApplication& application)
     application.installEventFilter(new MenuPaintWatcher(&application));
 }
 
-} // namespace tallix
+} // namespace tallix::shell

@@ -6,8 +6,8 @@
 
 class QApplication;
 
-namespace tallix {
+namespace tallix::shell {
 
 void InstallStartupProbe(QApplication& application);
 
-} // namespace tallix
+} // namespace tallix::shell

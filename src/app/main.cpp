@@ -1,6 +1,6 @@
 // Tallix: maths practice for primary-school pupils.
 
-#include "app/CtallixApp.h"
+#include "app/Application.h"
 #include "app/ModeRegistry.h"
 #include "app/StartupProbe.h"
 
@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("tallix"));
     application.setQuitOnLastWindowClosed(false); // the frame's end, not its last window, ends the program
-    tallix::InstallStartupProbe(application);
-    tallix::CtallixApp program;
-    return program.Run(application, tallix::RegisterBuiltInModeScreens);
+    tallix::shell::InstallStartupProbe(application);
+    tallix::shell::Application program;
+    return program.Run(application, tallix::shell::RegisterBuiltInModeScreens);
 }

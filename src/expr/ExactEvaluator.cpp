@@ -7,7 +7,7 @@
 #include <memory_resource>
 #include <vector>
 
-namespace tallix {
+namespace tallix::expr {
 
 namespace {
 
@@ -21,7 +21,10 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 // turns that into the range error instead of a long loop.
 constexpr int kEuclidStepLimit = 5000;
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // A text with no "+", "*", "/", parenthesis, and "-" only as its first character.
 bool IsPlainNumber(std::u16string_view t)
@@ -130,7 +133,8 @@ std::u16string EvaluateNodes(const ExpressionTree& tree)
     std::u16string value; // the value of the node that has just been finished
 
     auto leafValue = [&](const ExpressionNode& node) {
-        return node.kind == ExpressionNode::Kind::Empty ? std::u16string(u"0") : std::u16string(tree.Text(node));
+        return node.kind == ExpressionNode::Kind::Empty ? std::u16string(u"0")
+                                                        : std::u16string(tree.Text(node));
     };
 
     const ExpressionNode& root = nodes[0];
@@ -143,7 +147,8 @@ std::u16string EvaluateNodes(const ExpressionTree& tree)
         if (frame.nextTerm < node.termCount) {
             const int child = tree.Term(node, frame.nextTerm);
             const ExpressionNode& childNode = nodes[child];
-            if (childNode.kind == ExpressionNode::Kind::Sum || childNode.kind == ExpressionNode::Kind::Product) {
+            if (childNode.kind == ExpressionNode::Kind::Sum ||
+                childNode.kind == ExpressionNode::Kind::Product) {
                 stack.push_back({child, 0, {}});
                 continue;
             }
@@ -289,4 +294,4 @@ std::u16string EvaluateExact(std::u16string text)
     return ValidatedExactValueText(text);
 }
 
-} // namespace tallix
+} // namespace tallix::expr

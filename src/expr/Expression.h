@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallix {
+namespace tallix::expr {
 
 inline constexpr std::u16string_view kBadExpression = u"Bad expression.";
 inline constexpr std::u16string_view kDivideByZero = u"Error: Divide by 0.";
@@ -86,4 +86,4 @@ double FloatValue(std::u16string text);
 std::u16string FromUtf8(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 
-} // namespace tallix
+} // namespace tallix::expr

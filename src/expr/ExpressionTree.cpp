@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-namespace tallix::detail {
+namespace tallix::expr::detail {
 
 namespace {
 
-bool IsNumberStart(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
+bool IsNumberStart(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.';
+}
 
 } // namespace
 
@@ -123,4 +126,4 @@ void ExpressionTree::Expand(int index, bool productOnly)
     AddChain(index, ExpressionNode::Kind::Product, ops);
 }
 
-} // namespace tallix::detail
+} // namespace tallix::expr::detail

@@ -14,16 +14,22 @@
 #include <string_view>
 #include <vector>
 
-namespace tallix::detail {
+namespace tallix::expr::detail {
 
 struct ExpressionNode
 {
-    enum class Kind { Empty, Number, Sum, Product };
+    enum class Kind
+    {
+        Empty,
+        Number,
+        Sum,
+        Product
+    };
     Kind kind = Kind::Empty;
-    int begin = 0;             // the node's text after its outer parentheses are stripped
+    int begin = 0; // the node's text after its outer parentheses are stripped
     int end = 0;
-    bool stripped = false;     // parentheses were removed around the text
-    int firstTerm = 0;         // Sum/Product: terms are nodes firstTerm .. firstTerm+termCount-1 in m_terms
+    bool stripped = false; // parentheses were removed around the text
+    int firstTerm = 0;     // Sum/Product: terms are nodes firstTerm .. firstTerm+termCount-1 in m_terms
     int termCount = 0;
 };
 
@@ -43,7 +49,10 @@ public:
     // The node index of term k of a chain node.
     int Term(const ExpressionNode& node, int k) const { return m_terms[node.firstTerm + k]; }
     // The operator in front of term k (k >= 1) of a chain node.
-    char16_t Operator(const ExpressionNode& node, int k) const { return m_text[m_opPositions[node.firstTerm + k]]; }
+    char16_t Operator(const ExpressionNode& node, int k) const
+    {
+        return m_text[m_opPositions[node.firstTerm + k]];
+    }
     std::u16string_view Text(const ExpressionNode& node) const
     {
         return m_text.substr(node.begin, node.end - node.begin);
@@ -59,12 +68,13 @@ private:
     std::pmr::monotonic_buffer_resource m_arena{m_buffer, sizeof m_buffer};
 
     std::u16string_view m_text;
-    std::pmr::vector<int> m_match{&m_arena};    // position of the matching parenthesis
-    std::pmr::vector<int> m_lastSum{&m_arena};  // latest "+"/"-" at or before i on the same nesting level, or -1
+    std::pmr::vector<int> m_match{&m_arena}; // position of the matching parenthesis
+    std::pmr::vector<int> m_lastSum{
+        &m_arena}; // latest "+"/"-" at or before i on the same nesting level, or -1
     std::pmr::vector<int> m_lastProd{&m_arena}; // the same for "*"/"/"
     std::pmr::vector<ExpressionNode> m_nodes{&m_arena};
     std::pmr::vector<int> m_terms{&m_arena};
     std::pmr::vector<int> m_opPositions{&m_arena}; // parallel to m_terms; the operator before that term
 };
 
-} // namespace tallix::detail
+} // namespace tallix::expr::detail

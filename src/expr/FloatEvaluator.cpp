@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-namespace tallix {
+namespace tallix::expr {
 
 using detail::ExpressionNode;
 using detail::ExpressionTree;
@@ -81,4 +81,4 @@ double EvaluateFloat(std::u16string text)
     return ValidatedFloatValue(text);
 }
 
-} // namespace tallix
+} // namespace tallix::expr

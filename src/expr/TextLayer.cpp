@@ -5,13 +5,19 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace tallix {
+namespace tallix::expr {
 
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
-bool IsOneOf(char16_t c, std::u16string_view set) { return set.find(c) != std::u16string_view::npos; }
+bool IsOneOf(char16_t c, std::u16string_view set)
+{
+    return set.find(c) != std::u16string_view::npos;
+}
 
 bool InAlphabet(char16_t c)
 {
@@ -33,7 +39,10 @@ bool InAlphabet(char16_t c)
     }
 }
 
-bool IsBinaryOrClose(char16_t c) { return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u')'; }
+bool IsBinaryOrClose(char16_t c)
+{
+    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u')';
+}
 
 } // namespace
 
@@ -272,7 +281,8 @@ std::string ToUtf8(std::u16string_view text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         std::uint32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
@@ -295,4 +305,4 @@ std::string ToUtf8(std::u16string_view text)
     return out;
 }
 
-} // namespace tallix
+} // namespace tallix::expr

@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace tallix {
+namespace tallix::platform {
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
 {
@@ -25,7 +25,7 @@ void CanvasWidget::LoadCanvas(const QImage& picture, const QColor& fallback)
         return;
     }
     m_canvas = picture.format() == QImage::Format_RGB32 ? picture.copy()
-                                                         : picture.convertToFormat(QImage::Format_RGB32);
+                                                        : picture.convertToFormat(QImage::Format_RGB32);
 }
 
 void CanvasWidget::InvalidateCanvas(const QRect& area)
@@ -60,4 +60,4 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         painter.fillRect(r, palette().window());
 }
 
-} // namespace tallix
+} // namespace tallix::platform

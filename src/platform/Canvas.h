@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace tallix {
+namespace tallix::platform {
 
 class CanvasWidget : public QWidget
 {
@@ -33,4 +33,4 @@ private:
     QImage m_canvas;
 };
 
-} // namespace tallix
+} // namespace tallix::platform

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QPixmap>
 
-namespace tallix {
+namespace tallix::platform {
 
 QCursor LoadCursor(int id)
 {
@@ -23,12 +23,18 @@ QCursor LoadCursor(int id)
         cache.insert(id, cursor);
     } else {
         switch (id) {
-        case kCursorClosedHand: cursor = QCursor(Qt::ClosedHandCursor); break;
-        case kCursorOpenHand: cursor = QCursor(Qt::OpenHandCursor); break;
-        default: cursor = QCursor(Qt::PointingHandCursor); break;
+        case kCursorClosedHand:
+            cursor = QCursor(Qt::ClosedHandCursor);
+            break;
+        case kCursorOpenHand:
+            cursor = QCursor(Qt::OpenHandCursor);
+            break;
+        default:
+            cursor = QCursor(Qt::PointingHandCursor);
+            break;
         }
     }
     return cursor;
 }
 
-} // namespace tallix
+} // namespace tallix::platform

@@ -5,7 +5,7 @@
 
 #include <QCursor>
 
-namespace tallix {
+namespace tallix::platform {
 
 inline constexpr int kCursorPointingHand = 154;
 inline constexpr int kCursorClosedHand = 167;
@@ -14,4 +14,4 @@ inline constexpr int kCursorOpenHand = 168;
 // The cursor of that id; when its picture is missing, the platform's cursor of the same shape.
 QCursor LoadCursor(int id);
 
-} // namespace tallix
+} // namespace tallix::platform

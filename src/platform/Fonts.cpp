@@ -2,7 +2,7 @@
 
 #include "catalogue/PictureCatalogue.h"
 
-namespace tallix {
+namespace tallix::platform {
 
 void InstallFontSubstitutions()
 {
@@ -33,4 +33,4 @@ QFont MakeFontTenths(const QString& face, int tenthsOfPoint, bool bold)
     return font;
 }
 
-} // namespace tallix
+} // namespace tallix::platform

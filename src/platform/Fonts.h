@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-namespace tallix {
+namespace tallix::platform {
 
 // Registers every face of the substitution table with Qt; run once at start-up.
 void InstallFontSubstitutions();
@@ -19,4 +19,4 @@ QFont MakeFont(const QString& face, int points, bool bold = false);
 // A font of `face` at a size in tenths of a point (pixel size tenths * 4 / 30).
 QFont MakeFontTenths(const QString& face, int tenthsOfPoint, bool bold = false);
 
-} // namespace tallix
+} // namespace tallix::platform

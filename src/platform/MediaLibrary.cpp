@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QResource>
 
-namespace tallix {
+namespace tallix::platform {
 
 namespace {
 
@@ -97,4 +97,4 @@ void MediaLibrary::SetDataFolder(const QString& folder)
     g_dataFolderOverride = folder;
 }
 
-} // namespace tallix
+} // namespace tallix::platform

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace tallix {
+namespace tallix::platform {
 
 class MediaLibrary
 {
@@ -38,4 +38,4 @@ private:
     static QString CandidateFolder(int index);
 };
 
-} // namespace tallix
+} // namespace tallix::platform

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 
-namespace tallix {
+namespace tallix::platform {
 
 namespace {
 
@@ -27,9 +27,15 @@ MessageResult ShowMessageBox(QWidget* owner, const QString& text, const QString&
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -61,4 +67,4 @@ bool InstallChineseTranslation(QApplication& application)
     return true;
 }
 
-} // namespace tallix
+} // namespace tallix::platform

@@ -10,13 +10,28 @@
 class QApplication;
 class QWidget;
 
-namespace tallix {
+namespace tallix::platform {
 
-enum class MessageIcon { Information, Warning, Question };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageResult { Ok, Yes, No };
+enum class MessageIcon
+{
+    Information,
+    Warning,
+    Question
+};
+enum class MessageButtons
+{
+    Ok,
+    YesNo
+};
+enum class MessageResult
+{
+    Ok,
+    Yes,
+    No
+};
 
-struct MessageRequest {
+struct MessageRequest
+{
     QString text;
     QString caption;
     MessageIcon icon;
@@ -34,4 +49,4 @@ void SetMessageResponder(std::function<MessageResult(const MessageRequest&)> res
 // Loads Qt's own Chinese translation so that standard buttons read 确定 / 取消 / 是 / 否.
 bool InstallChineseTranslation(QApplication& application);
 
-} // namespace tallix
+} // namespace tallix::platform

@@ -5,7 +5,7 @@
 #include <QEventLoop>
 #include <QThread>
 
-namespace tallix {
+namespace tallix::platform {
 
 namespace {
 bool g_instant = false;
@@ -40,4 +40,4 @@ void PauseHelper::Pause(int milliseconds)
     }
 }
 
-} // namespace tallix
+} // namespace tallix::platform

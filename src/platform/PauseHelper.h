@@ -4,7 +4,7 @@
 // the window keeps painting while the pause lasts, but mouse and key input and timers are held back
 // until the animation's handler returns.
 
-namespace tallix {
+namespace tallix::platform {
 
 class PauseHelper
 {
@@ -24,4 +24,4 @@ private:
     int m_count = 0;
 };
 
-} // namespace tallix
+} // namespace tallix::platform

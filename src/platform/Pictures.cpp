@@ -6,16 +6,16 @@
 #include <QFile>
 #include <QPainter>
 
-namespace tallix {
+namespace tallix::platform {
 
 QImage LoadResourcePicture(int id)
 {
     const PictureInfo* info = FindPicture(id);
     if (info == nullptr)
         return {};
-    const QString path = MediaLibrary::PictureRoot() + QStringLiteral("pictures/%1.%2")
-                                                            .arg(id)
-                                                            .arg(QString::fromLatin1(PictureSuffix(info->kind)));
+    const QString path =
+        MediaLibrary::PictureRoot() +
+        QStringLiteral("pictures/%1.%2").arg(id).arg(QString::fromLatin1(PictureSuffix(info->kind)));
     QImage picture(path);
     if (picture.isNull())
         return {};
@@ -60,8 +60,9 @@ void DrawPictureWithOpacity(QPainter& painter, const QRect& target, const QImage
     if (picture.isNull() || opacity <= 0)
         return;
     painter.save();
-    painter.setCompositionMode(picture.hasAlphaChannel() || opacity < 255 ? QPainter::CompositionMode_SourceOver
-                                                                          : QPainter::CompositionMode_Source);
+    painter.setCompositionMode(picture.hasAlphaChannel() || opacity < 255
+                                   ? QPainter::CompositionMode_SourceOver
+                                   : QPainter::CompositionMode_Source);
     painter.setOpacity(opacity >= 255 ? 1.0 : opacity / 255.0);
     if (target.size() == picture.size())
         painter.drawImage(target.topLeft(), picture);
@@ -90,4 +91,4 @@ void TransparentCopy(QPainter& painter, const QPoint& target, const QImage& pict
     painter.restore();
 }
 
-} // namespace tallix
+} // namespace tallix::platform

@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace tallix {
+namespace tallix::platform {
 
 // Loads picture `id` in its catalogue kind. Bitmaps and JPG pictures come back opaque (RGB32);
 // PNG pictures come back with their alpha premultiplied exactly as PremultiplyAlpha does it, in
@@ -33,4 +33,4 @@ void DrawPictureWithOpacity(QPainter& painter, const QRect& target, const QImage
 void TransparentCopy(QPainter& painter, const QPoint& target, const QImage& picture, const QRect& source,
                      QColor transparent);
 
-} // namespace tallix
+} // namespace tallix::platform

@@ -5,7 +5,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 
-namespace tallix {
+namespace tallix::platform {
 
 QRegion SkinButton::MaskShape(const QImage& mask)
 {
@@ -79,10 +79,17 @@ void SkinButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QImage* picture = &m_normal;
     switch (CurrentDrawState()) {
-    case DrawState::Disabled: picture = &m_disabled; break;
-    case DrawState::Pressed: picture = &m_pressed; break;
-    case DrawState::Hover: picture = &m_hover; break;
-    case DrawState::Normal: break;
+    case DrawState::Disabled:
+        picture = &m_disabled;
+        break;
+    case DrawState::Pressed:
+        picture = &m_pressed;
+        break;
+    case DrawState::Hover:
+        picture = &m_hover;
+        break;
+    case DrawState::Normal:
+        break;
     }
     DrawPicture(painter, QRect(QPoint(0, 0), picture->size()), *picture);
     if (!text().isEmpty()) {
@@ -106,4 +113,4 @@ void SkinButton::leaveEvent(QEvent* event)
     QAbstractButton::leaveEvent(event);
 }
 
-} // namespace tallix
+} // namespace tallix::platform

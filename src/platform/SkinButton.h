@@ -6,7 +6,7 @@
 #include <QAbstractButton>
 #include <QImage>
 
-namespace tallix {
+namespace tallix::platform {
 
 class SkinButton : public QAbstractButton
 {
@@ -25,7 +25,13 @@ public:
     void ApplyButtonSkin(const QImage& normal, const QImage& pressed, const QImage& hover,
                          const QImage& disabled, const QImage& mask);
 
-    enum class DrawState { Normal, Pressed, Hover, Disabled };
+    enum class DrawState
+    {
+        Normal,
+        Pressed,
+        Hover,
+        Disabled
+    };
     // The picture the button draws now: disabled, then pressed, then under the mouse, else normal.
     DrawState CurrentDrawState() const;
 
@@ -52,4 +58,4 @@ private:
     bool m_hovered = false;
 };
 
-} // namespace tallix
+} // namespace tallix::platform

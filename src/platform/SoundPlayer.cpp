@@ -6,7 +6,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-namespace tallix {
+namespace tallix::platform {
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
@@ -51,4 +51,4 @@ void SoundPlayer::Play(const QString& name)
     m_current = effect;
 }
 
-} // namespace tallix
+} // namespace tallix::platform

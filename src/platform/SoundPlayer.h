@@ -11,7 +11,7 @@
 
 class QSoundEffect;
 
-namespace tallix {
+namespace tallix::platform {
 
 class SoundPlayer : public QObject
 {
@@ -41,4 +41,4 @@ private:
     bool m_outputEnabled = true;
 };
 
-} // namespace tallix
+} // namespace tallix::platform

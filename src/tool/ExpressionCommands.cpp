@@ -6,6 +6,8 @@
 #include <functional>
 #include <iostream>
 
+using namespace tallix::expr;
+
 namespace tallix::tool {
 
 namespace {
@@ -23,7 +25,7 @@ int RunTextCommand(const char* name, const Args& args, std::istream& in, std::os
     }
     if (args[0] != "-") {
         std::string line;
-        const bool ok = answer(FromUtf8(args[0]), line);
+        const bool ok = answer(expr::FromUtf8(args[0]), line);
         out << line << '\n';
         return ok ? 0 : 1;
     }
@@ -33,7 +35,7 @@ int RunTextCommand(const char* name, const Args& args, std::istream& in, std::os
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
         std::string line;
-        allOk = answer(FromUtf8(text), line) && allOk;
+        allOk = answer(expr::FromUtf8(text), line) && allOk;
         out << line << '\n';
     }
     return allOk ? 0 : 1;
@@ -45,10 +47,10 @@ int RunEvalCommand(const Args& args, std::istream& in, std::ostream& out, std::o
 {
     return RunTextCommand("eval", args, in, out, err, [](const std::u16string& text, std::string& line) {
         try {
-            line = ToUtf8(EvaluateExact(text));
+            line = expr::ToUtf8(expr::EvaluateExact(text));
             return true;
-        } catch (const ExpressionError& e) {
-            line = ToUtf8(e.Message());
+        } catch (const expr::ExpressionError& e) {
+            line = expr::ToUtf8(e.Message());
             return false;
         }
     });
@@ -59,11 +61,11 @@ int RunEvalFloatCommand(const Args& args, std::istream& in, std::ostream& out, s
     return RunTextCommand("evalf", args, in, out, err, [](const std::u16string& text, std::string& line) {
         try {
             char buf[64];
-            std::snprintf(buf, sizeof buf, "%.17g", EvaluateFloat(text));
+            std::snprintf(buf, sizeof buf, "%.17g", expr::EvaluateFloat(text));
             line = buf;
             return true;
-        } catch (const ExpressionError& e) {
-            line = ToUtf8(e.Message());
+        } catch (const expr::ExpressionError& e) {
+            line = expr::ToUtf8(e.Message());
             return false;
         }
     });
@@ -73,8 +75,8 @@ int RunValidateCommand(const Args& args, std::istream& in, std::ostream& out, st
 {
     return RunTextCommand("validate", args, in, out, err, [](const std::u16string& text, std::string& line) {
         std::u16string normalized = text;
-        NormalizeExpression(normalized);
-        line = ValidateExpression(normalized) ? "valid" : "invalid";
+        expr::NormalizeExpression(normalized);
+        line = expr::ValidateExpression(normalized) ? "valid" : "invalid";
         return true;
     });
 }

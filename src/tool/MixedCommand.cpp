@@ -11,6 +11,9 @@
 #include <optional>
 #include <string_view>
 
+using namespace tallix::expr;
+using namespace tallix::mixed;
+
 namespace tallix::tool {
 
 namespace {
@@ -25,8 +28,7 @@ void MixedUsage(std::ostream& err)
         << "  depth 0..5 (1), ops any non-empty selection of + - * / (all), form result (result)\n";
 }
 
-template <typename T>
-std::optional<T> ParseWhole(std::string_view word)
+template <typename T> std::optional<T> ParseWhole(std::string_view word)
 {
     T value{};
     const char* end = word.data() + word.size();
@@ -128,7 +130,7 @@ int RunMixedCommand(const Args& args, std::istream& /*in*/, std::ostream& out, s
 
     RandomSource random(*seed);
     for (const MixedExercise& exercise : GenerateMixedExerciseSet(settings, random))
-        out << ToUtf8(exercise.exercise) << '\t' << ToUtf8(exercise.answer) << '\n';
+        out << expr::ToUtf8(exercise.exercise) << '\t' << expr::ToUtf8(exercise.answer) << '\n';
     out.flush();
     return out ? 0 : 1;
 }

@@ -11,6 +11,9 @@
 #include <optional>
 #include <sstream>
 
+using namespace tallix::cards;
+using namespace tallix::expr;
+
 namespace tallix::tool {
 
 namespace {
@@ -86,7 +89,7 @@ int RunSolveCommand(const Args& args, std::istream& in, std::ostream& out, std::
             }
             std::string joined;
             for (const std::u16string& answer : answers.value_or(std::vector<std::u16string>{}))
-                joined += (joined.empty() ? "" : " | ") + ToUtf8(answer);
+                joined += (joined.empty() ? "" : " | ") + expr::ToUtf8(answer);
             out << joined << '\n';
         }
         return status;
@@ -97,7 +100,7 @@ int RunSolveCommand(const Args& args, std::istream& in, std::ostream& out, std::
         return 2;
     }
     for (const std::u16string& answer : *answers)
-        out << ToUtf8(answer) << '\n';
+        out << expr::ToUtf8(answer) << '\n';
     return 0;
 }
 

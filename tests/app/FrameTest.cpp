@@ -27,9 +27,12 @@ protected:
     void ExpectCaptionButtonsAtRightEdge(int frameWidth)
     {
         const QSize size = m_frame->CaptionButton(1001)->size();
-        EXPECT_EQ(m_frame->CaptionButton(1001)->geometry(), QRect(QPoint(frameWidth - size.width(), 0), size));
-        EXPECT_EQ(m_frame->CaptionButton(1002)->geometry(), QRect(QPoint(frameWidth - 2 * size.width(), 0), size));
-        EXPECT_EQ(m_frame->CaptionButton(1000)->geometry(), QRect(QPoint(frameWidth - 3 * size.width(), 0), size));
+        EXPECT_EQ(m_frame->CaptionButton(1001)->geometry(),
+                  QRect(QPoint(frameWidth - size.width(), 0), size));
+        EXPECT_EQ(m_frame->CaptionButton(1002)->geometry(),
+                  QRect(QPoint(frameWidth - 2 * size.width(), 0), size));
+        EXPECT_EQ(m_frame->CaptionButton(1000)->geometry(),
+                  QRect(QPoint(frameWidth - 3 * size.width(), 0), size));
     }
 };
 
@@ -116,7 +119,7 @@ TEST_F(FrameTest, MinimiseAndRestoreReturnToTheFormerMode)
 
 TEST_F(FrameTest, CloseAtTheMenuEndsTheFrame)
 {
-    QSignalSpy ended(m_frame.get(), &CtallixDlg::Ended);
+    QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
     QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(m_frame->HasEnded());
@@ -124,7 +127,7 @@ TEST_F(FrameTest, CloseAtTheMenuEndsTheFrame)
 
 TEST_F(FrameTest, NoKeyEndsTheFrame)
 {
-    QSignalSpy ended(m_frame.get(), &CtallixDlg::Ended);
+    QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F4, Qt::Key_Q})
         QTest::keyClick(m_frame->CaptionButton(1001), key);
     QTest::keyClick(m_frame.get(), Qt::Key_Escape);

@@ -1,30 +1,44 @@
 #include "../platform/TestPictures.h"
-#include "support/ShellFixture.h"
 #include "app/PlaceholderScreen.h"
+#include "support/ShellFixture.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
+
+using namespace tallix::shell;
 
 namespace tallix {
 namespace {
 
 using test::ShellFixture;
 
-struct SlideCase {
+const char* ScreenClassName(int mode)
+{
+    for (const ScreenInfo& info : test::kProbeInfos) {
+        if (info.mode == mode)
+            return info.screenClass;
+    }
+    return PlaceholderScreen::InfoFor(mode)->screenClass;
+}
+
+struct SlideCase
+{
     int mode;
     bool windowed;
     int slideIn;  // distance the menu travels out
     int slideOut; // distance the screen travels out
 };
 
-class SlideTest : public ShellFixture, public ::testing::WithParamInterface<SlideCase> {};
+class SlideTest : public ShellFixture, public ::testing::WithParamInterface<SlideCase>
+{
+};
 
 TEST_P(SlideTest, SlidesMoveTheTabledDistancesAndEndOnTheFormerRectangle)
 {
     const SlideCase c = GetParam();
     if (c.windowed)
         m_frame->ToggleSize();
-    const ModeInfo& info = *FindMode(c.mode);
+    const ScreenInfo& info = *m_modes.Info(c.mode);
     const QRect menuBefore = Menu().geometry();
 
     ModeScreen* screen = Launch(c.mode);
@@ -48,15 +62,17 @@ TEST_P(SlideTest, SlidesMoveTheTabledDistancesAndEndOnTheFormerRectangle)
 
 INSTANTIATE_TEST_SUITE_P(
     WindowedAndFullScreen, SlideTest,
-    ::testing::Values(SlideCase{kModeVerticalDrill, true, 981, 981}, SlideCase{kModeMixedDrill, true, 727, 727},
-                      SlideCase{kModeCardGame, true, 981, 981}, SlideCase{kModeChainGame, true, 699, 699},
-                      SlideCase{kModeBlockGame, true, 981, 981},
+    ::testing::Values(SlideCase{kModeVerticalDrill, true, 981, 981},
+                      SlideCase{kModeMixedDrill, true, 727, 727}, SlideCase{kModeCardGame, true, 981, 981},
+                      SlideCase{kModeChainGame, true, 699, 699}, SlideCase{kModeBlockGame, true, 981, 981},
                       // Full screen 1024 x 768, the menu still one pixel larger than the content.
-                      SlideCase{kModeVerticalDrill, false, 1003, 1003}, SlideCase{kModeMixedDrill, false, 749, 749},
+                      SlideCase{kModeVerticalDrill, false, 1003, 1003},
+                      SlideCase{kModeMixedDrill, false, 749, 749},
                       SlideCase{kModeCardGame, false, 1003, 1003}, SlideCase{kModeChainGame, false, 719, 719},
                       SlideCase{kModeBlockGame, false, 1003, 1003}),
     [](const ::testing::TestParamInfo<SlideCase>& info) {
-        return std::string(FindMode(info.param.mode)->screenClass) + (info.param.windowed ? "Windowed" : "FullScreen");
+        return std::string(ScreenClassName(info.param.mode)) +
+               (info.param.windowed ? "Windowed" : "FullScreen");
     });
 
 TEST(SlideStepsTest, StepsAddUpToTheDistanceForEveryEasing)
@@ -77,24 +93,27 @@ TEST(SlideStepsTest, StepsAddUpToTheDistanceForEveryEasing)
     EXPECT_TRUE(SlideSteps(-5, EasingB(10, 210)).empty());
     // Easing A: ten single steps, then growing increments; B: single steps up to t0, then +1.
     const std::vector<int> a = SlideSteps(981, kEasingA);
-    EXPECT_EQ(std::vector<int>(a.begin(), a.begin() + 14), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 7, 11}));
+    EXPECT_EQ(std::vector<int>(a.begin(), a.begin() + 14),
+              (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 7, 11}));
     EXPECT_EQ(a.back(), 1);
     const std::vector<int> b = SlideSteps(727, EasingB(15, 231));
     EXPECT_EQ(std::vector<int>(b.begin() + 14, b.begin() + 18), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(b.back(), 1);
 }
 
-class HostingTest : public ShellFixture {};
+class HostingTest : public ShellFixture
+{
+};
 
 TEST_F(HostingTest, BackReEnablesExactlyTheLaunchingButton)
 {
-    for (const ModeInfo& launched : Modes()) {
+    for (const MenuEntry& launched : MenuEntries()) {
         ModeScreen* screen = Launch(launched.mode);
-        for (const ModeInfo& other : Modes())
+        for (const MenuEntry& other : MenuEntries())
             EXPECT_EQ(Menu().Button(other.menuButton)->isEnabledTo(&Menu()), other.mode != launched.mode);
         EXPECT_TRUE(Menu().Button(kHelpButton)->isEnabledTo(&Menu()));
         screen->BackToMenu();
-        for (const ModeInfo& other : Modes())
+        for (const MenuEntry& other : MenuEntries())
             EXPECT_TRUE(Menu().Button(other.menuButton)->isEnabled());
     }
 }
@@ -111,7 +130,7 @@ TEST_F(HostingTest, AClickStartsTheTenMillisecondLaunchTimer)
 
 TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
 {
-    QSignalSpy ended(m_frame.get(), &CtallixDlg::Ended);
+    QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
     Launch(kModeChainGame);
     QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
     EXPECT_EQ(ended.count(), 0);
@@ -129,8 +148,8 @@ TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
 
 TEST_F(HostingTest, EscInAModeGoesBackAndEnterDoesNothing)
 {
-    ModeScreen* screen = Launch(kModeBlockGame);
-    QWidget* back = static_cast<PlaceholderScreen*>(screen)->BackButton();
+    ModeScreen* screen = Launch(kModeChainGame);
+    QWidget* back = qobject_cast<PlaceholderScreen*>(screen)->BackButton();
     QTest::keyClick(back, Qt::Key_Return);
     EXPECT_EQ(m_frame->OpenModeScreen(), screen);
     QTest::keyClick(back, Qt::Key_Escape);
@@ -153,7 +172,7 @@ TEST_F(HostingTest, SizeChangeWhileOpenBringsTheMenuOntoTheNewContentRectangle)
 class TimedScreen : public ModeScreen
 {
 public:
-    TimedScreen(const ScreenContext& context, int mode) : ModeScreen(context, mode) {}
+    TimedScreen(ScreenHost& host, const ScreenInfo& info) : ModeScreen(host, info) {}
     bool Running(int number) const { return IsScreenTimerActive(number); }
     int firstActions = 0;
 
@@ -167,17 +186,21 @@ protected:
     }
 };
 
-struct TimerCase {
+struct TimerCase
+{
     int mode;
     int stopped; // -1 none
 };
 
-class BackTimerTest : public ShellFixture, public ::testing::WithParamInterface<TimerCase> {};
+class BackTimerTest : public ShellFixture, public ::testing::WithParamInterface<TimerCase>
+{
+};
 
 TEST_P(BackTimerTest, BackStopsTheModesTimer)
 {
     const TimerCase c = GetParam();
-    m_modes.Register(c.mode, [c](const ScreenContext& context) { return new TimedScreen(context, c.mode); });
+    const ScreenInfo info = *m_modes.Info(c.mode);
+    m_modes.Register(info, [info](ScreenHost& host) { return new TimedScreen(host, info); });
     auto* screen = static_cast<TimedScreen*>(Launch(c.mode));
     EXPECT_EQ(screen->firstActions, 1);
     screen->Cancel(); // the screen is deleted later, so it can still be asked
@@ -190,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, BackTimerTest,
                                            TimerCase{kModeCardGame, 1}, TimerCase{kModeBlockGame, 1},
                                            TimerCase{kModeChainGame, -1}),
                          [](const ::testing::TestParamInfo<TimerCase>& info) {
-                             return std::string(FindMode(info.param.mode)->screenClass);
+                             return std::string(ScreenClassName(info.param.mode));
                          });
 
 class MenuTest : public ShellFixture
@@ -238,7 +261,8 @@ TEST_F(MenuTest, EscOnTheMenuDoesNothing)
     SkinButton* focused = Menu().Button(1002);
     focused->setFocus();
     int delivered = 0;
-    struct Counter : QObject {
+    struct Counter : QObject
+    {
         int* count;
         explicit Counter(int* c) : count(c) {}
         bool eventFilter(QObject*, QEvent* e) override
@@ -252,7 +276,7 @@ TEST_F(MenuTest, EscOnTheMenuDoesNothing)
 
     QTest::keyClick(focused, Qt::Key_Escape);
     EXPECT_EQ(delivered, 0);
-    for (const ModeInfo& m : Modes())
+    for (const MenuEntry& m : MenuEntries())
         EXPECT_FALSE(Menu().IsLaunchPending(m.mode));
     EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
     EXPECT_FALSE(m_frame->HasEnded());

@@ -1,12 +1,16 @@
-#include "app/CtallixApp.h"
+#include "app/Application.h"
 #include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
+using namespace tallix::platform;
+using namespace tallix::shell;
+
 namespace tallix {
 namespace {
 
-struct ScreenCase {
+struct ScreenCase
+{
     int width;
     int height;
     bool accepted;
@@ -31,7 +35,7 @@ TEST_P(ScreenCheckTest, SmallScreensAreRefusedWithTheWarningBeforeTheLibraryOpen
 {
     const ScreenCase c = GetParam();
     bool libraryOpened = false;
-    const bool goOn = CtallixApp::StartupChecks(QSize(c.width, c.height), [&libraryOpened] {
+    const bool goOn = Application::StartupChecks(QSize(c.width, c.height), [&libraryOpened] {
         libraryOpened = true;
         return true;
     });
@@ -55,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckTest,
 
 TEST_F(ScreenCheckTest, MissingLibraryShowsTheInformationBoxNamingTheFile)
 {
-    EXPECT_FALSE(CtallixApp::StartupChecks(QSize(1024, 768), [] { return false; }));
+    EXPECT_FALSE(Application::StartupChecks(QSize(1024, 768), [] { return false; }));
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, QStringLiteral("加载tallixres.rcc失败！"));
     EXPECT_EQ(m_boxes[0].caption, QStringLiteral("消息"));

@@ -8,15 +8,17 @@
 #include <bit>
 #include <cmath>
 
+using namespace tallix::expr;
+
 namespace {
 
-using tallix::ToUtf8;
+using tallix::expr::ToUtf8;
 
 std::u16string ExactOrError(const std::u16string& text)
 {
     try {
-        return tallix::EvaluateExact(text);
-    } catch (const tallix::ExpressionError& e) {
+        return tallix::expr::EvaluateExact(text);
+    } catch (const tallix::expr::ExpressionError& e) {
         return e.Message();
     }
 }
@@ -72,32 +74,32 @@ TEST(ExactEvaluator, KnownValues)
 
 TEST(ExactEvaluator, HelpersFollowTheirDefinitions)
 {
-    EXPECT_EQ(tallix::FractionSumText(u"1/2", u"1/3", u'+'), u"(1*3+(1*2))/6");
-    EXPECT_EQ(tallix::FractionProductText(u"3/4", u"2/5", u'/'), u"3*(5)/(2*4)");
-    EXPECT_EQ(tallix::FractionProductText(u"3/4", u"2/5", u'*'), u"3*(2)/(4*5)");
-    EXPECT_EQ(tallix::RoundedRemainder(7, 3), 1);
-    EXPECT_EQ(tallix::RoundedRemainder(-7, 3), 1);
-    EXPECT_EQ(tallix::RoundedRemainder(7, -3), -1);
-    EXPECT_THROW(tallix::RoundedRemainder(1, 0), tallix::ExpressionError);
+    EXPECT_EQ(tallix::expr::FractionSumText(u"1/2", u"1/3", u'+'), u"(1*3+(1*2))/6");
+    EXPECT_EQ(tallix::expr::FractionProductText(u"3/4", u"2/5", u'/'), u"3*(5)/(2*4)");
+    EXPECT_EQ(tallix::expr::FractionProductText(u"3/4", u"2/5", u'*'), u"3*(2)/(4*5)");
+    EXPECT_EQ(tallix::expr::RoundedRemainder(7, 3), 1);
+    EXPECT_EQ(tallix::expr::RoundedRemainder(-7, 3), 1);
+    EXPECT_EQ(tallix::expr::RoundedRemainder(7, -3), -1);
+    EXPECT_THROW(tallix::expr::RoundedRemainder(1, 0), tallix::expr::ExpressionError);
 
     std::u16string n = u"-10", d = u"4";
-    tallix::ReduceFraction(n, d);
+    tallix::expr::ReduceFraction(n, d);
     EXPECT_EQ(n + u"/" + d, u"-5/2");
     n = u"6";
     d = u"-4";
-    tallix::ReduceFraction(n, d);
+    tallix::expr::ReduceFraction(n, d);
     EXPECT_EQ(n + u"/" + d, u"-3/2");
     n = u"5.";
     d = u".5";
-    tallix::ReduceFraction(n, d);
+    tallix::expr::ReduceFraction(n, d);
     EXPECT_EQ(n + u"/" + d, u"10/1");
 }
 
 double FloatOrNan(const std::u16string& text, std::u16string* error)
 {
     try {
-        return tallix::EvaluateFloat(text);
-    } catch (const tallix::ExpressionError& e) {
+        return tallix::expr::EvaluateFloat(text);
+    } catch (const tallix::expr::ExpressionError& e) {
         *error = e.Message();
         return std::nan("");
     }
@@ -106,23 +108,32 @@ double FloatOrNan(const std::u16string& text, std::u16string* error)
 TEST(FloatEvaluator, KnownValues)
 {
     const std::pair<const char16_t*, double> cases[] = {
-        {u"8-3-2", 3},     {u"8/4/2", 1},   {u"-2*3", -6},       {u"-(5)", -5},
-        {u"(1+2)*(3+4)", 21}, {u"3-7/2", -0.5}, {u"2.5/0.5", 5}, {u"", 0},
-        {u"0.1+0.2", 0.1 + 0.2}, {u"1/3*3", 1.0 / 3 * 3}, {u"8 / ( 3 - 8 / 3 )", 8 / (3 - 8.0 / 3)},
+        {u"8-3-2", 3},
+        {u"8/4/2", 1},
+        {u"-2*3", -6},
+        {u"-(5)", -5},
+        {u"(1+2)*(3+4)", 21},
+        {u"3-7/2", -0.5},
+        {u"2.5/0.5", 5},
+        {u"", 0},
+        {u"0.1+0.2", 0.1 + 0.2},
+        {u"1/3*3", 1.0 / 3 * 3},
+        {u"8 / ( 3 - 8 / 3 )", 8 / (3 - 8.0 / 3)},
     };
     for (const auto& [in, value] : cases)
-        EXPECT_EQ(tallix::EvaluateFloat(in), value) << ToUtf8(in);
+        EXPECT_EQ(tallix::expr::EvaluateFloat(in), value) << ToUtf8(in);
 
     const std::pair<const char16_t*, const char16_t*> errors[] = {
-        {u"1/0", u"Error: Divide by 0."}, {u"5/(2-2)", u"Error: Divide by 0."}, {u"0/0", u"Error: Divide by 0."},
-        {u"5*-3", u"Bad expression."},   {u"1e5", u"Bad expression."},
+        {u"1/0", u"Error: Divide by 0."}, {u"5/(2-2)", u"Error: Divide by 0."},
+        {u"0/0", u"Error: Divide by 0."}, {u"5*-3", u"Bad expression."},
+        {u"1e5", u"Bad expression."},
     };
     for (const auto& [in, message] : errors) {
         std::u16string error;
         FloatOrNan(in, &error);
         EXPECT_EQ(error, message) << ToUtf8(in);
     }
-    EXPECT_FALSE(std::signbit(tallix::EvaluateFloat(u"-0")));
+    EXPECT_FALSE(std::signbit(tallix::expr::EvaluateFloat(u"-0")));
 }
 
 // Random well-formed expressions in the shapes the games and drills produce: signs at the
@@ -160,8 +171,9 @@ public:
 private:
     int Pick(int n) { return m_random.NextRandom() % n; }
 
-    static constexpr const char16_t* kNumbers[] = {u"0", u"1", u"2", u"3", u"4", u"7", u"12", u"24", u"0.5",
-                                                   u"2.5", u"5.", u".25", u"0.1", u"3.75", u"10", u"1.2"};
+    static constexpr const char16_t* kNumbers[] = {u"0",   u"1",    u"2",   u"3",   u"4",  u"7",
+                                                   u"12",  u"24",   u"0.5", u"2.5", u"5.", u".25",
+                                                   u"0.1", u"3.75", u"10",  u"1.2"};
     tallix::RandomSource m_random;
 };
 
@@ -171,12 +183,12 @@ TEST(Evaluators, MatchTheLiteralDefinitionOnRandomExpressions)
     int withValue = 0;
     for (int i = 0; i < 2500; ++i) {
         const std::u16string text = maker.Make(3);
-        ASSERT_TRUE(tallix::ValidateExpression(text)) << ToUtf8(text);
+        ASSERT_TRUE(tallix::expr::ValidateExpression(text)) << ToUtf8(text);
 
         std::u16string expected;
         try {
             expected = tallix::reference::ExactValueText(text);
-        } catch (const tallix::ExpressionError& e) {
+        } catch (const tallix::expr::ExpressionError& e) {
             expected = e.Message();
         }
         EXPECT_EQ(ExactOrError(text), expected) << ToUtf8(text);
@@ -185,13 +197,14 @@ TEST(Evaluators, MatchTheLiteralDefinitionOnRandomExpressions)
         double reference = 0;
         try {
             reference = tallix::reference::FloatValue(text);
-        } catch (const tallix::ExpressionError& e) {
+        } catch (const tallix::expr::ExpressionError& e) {
             referenceError = e.Message();
         }
         const double value = FloatOrNan(text, &error);
         EXPECT_EQ(error, referenceError) << ToUtf8(text);
         if (referenceError.empty() && !std::isnan(reference)) {
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(reference)) << ToUtf8(text);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(reference))
+                << ToUtf8(text);
         }
         if (expected.find(u'.') == std::u16string::npos && expected.find(u'E') == std::u16string::npos)
             ++withValue; // an exact value, not one of the two messages

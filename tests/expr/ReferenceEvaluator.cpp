@@ -2,6 +2,8 @@
 
 #include "expr/Expression.h"
 
+using namespace tallix::expr;
+
 namespace tallix::reference {
 
 namespace {

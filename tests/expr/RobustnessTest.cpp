@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallix::expr;
+
 namespace {
 
 // Every text ends in a value or one of the two messages.
@@ -12,11 +14,12 @@ void ExpectTerminates(const std::u16string& text)
     for (int evaluator = 0; evaluator < 2; ++evaluator) {
         try {
             if (evaluator == 0)
-                tallix::EvaluateExact(text);
+                tallix::expr::EvaluateExact(text);
             else
-                tallix::EvaluateFloat(text);
-        } catch (const tallix::ExpressionError& e) {
-            EXPECT_TRUE(e.Message() == tallix::kBadExpression || e.Message() == tallix::kDivideByZero);
+                tallix::expr::EvaluateFloat(text);
+        } catch (const tallix::expr::ExpressionError& e) {
+            EXPECT_TRUE(e.Message() == tallix::expr::kBadExpression ||
+                        e.Message() == tallix::expr::kDivideByZero);
         }
     }
 }
@@ -32,15 +35,15 @@ std::u16string Repeat(std::u16string_view piece, int times)
 TEST(Robustness, LongAndDeepTexts)
 {
     const std::u16string longSum = u"1" + Repeat(u"+1", 50000); // 100,001 characters
-    EXPECT_EQ(tallix::EvaluateExact(longSum), u"50001");
-    EXPECT_EQ(tallix::EvaluateFloat(longSum), 50001.0);
+    EXPECT_EQ(tallix::expr::EvaluateExact(longSum), u"50001");
+    EXPECT_EQ(tallix::expr::EvaluateFloat(longSum), 50001.0);
 
     const std::u16string nested = Repeat(u"(", 10000) + u"7" + Repeat(u")", 10000);
-    EXPECT_EQ(tallix::EvaluateExact(nested), u"7");
+    EXPECT_EQ(tallix::expr::EvaluateExact(nested), u"7");
 
     const std::u16string negations = Repeat(u"-(", 10000) + u"2" + Repeat(u")", 10000);
-    EXPECT_EQ(tallix::EvaluateExact(negations), u"2");
-    EXPECT_EQ(tallix::EvaluateFloat(negations), 2.0);
+    EXPECT_EQ(tallix::expr::EvaluateExact(negations), u"2");
+    EXPECT_EQ(tallix::expr::EvaluateFloat(negations), 2.0);
 
     std::u16string groups = u"1";
     for (int i = 0; i < 10000; ++i) {
@@ -51,10 +54,10 @@ TEST(Robustness, LongAndDeepTexts)
         next += u"+1)*1";
         groups.swap(next);
     }
-    EXPECT_EQ(tallix::EvaluateExact(groups), u"10001");
+    EXPECT_EQ(tallix::expr::EvaluateExact(groups), u"10001");
 
     const std::u16string halves = u"1" + Repeat(u"/2*2", 5000);
-    EXPECT_EQ(tallix::EvaluateExact(halves), u"1");
+    EXPECT_EQ(tallix::expr::EvaluateExact(halves), u"1");
 
     ExpectTerminates(std::u16string(100000, u'9'));
     ExpectTerminates(Repeat(u"9*", 50000) + u"9");
@@ -69,8 +72,8 @@ TEST(Robustness, EveryCharacterOutsideTheAlphabetIsRefused)
         if (std::u16string_view(u"0123456789+-*/.() \u00D7\u00F7").find(ch) != std::u16string_view::npos)
             continue;
         const std::u16string text = std::u16string(u"1+") + ch + u"2";
-        ASSERT_THROW(tallix::EvaluateExact(text), tallix::ExpressionError) << static_cast<int>(c);
-        ASSERT_FALSE(tallix::ValidateExpression(text)) << static_cast<int>(c);
+        ASSERT_THROW(tallix::expr::EvaluateExact(text), tallix::expr::ExpressionError) << static_cast<int>(c);
+        ASSERT_FALSE(tallix::expr::ValidateExpression(text)) << static_cast<int>(c);
     }
 }
 
@@ -86,8 +89,8 @@ TEST(Robustness, RandomTextsTerminate)
             text += alphabet[random.NextRandom() % alphabet.size()];
         ExpectTerminates(text);
         std::u16string normalized = text;
-        tallix::NormalizeExpression(normalized);
-        valid += tallix::ValidateExpression(normalized) ? 1 : 0;
+        tallix::expr::NormalizeExpression(normalized);
+        valid += tallix::expr::ValidateExpression(normalized) ? 1 : 0;
     }
     EXPECT_GT(valid, 100); // the mix must reach the evaluators, not only the validator
 }

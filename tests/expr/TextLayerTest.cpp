@@ -6,92 +6,95 @@
 #include <cstdio>
 #include <optional>
 
+using namespace tallix::expr;
+
 namespace {
 
-using tallix::FromUtf8;
-using tallix::ToUtf8;
+using tallix::expr::FromUtf8;
+using tallix::expr::ToUtf8;
 
 TEST(TextLayer, NormalizeRemovesSpacesAndMapsSigns)
 {
     std::u16string t = u"3 \u00D7 (2 \u00F7 4)";
-    tallix::NormalizeExpression(t);
+    tallix::expr::NormalizeExpression(t);
     EXPECT_EQ(t, u"3*(2/4)");
-    EXPECT_TRUE(tallix::ValidateExpression(t));
+    EXPECT_TRUE(tallix::expr::ValidateExpression(t));
 
     std::u16string spaces = u"    ";
-    tallix::NormalizeExpression(spaces);
+    tallix::expr::NormalizeExpression(spaces);
     EXPECT_EQ(spaces, u"");
 
     std::u16string tab = u"1\t+ 2"; // only U+0020 is removed; the tab stays and fails later
-    tallix::NormalizeExpression(tab);
+    tallix::expr::NormalizeExpression(tab);
     EXPECT_EQ(tab, u"1\t+2");
-    EXPECT_FALSE(tallix::ValidateExpression(tab));
+    EXPECT_FALSE(tallix::expr::ValidateExpression(tab));
 }
 
 TEST(TextLayer, ValidateAcceptsTheGrammar)
 {
-    for (const char16_t* t : {u"", u"-5", u"+5", u"(-3)*2", u"5-(-3)", u".5", u"5.", u"5.+1", u"1.2+3.4", u"(5.)",
-                              u"((1))", u"1.5*(2-.5)", u"-(5)", u"1.2+3.", u"2/.5"})
-        EXPECT_TRUE(tallix::ValidateExpression(t)) << ToUtf8(t);
+    for (const char16_t* t : {u"", u"-5", u"+5", u"(-3)*2", u"5-(-3)", u".5", u"5.", u"5.+1", u"1.2+3.4",
+                              u"(5.)", u"((1))", u"1.5*(2-.5)", u"-(5)", u"1.2+3.", u"2/.5"})
+        EXPECT_TRUE(tallix::expr::ValidateExpression(t)) << ToUtf8(t);
 }
 
 TEST(TextLayer, ValidateRejectsBrokenTexts)
 {
-    for (const char16_t* t : {u"5+", u"*5", u"--5", u"5*-3", u"2(3)", u"(2)3", u"()", u"(+)", u"(*2)", u".", u"1.2.3",
-                              u"(.)", u"5)", u"((5)", u"2.(3)", u"1e5", u"5,5", u"1\t+2", u"a", u"5+(", u"1..2",
-                              u"5.(", u"(5).", u"+", u"1/)"})
-        EXPECT_FALSE(tallix::ValidateExpression(t)) << ToUtf8(t);
+    for (const char16_t* t : {u"5+", u"*5",    u"--5",  u"5*-3", u"2(3)", u"(2)3",  u"()",  u"(+)", u"(*2)",
+                              u".",  u"1.2.3", u"(.)",  u"5)",   u"((5)", u"2.(3)", u"1e5", u"5,5", u"1\t+2",
+                              u"a",  u"5+(",   u"1..2", u"5.(",  u"(5).", u"+",     u"1/)"})
+        EXPECT_FALSE(tallix::expr::ValidateExpression(t)) << ToUtf8(t);
 }
 
 TEST(TextLayer, StripOuterParentheses)
 {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
-        {u"((3))", u"3"},       {u"()", u""},         {u"(1)+(2)", u"(1)+(2)"},
-        {u"-(5)", u"-(5)"},     {u"((1+2))", u"1+2"}, {u"((1)+(2))", u"(1)+(2)"},
+        {u"((3))", u"3"},   {u"()", u""},         {u"(1)+(2)", u"(1)+(2)"},
+        {u"-(5)", u"-(5)"}, {u"((1+2))", u"1+2"}, {u"((1)+(2))", u"(1)+(2)"},
     };
     for (const auto& [in, out] : cases) {
         std::u16string t = in;
-        tallix::StripOuterParentheses(t);
+        tallix::expr::StripOuterParentheses(t);
         EXPECT_EQ(t, out) << ToUtf8(in);
     }
 }
 
 TEST(TextLayer, TopLevelSplit)
 {
-    EXPECT_EQ(tallix::SplitTopLevel(u"(1+2)*(3+4)", u"+-"), std::nullopt);
-    EXPECT_EQ(tallix::SplitTopLevel(u"(1+2)*(3+4)", u"*/"), std::optional<std::size_t>(5));
-    EXPECT_EQ(tallix::SplitTopLevel(u"8-3-2", u"+-"), std::optional<std::size_t>(3));
-    EXPECT_EQ(tallix::SplitTopLevel(u"-3", u"+-"), std::optional<std::size_t>(0));
-    EXPECT_EQ(tallix::SplitTopLevel(u"2*(-3)", u"+-"), std::nullopt);
+    EXPECT_EQ(tallix::expr::SplitTopLevel(u"(1+2)*(3+4)", u"+-"), std::nullopt);
+    EXPECT_EQ(tallix::expr::SplitTopLevel(u"(1+2)*(3+4)", u"*/"), std::optional<std::size_t>(5));
+    EXPECT_EQ(tallix::expr::SplitTopLevel(u"8-3-2", u"+-"), std::optional<std::size_t>(3));
+    EXPECT_EQ(tallix::expr::SplitTopLevel(u"-3", u"+-"), std::optional<std::size_t>(0));
+    EXPECT_EQ(tallix::expr::SplitTopLevel(u"2*(-3)", u"+-"), std::nullopt);
 }
 
 TEST(TextLayer, FourteenDigitFormMatchesPrintf)
 {
-    const double values[] = {24,          -3,           0.5,          1.0 / 3,     2.0 / 3,    123456.78901234567,
-                             1e13,        99999999999999, 0.0001,     0.000123456, 1.15 * 100, -0.1 - 0.2,
-                             12345678.9, 3.0000000000000004};
+    const double values[] = {
+        24,     -3,          0.5,        1.0 / 3,    2.0 / 3,    123456.78901234567, 1e13, 99999999999999,
+        0.0001, 0.000123456, 1.15 * 100, -0.1 - 0.2, 12345678.9, 3.0000000000000004};
     for (double v : values) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.14g", v);
-        EXPECT_EQ(ToUtf8(tallix::FourteenDigitText(v)), buf) << buf;
+        EXPECT_EQ(ToUtf8(tallix::expr::FourteenDigitText(v)), buf) << buf;
     }
-    EXPECT_EQ(tallix::FourteenDigitText(-0.0), u"0");
+    EXPECT_EQ(tallix::expr::FourteenDigitText(-0.0), u"0");
 }
 
 TEST(TextLayer, FourteenDigitFormRefusesExponents)
 {
     for (double v : {1e14, -1e15, 0.00001, 1e300, 1.0 / 0.0})
-        EXPECT_THROW(tallix::FourteenDigitText(v), tallix::ExpressionError) << v;
+        EXPECT_THROW(tallix::expr::FourteenDigitText(v), tallix::expr::ExpressionError) << v;
 }
 
 TEST(TextLayer, ReadNumberTakesTheLeadingNumber)
 {
     const std::pair<const char16_t*, double> cases[] = {
-        {u"12", 12}, {u"0.5", 0.5}, {u"5.", 5}, {u".5", 0.5}, {u"-3", -3}, {u"7/3", 7}, {u"", 0}, {u"x", 0}, {u"-.25", -0.25},
+        {u"12", 12}, {u"0.5", 0.5}, {u"5.", 5}, {u".5", 0.5},     {u"-3", -3},
+        {u"7/3", 7}, {u"", 0},      {u"x", 0},  {u"-.25", -0.25},
     };
     for (const auto& [text, value] : cases)
-        EXPECT_EQ(tallix::ReadNumber(text), value) << ToUtf8(text);
-    EXPECT_EQ(tallix::ReadNumber(std::u16string(400, u'9')), HUGE_VAL);
+        EXPECT_EQ(tallix::expr::ReadNumber(text), value) << ToUtf8(text);
+    EXPECT_EQ(tallix::expr::ReadNumber(std::u16string(400, u'9')), HUGE_VAL);
 }
 
 TEST(TextLayer, Utf8RoundTrip)

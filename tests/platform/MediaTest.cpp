@@ -15,17 +15,22 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace tallix::platform;
+
 namespace tallix {
 namespace {
 
-struct FontCase {
+struct FontCase
+{
     const char* face;
     int points;
     const char* family;
     int pixels;
 };
 
-class FontTest : public ::testing::TestWithParam<FontCase> {};
+class FontTest : public ::testing::TestWithParam<FontCase>
+{
+};
 
 TEST_P(FontTest, FaceMapsToItsStandInAtFourThirdsPixels)
 {
@@ -56,8 +61,10 @@ TEST(SoundPlayerTest, MissingFilesAreSilentAndBothPathFormsAreOneFile)
     player.SetObserver([&played](const QString& name) { played << name; });
     player.Play(QStringLiteral(".\\wav\\slipcome.wav"));
     player.Play(QStringLiteral("wav/voice/good.wav"));
-    EXPECT_EQ(played, QStringList({QStringLiteral("wav/slipcome.wav"), QStringLiteral("wav/voice/good.wav")}));
-    EXPECT_EQ(SoundPlayer::ResolvePath(QStringLiteral(".\\wav\\down.wav")), data.path() + QStringLiteral("/wav/down.wav"));
+    EXPECT_EQ(played,
+              QStringList({QStringLiteral("wav/slipcome.wav"), QStringLiteral("wav/voice/good.wav")}));
+    EXPECT_EQ(SoundPlayer::ResolvePath(QStringLiteral(".\\wav\\down.wav")),
+              data.path() + QStringLiteral("/wav/down.wav"));
     MediaLibrary::SetDataFolder(QString());
 }
 
@@ -78,9 +85,9 @@ TEST(MessageBoxTest, ResponderAnswersWithTheRequestAsShown)
         seen = request;
         return MessageResult::No;
     });
-    const MessageResult answer = ShowMessageBox(nullptr, QStringLiteral("游戏正在进行中，真的要重新开始吗？"),
-                                                QStringLiteral("重新开始"), MessageIcon::Question,
-                                                MessageButtons::YesNo);
+    const MessageResult answer =
+        ShowMessageBox(nullptr, QStringLiteral("游戏正在进行中，真的要重新开始吗？"),
+                       QStringLiteral("重新开始"), MessageIcon::Question, MessageButtons::YesNo);
     SetMessageResponder({});
     EXPECT_EQ(answer, MessageResult::No);
     EXPECT_EQ(seen.caption, QStringLiteral("重新开始"));
@@ -112,9 +119,9 @@ TEST(MessageBoxTest, EnterOnAQuestionAnswersNo)
         if (QMessageBox* box = openBox())
             box->done(QMessageBox::Yes);
     });
-    const MessageResult answer = ShowMessageBox(nullptr, QStringLiteral("游戏正在进行中，真的要重新开始吗？"),
-                                                QStringLiteral("重新开始"), MessageIcon::Question,
-                                                MessageButtons::YesNo);
+    const MessageResult answer =
+        ShowMessageBox(nullptr, QStringLiteral("游戏正在进行中，真的要重新开始吗？"),
+                       QStringLiteral("重新开始"), MessageIcon::Question, MessageButtons::YesNo);
     EXPECT_TRUE(sawBox);
     EXPECT_EQ(answer, MessageResult::No);
 }

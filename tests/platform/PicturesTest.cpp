@@ -1,19 +1,24 @@
+#include "platform/Pictures.h"
 #include "TestPictures.h"
 #include "platform/Canvas.h"
-#include "platform/Pictures.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
+using namespace tallix::platform;
+
 namespace tallix {
 namespace {
 
-struct PremultiplyCase {
+struct PremultiplyCase
+{
     int b, g, r, a;
     int expectB, expectG, expectR;
 };
 
-class PremultiplyAlphaTest : public ::testing::TestWithParam<PremultiplyCase> {};
+class PremultiplyAlphaTest : public ::testing::TestWithParam<PremultiplyCase>
+{
+};
 
 TEST_P(PremultiplyAlphaTest, ChannelsBecomeFloorOfProductOverAlpha)
 {
@@ -31,9 +36,10 @@ TEST_P(PremultiplyAlphaTest, ChannelsBecomeFloorOfProductOverAlpha)
 }
 
 INSTANTIATE_TEST_SUITE_P(ExamplePixels, PremultiplyAlphaTest,
-                         ::testing::Values(PremultiplyCase{255, 128, 0, 128, 128, 64, 0},   // half transparent
-                                           PremultiplyCase{200, 100, 50, 0, 0, 0, 0},       // fully transparent
-                                           PremultiplyCase{200, 100, 50, 255, 200, 100, 50}, // opaque: unchanged
+                         ::testing::Values(PremultiplyCase{255, 128, 0, 128, 128, 64, 0}, // half transparent
+                                           PremultiplyCase{200, 100, 50, 0, 0, 0, 0},     // fully transparent
+                                           PremultiplyCase{200, 100, 50, 255, 200, 100,
+                                                           50}, // opaque: unchanged
                                            // 254 * 127 / 255 = 126.5: truncated, where rounding gives 127
                                            PremultiplyCase{254, 1, 255, 127, 126, 0, 127}));
 
@@ -67,7 +73,7 @@ TEST(PicturesTest, PngIsPremultipliedJpgAndBitmapAreOpaqueMissingIsNull)
     const QImage loadedBitmap = LoadResourcePicture(1053);
     EXPECT_EQ(loadedBitmap.pixel(50, 50), qRgb(10, 20, 30));
 
-    EXPECT_TRUE(LoadResourcePicture(1060).isNull()); // in the catalogue, not in this folder
+    EXPECT_TRUE(LoadResourcePicture(1060).isNull());  // in the catalogue, not in this folder
     EXPECT_TRUE(LoadResourcePicture(99999).isNull()); // in no catalogue
 }
 

@@ -1,9 +1,11 @@
-#include "TestPictures.h"
 #include "platform/SkinButton.h"
+#include "TestPictures.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using namespace tallix::platform;
 
 namespace tallix {
 namespace {
@@ -34,9 +36,9 @@ class SkinButtonTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder.Put(1086, Solid(QSize(190, 56), qRgb(0, 0, 200)));  // normal
-        m_folder.Put(1087, Solid(QSize(190, 56), qRgb(200, 0, 0)));  // pressed
-        m_folder.Put(1088, Solid(QSize(190, 56), qRgb(0, 200, 0)));  // hover
+        m_folder.Put(1086, Solid(QSize(190, 56), qRgb(0, 0, 200))); // normal
+        m_folder.Put(1087, Solid(QSize(190, 56), qRgb(200, 0, 0))); // pressed
+        m_folder.Put(1088, Solid(QSize(190, 56), qRgb(0, 200, 0))); // hover
         m_folder.Put(1085, MenuMask());
         m_parent.resize(400, 300);
         m_button = new SkinButton(1002, &m_parent);

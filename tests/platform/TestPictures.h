@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+using namespace tallix::platform;
+
 namespace tallix::test {
 
 class TestPictureFolder
@@ -25,8 +27,9 @@ public:
     void Put(int id, const QImage& picture)
     {
         const PictureInfo* info = FindPicture(id);
-        const QString path = m_dir.path() + QStringLiteral("/pictures/%1.%2").arg(id).arg(
-                                                QString::fromLatin1(PictureSuffix(info->kind)));
+        const QString path =
+            m_dir.path() +
+            QStringLiteral("/pictures/%1.%2").arg(id).arg(QString::fromLatin1(PictureSuffix(info->kind)));
         picture.save(path);
     }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // A frame with its menu on the 1024 x 768 test screen, with recorded sounds and no audio output.
-// Screen fixtures register their screen (and message responder) before calling SetUp().
+// The modes whose screens live in other libraries open probe screens that declare the same
+// slides, timers and back buttons; tests may register other screens before calling SetUp().
 
-#include "app/CMainDlg.h"
-#include "app/CtallixDlg.h"
+#include "app/MainFrame.h"
+#include "app/ModeMenu.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
 #include "common/RandomSource.h"
@@ -19,7 +20,60 @@
 
 #include <memory>
 
+using namespace tallix::platform;
+using namespace tallix::shell;
+
 namespace tallix::test {
+
+// A mode screen with nothing on it but its back button.
+class ProbeScreen : public shell::ModeScreen
+{
+public:
+    ProbeScreen(shell::ScreenHost& host, const shell::ScreenInfo& info) : ModeScreen(host, info) {}
+
+protected:
+    void Initialise() override { AddBackButton(); }
+};
+
+// What the card table, the block board and the mixed drill declare about themselves.
+inline const shell::ScreenInfo kProbeInfos[] = {
+    {shell::kModeMixedDrill,
+     "MixedDrillScreen",
+     shell::Side::Top,
+     shell::EasingB(15, 231),
+     shell::Side::Top,
+     shell::EasingB(10, 210),
+     2,
+     1023,
+     QRect(18, 407, 71, 18),
+     {1151, 1152, 1153, 0, 1061},
+     1150,
+     u"四则混合运算"},
+    {shell::kModeCardGame,
+     "CardTableScreen",
+     shell::Side::Right,
+     shell::kEasingA,
+     shell::Side::Right,
+     shell::kEasingA,
+     1,
+     1060,
+     QRect(41, 406, 77, 21),
+     {1062, 1063, 1064, 0, 1061},
+     1060,
+     u"巧算24点"},
+    {shell::kModeBlockGame,
+     "BlockBoardScreen",
+     shell::Side::Left,
+     shell::kEasingA,
+     shell::Side::Left,
+     shell::kEasingA,
+     1,
+     1068,
+     QRect(10, 399, 71, 18),
+     {1073, 1074, 1075, 0, 1061},
+     1071,
+     u"等式消除"},
+};
 
 class ShellFixture : public ::testing::Test
 {
@@ -27,9 +81,14 @@ protected:
     void SetUp() override
     {
         ResetProgramState();
+        for (const shell::ScreenInfo& info : kProbeInfos) {
+            if (!m_modes.HasScreen(info.mode))
+                m_modes.Register(info,
+                                 [info](shell::ScreenHost& host) { return new ProbeScreen(host, info); });
+        }
         m_sounds.SetOutputEnabled(false);
         m_sounds.SetObserver([this](const QString& name) { m_played << name; });
-        m_frame = std::make_unique<CtallixDlg>(m_services);
+        m_frame = std::make_unique<MainFrame>(m_services);
         m_frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
     }
@@ -42,7 +101,7 @@ protected:
         ResetProgramState();
     }
 
-    CMainDlg& Menu() { return *m_frame->MenuScreen(); }
+    ModeMenu& Menu() { return *m_frame->MenuScreen(); }
 
     // Launches a mode the way the menu's timer does.
     ModeScreen* Launch(int mode)
@@ -56,7 +115,7 @@ protected:
     RandomSource m_random{7};
     ModeRegistry m_modes;
     ShellServices m_services{m_sounds, m_pause, m_random, m_modes};
-    std::unique_ptr<CtallixDlg> m_frame;
+    std::unique_ptr<MainFrame> m_frame;
     QStringList m_played;
 };
 

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-namespace tallix {
+namespace tallix::mixed {
 
 namespace {
 
@@ -125,7 +125,8 @@ bool IsValidMixedDrillSettings(const MixedDrillSettings& s)
            (s.allowAdd || s.allowSubtract || s.allowMultiply || s.allowDivide);
 }
 
-MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder, MixedDrillSettings& settings)
+MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
+                                               MixedDrillSettings& settings)
 {
     settings = MixedDrillSettings{};
     const std::filesystem::path file = folder / kMixedSettingsFileName;
@@ -149,7 +150,8 @@ MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& fold
                    [](char c) { return static_cast<std::uint8_t>(c); });
     DecodeMixedDrillSettings(std::span<const std::uint8_t>(bytes.data(), count), settings);
 
-    return ClampMixedDrillSettings(settings) ? MixedSettingsLoadStatus::Repaired : MixedSettingsLoadStatus::Loaded;
+    return ClampMixedDrillSettings(settings) ? MixedSettingsLoadStatus::Repaired
+                                             : MixedSettingsLoadStatus::Loaded;
 }
 
 MixedSettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
@@ -171,7 +173,8 @@ MixedSettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& fold
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (out) {
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             out.close();
             written = !out.fail();
         }
@@ -194,4 +197,4 @@ MixedSettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& fold
     return MixedSettingsSaveStatus::Saved;
 }
 
-} // namespace tallix
+} // namespace tallix::mixed

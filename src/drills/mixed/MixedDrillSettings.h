@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <span>
 
-namespace tallix {
+namespace tallix::mixed {
 
 // Settings of the mixed-operation drill: set size, exercise shape and form.
 struct MixedDrillSettings
@@ -30,12 +30,12 @@ struct MixedDrillSettings
     std::int32_t maxDecimals = 0;     // 0..8, most decimal places of any number
     std::int32_t maxBracketDepth = 1; // 0..5, deepest bracket nesting
 
-    std::uint8_t reservedFlag28 = 0;  // never interpreted
-    std::uint8_t allowAdd = 1;        // 0/1
-    std::uint8_t allowSubtract = 1;   // 0/1
-    std::uint8_t allowMultiply = 1;   // 0/1
-    std::uint8_t allowDivide = 1;     // 0/1, at least one of the four is 1
-    std::uint8_t askResult = 1;       // 1 result form ("... = ?"), 0 equation form
+    std::uint8_t reservedFlag28 = 0; // never interpreted
+    std::uint8_t allowAdd = 1;       // 0/1
+    std::uint8_t allowSubtract = 1;  // 0/1
+    std::uint8_t allowMultiply = 1;  // 0/1
+    std::uint8_t allowDivide = 1;    // 0/1, at least one of the four is 1
+    std::uint8_t askResult = 1;      // 1 result form ("... = ?"), 0 equation form
 
     std::array<std::uint8_t, 2> reserved34{};
 
@@ -108,4 +108,4 @@ MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& fold
 MixedSettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
                                                const MixedDrillSettings& settings);
 
-} // namespace tallix
+} // namespace tallix::mixed

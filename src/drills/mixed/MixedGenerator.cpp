@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace tallix {
+namespace tallix::mixed {
 
 namespace {
 
@@ -408,7 +408,8 @@ std::u16string ExpandExpression(std::u16string_view source, int steps, const Mix
 
         // 7. Brackets only where precedence needs them.
         const bool additive = op == kAdd || op == kSubtract;
-        const bool bracketed = additive ? (L == u'*' || L == u'/' || L == u'-' || R == u'*' || R == u'/') : L == u'/';
+        const bool bracketed =
+            additive ? (L == u'*' || L == u'/' || L == u'-' || R == u'*' || R == u'/') : L == u'/';
         if (bracketed)
             ++depth;
 
@@ -467,8 +468,8 @@ MixedExercise GenerateMixedExercise(const MixedDrillSettings& settings, RandomSo
 
     // 2. Start number; a product or quotient never starts from 0.
     const std::int64_t M = IntegerPowerOfTen(s.maxDigits);
-    const std::int64_t m = (s.allowAdd || s.allowSubtract) ? random.NextRandom() % M
-                                                          : 1 + random.NextRandom() % (M - 1);
+    const std::int64_t m =
+        (s.allowAdd || s.allowSubtract) ? random.NextRandom() % M : 1 + random.NextRandom() % (M - 1);
     const int e = s.maxDecimals > 0 ? 1 + random.NextRandom() % s.maxDecimals : 0;
     const std::u16string start = FormatGeneratedNumber(static_cast<double>(m) / PowerOfTen(e)) + u" ";
 
@@ -479,9 +480,9 @@ MixedExercise GenerateMixedExercise(const MixedDrillSettings& settings, RandomSo
     // 4. Both sides must be well-formed expressions.
     MixedExercise result;
     try {
-        EvaluateFloat(leftText);
-        EvaluateFloat(rightText);
-    } catch (const ExpressionError&) {
+        expr::EvaluateFloat(leftText);
+        expr::EvaluateFloat(rightText);
+    } catch (const expr::ExpressionError&) {
         result.checked = false;
     }
 
@@ -524,4 +525,4 @@ std::vector<MixedExercise> GenerateMixedExerciseSet(const MixedDrillSettings& se
     return set;
 }
 
-} // namespace tallix
+} // namespace tallix::mixed

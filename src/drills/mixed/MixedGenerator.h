@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tallix {
+namespace tallix::mixed {
 
 // One exercise as the drill lists it: the text with "×" and "÷" and its final space, and the
 // expected answer as a number text. The pupil's answer is judged by exact text comparison.
@@ -83,4 +83,4 @@ MixedExercise GenerateMixedExercise(const MixedDrillSettings& settings, RandomSo
 // them after reseeding `random`.
 std::vector<MixedExercise> GenerateMixedExerciseSet(const MixedDrillSettings& settings, RandomSource& random);
 
-} // namespace tallix
+} // namespace tallix::mixed

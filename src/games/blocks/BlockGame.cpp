@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace tallix {
+namespace tallix::blocks {
 
 namespace {
 
@@ -289,9 +289,9 @@ bool BlockGame::CheckElimination()
     std::u16string upperValue;
     std::u16string lowerValue;
     try {
-        upperValue = EvaluateExact(m_upperText);
-        lowerValue = EvaluateExact(m_lowerText);
-    } catch (const ExpressionError&) {
+        upperValue = expr::EvaluateExact(m_upperText);
+        lowerValue = expr::EvaluateExact(m_lowerText);
+    } catch (const expr::ExpressionError&) {
         return false; // an unfinished or invalid expression, or a division by zero
     }
     if (upperValue != lowerValue || upperValue == u"0")
@@ -485,4 +485,4 @@ void BlockGame::PlayHint(const HintOutcome& outcome)
     FinishHint();
 }
 
-} // namespace tallix
+} // namespace tallix::blocks

@@ -12,14 +12,14 @@
 #include "games/blocks/BlockKinds.h"
 #include "games/blocks/EquationSearch.h"
 
+#include "common/RandomSource.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace tallix {
-
-class RandomSource;
+namespace tallix::blocks {
 
 inline constexpr int kBoardColumns = 10;
 inline constexpr int kBoardRows = 10;
@@ -55,14 +55,14 @@ enum class BlockArea
     LowerExpression = 7,
     HintArea = 8,
 };
-inline constexpr std::string_view kRedrawAll = "101111110";      // new game, elimination, win
-inline constexpr std::string_view kRedrawAdd = "101110000";      // blocks added
-inline constexpr std::string_view kRedrawUpper = "101000100";    // upper selection or clear
-inline constexpr std::string_view kRedrawLower = "101000010";    // lower selection or clear, hint's clear
+inline constexpr std::string_view kRedrawAll = "101111110";   // new game, elimination, win
+inline constexpr std::string_view kRedrawAdd = "101110000";   // blocks added
+inline constexpr std::string_view kRedrawUpper = "101000100"; // upper selection or clear
+inline constexpr std::string_view kRedrawLower = "101000010"; // lower selection or clear, hint's clear
 // The card game names its own clock mask kRedrawClock; a name of its own keeps the linker from
 // taking one game's mask for the other's once both games are in the program.
 inline constexpr std::string_view kBlockRedrawClock = "001000000"; // clock tick
-inline constexpr std::string_view kRedrawHintText = "000000001"; // hint text changed
+inline constexpr std::string_view kRedrawHintText = "000000001";   // hint text changed
 bool MaskInvalidates(std::string_view mask, BlockArea area);
 
 // The sound cues of the game; the screen maps them to files with BlockSoundFile.
@@ -270,4 +270,4 @@ private:
     int m_pictureIndex = 0;
 };
 
-} // namespace tallix
+} // namespace tallix::blocks

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-namespace tallix {
+namespace tallix::blocks {
 
 namespace {
 
@@ -147,4 +147,4 @@ std::u16string LastEquationText(std::u16string_view lastEquation)
     return u"\r\n" + shown;
 }
 
-} // namespace tallix
+} // namespace tallix::blocks

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallix {
+namespace tallix::blocks {
 
 // A screen area in client pixels.
 struct BlockRect
@@ -50,4 +50,4 @@ std::u16string SymbolCountsText(const BlockKindCounts& counts);
 // empty one, the upper text with its "=", and the lower text.
 std::u16string LastEquationText(std::u16string_view lastEquation);
 
-} // namespace tallix
+} // namespace tallix::blocks

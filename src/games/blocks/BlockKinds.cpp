@@ -2,11 +2,11 @@
 
 #include "common/RandomSource.h"
 
-namespace tallix {
+namespace tallix::blocks {
 
 char16_t DrawBlock(RandomSource& random)
 {
     return BlockFromRandom(random.NextRandom() % 28);
 }
 
-} // namespace tallix
+} // namespace tallix::blocks

@@ -4,11 +4,11 @@
 // a new block. Kinds are indexed in the order the screen lists their counts: the digits '0'..'9',
 // then '+', '-', '*', '/', '(' and ')'. An empty place holds the character 0.
 
+#include "common/RandomSource.h"
+
 #include <array>
 
-namespace tallix {
-
-class RandomSource;
+namespace tallix::blocks {
 
 inline constexpr int kBlockKindCount = 16;
 inline constexpr int kBlockDigitKinds = 10;
@@ -69,4 +69,4 @@ constexpr char16_t BlockFromRandom(int r)
 // One new block drawn from the shared random source (one draw, mod 28).
 char16_t DrawBlock(RandomSource& random);
 
-} // namespace tallix
+} // namespace tallix::blocks

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace tallix {
+namespace tallix::blocks {
 
 namespace {
 
@@ -78,8 +78,8 @@ std::optional<int> IntegerValue(const std::u16string& text)
 {
     std::u16string value;
     try {
-        value = EvaluateExact(text);
-    } catch (const ExpressionError&) {
+        value = expr::EvaluateExact(text);
+    } catch (const expr::ExpressionError&) {
         return std::nullopt;
     }
     if (value.empty() || value.size() > 4)
@@ -145,4 +145,4 @@ std::optional<EquationPair> FindEquation(const BlockKindCounts& kindCounts, Rand
     }
 }
 
-} // namespace tallix
+} // namespace tallix::blocks

@@ -7,12 +7,12 @@
 
 #include "games/blocks/BlockKinds.h"
 
+#include "common/RandomSource.h"
+
 #include <optional>
 #include <string>
 
-namespace tallix {
-
-class RandomSource;
+namespace tallix::blocks {
 
 // Two expressions of the same value that the blocks on the board can build.
 struct EquationPair
@@ -28,4 +28,4 @@ inline constexpr int kEquationMaxCandidates = 1000;
 // the candidates used up).
 std::optional<EquationPair> FindEquation(const BlockKindCounts& kindCounts, RandomSource& random);
 
-} // namespace tallix
+} // namespace tallix::blocks

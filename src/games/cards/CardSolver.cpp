@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-namespace tallix {
+namespace tallix::cards {
 
 namespace {
 
@@ -50,8 +50,8 @@ bool FirstIsLoneOneTimes(const std::u16string& text)
 std::optional<double> EvaluateText(const std::u16string& text)
 {
     try {
-        return EvaluateFloat(text);
-    } catch (const ExpressionError&) {
+        return expr::EvaluateFloat(text);
+    } catch (const expr::ExpressionError&) {
         return std::nullopt;
     }
 }
@@ -161,4 +161,4 @@ int SolveCardPuzzle(const std::array<int, 4>& values, std::vector<std::u16string
     return count;
 }
 
-} // namespace tallix
+} // namespace tallix::cards

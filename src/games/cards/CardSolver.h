@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-namespace tallix {
+namespace tallix::cards {
 
 struct CardSolverOptions
 {
     // Keeps the first answer the lone-1 filters removed when they removed every answer found,
     // so that a count of 0 means that no template reaches the target.
     bool keepFirstRemovedAnswer = true;
-    // Evaluates every candidate by building its text and calling EvaluateFloat instead of the
+    // Evaluates every candidate by building its text and calling expr::EvaluateFloat instead of the
     // compiled templates. Much slower; the results are the same.
     bool evaluateTexts = false;
 };
@@ -31,4 +31,4 @@ int SolveCardPuzzle(const std::array<int, 4>& values, std::vector<std::u16string
 int SolveCardPuzzle(const std::array<int, 4>& values, std::vector<std::u16string>& answers, double target,
                     const CardSolverOptions& options);
 
-} // namespace tallix
+} // namespace tallix::cards

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace tallix {
+namespace tallix::cards {
 
 namespace {
 
@@ -293,8 +293,8 @@ void CardTable::CheckExpression()
         m_expressionText += piece;
     }
     try {
-        m_resultText = EvaluateExact(m_expressionText);
-    } catch (const ExpressionError&) {
+        m_resultText = expr::EvaluateExact(m_expressionText);
+    } catch (const expr::ExpressionError&) {
         m_resultText = u"?";
     }
 
@@ -408,4 +408,4 @@ bool CardTable::TickClock()
     return m_seconds < kClockLimit;
 }
 
-} // namespace tallix
+} // namespace tallix::cards

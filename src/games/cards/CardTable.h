@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tallix {
+namespace tallix::cards {
 
 enum class CardSound
 {
@@ -172,4 +172,4 @@ private:
     int m_draggedToken = kNoToken;
 };
 
-} // namespace tallix
+} // namespace tallix::cards

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace tallix {
+namespace tallix::cards {
 
 namespace {
 
@@ -226,4 +226,4 @@ std::optional<double> EvaluateCardTemplate(int index, const std::array<int, 4>& 
     return stack[0];
 }
 
-} // namespace tallix
+} // namespace tallix::cards

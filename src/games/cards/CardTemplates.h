@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallix {
+namespace tallix::cards {
 
 inline constexpr int kCardTemplateCount = 93;
 
@@ -34,4 +34,4 @@ std::u16string CardTemplateText(int index, const std::array<int, 4>& letters);
 // template's text when all four numbers are non-negative; nothing when a divisor is exactly zero.
 std::optional<double> EvaluateCardTemplate(int index, const std::array<int, 4>& letters);
 
-} // namespace tallix
+} // namespace tallix::cards

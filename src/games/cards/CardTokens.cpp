@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace tallix {
+namespace tallix::cards {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::u16string HoverRedrawMask(int slot)
     return std::u16string(u"00000") + RedrawSlotSelector(slot);
 }
 
-} // namespace tallix
+} // namespace tallix::cards

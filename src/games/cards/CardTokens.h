@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tallix {
+namespace tallix::cards {
 
 inline constexpr int kNoToken = -1;
 inline constexpr int kPlusToken = 60;
@@ -91,4 +91,4 @@ char16_t RedrawSlotSelector(int slot);
 // "00000" plus the selector: the mask used while hovering over a slot during a drag.
 std::u16string HoverRedrawMask(int slot);
 
-} // namespace tallix
+} // namespace tallix::cards

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace tallix {
+namespace tallix::platform {
 
 namespace {
 
@@ -17,7 +17,13 @@ const QColor kBlack(0x1B, 0x1F, 0x2A);
 const QColor kTableGreen(0x2E, 0x7D, 0x4F);
 const QColor kEdge(0xB9, 0xC2, 0xCC);
 
-enum Suit { Clubs, Diamonds, Hearts, Spades };
+enum Suit
+{
+    Clubs,
+    Diamonds,
+    Hearts,
+    Spades
+};
 
 QFont CardFont(int pixelSize, bool bold = true)
 {
@@ -147,7 +153,8 @@ void DrawCourtFigure(QPainter& p, int rank, const QColor& colour)
         p.setBrush(QColor(0x8A, 0x55, 0x2E));
         QPainterPath hair;
         hair.moveTo(head.x() - 12, head.y() + 10);
-        hair.cubicTo(head.x() - 15, head.y() - 18, head.x() + 15, head.y() - 18, head.x() + 12, head.y() + 10);
+        hair.cubicTo(head.x() - 15, head.y() - 18, head.x() + 15, head.y() - 18, head.x() + 12,
+                     head.y() + 10);
         hair.lineTo(head.x() + 9, head.y() + 2);
         hair.cubicTo(head.x() + 8, head.y() - 8, head.x() - 8, head.y() - 8, head.x() - 9, head.y() + 2);
         hair.closeSubpath();
@@ -165,7 +172,8 @@ void DrawCourtFigure(QPainter& p, int rank, const QColor& colour)
         p.setBrush(gold);
         QPainterPath feather;
         feather.moveTo(head.x() + 8, head.y() - 14);
-        feather.cubicTo(head.x() + 16, head.y() - 26, head.x() + 20, head.y() - 20, head.x() + 10, head.y() - 12);
+        feather.cubicTo(head.x() + 16, head.y() - 26, head.x() + 20, head.y() - 20, head.x() + 10,
+                        head.y() - 12);
         feather.closeSubpath();
         p.drawPath(feather);
     }
@@ -220,8 +228,8 @@ void CardDeck::Draw(QPainter& painter, int x, int y, int card, int /*mode*/)
 
 QImage CardDeck::Render(int card) const
 {
-    const bool known = (card >= 0 && card <= 52) || card == Back || card == Plain || (card >= Plus && card <= CloseParen) ||
-                       card == Highlight;
+    const bool known = (card >= 0 && card <= 52) || card == Back || card == Plain ||
+                       (card >= Plus && card <= CloseParen) || card == Highlight;
     if (!known)
         return {};
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
@@ -324,4 +332,4 @@ QImage CardDeck::Render(int card) const
     return image;
 }
 
-} // namespace tallix
+} // namespace tallix::platform

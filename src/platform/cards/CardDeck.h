@@ -7,7 +7,7 @@
 
 class QPainter;
 
-namespace tallix {
+namespace tallix::platform {
 
 // The card pictures of the 24-point table, drawn by our own code at 71 x 96. Picture numbers
 // follow the classic card-drawing library: 0..51 faces (rank = index / 4 + 1, suit =
@@ -20,7 +20,8 @@ public:
     static constexpr int kWidth = 71;
     static constexpr int kHeight = 96;
 
-    enum Picture {
+    enum Picture
+    {
         EmptySlot = 52,
         Back = 57,
         Plain = 59,
@@ -49,4 +50,4 @@ private:
     std::array<bool, 68> m_rendered{};
 };
 
-} // namespace tallix
+} // namespace tallix::platform

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+using namespace tallix::mixed;
+
 namespace fs = std::filesystem;
-using tallix::MixedDrillSettings;
-using tallix::MixedSettingsLoadStatus;
-using tallix::MixedSettingsSaveStatus;
+using tallix::mixed::MixedDrillSettings;
+using tallix::mixed::MixedSettingsLoadStatus;
+using tallix::mixed::MixedSettingsSaveStatus;
 
 namespace {
 
@@ -67,7 +69,7 @@ TEST(MixedDrillSettingsRecord, EncodesEveryFieldAtItsOffsetLittleEndian)
     s.askResult = 0xD5;
     s.reserved34 = {0xE2, 0xE3};
 
-    const tallix::MixedSettingsBytes expected = {
+    const tallix::mixed::MixedSettingsBytes expected = {
         0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7, // reserved
         0x04, 0x03, 0x02, 0x01,                         // exerciseCount
         0x14, 0x13, 0x12, 0x11,                         // stepCount
@@ -76,22 +78,22 @@ TEST(MixedDrillSettingsRecord, EncodesEveryFieldAtItsOffsetLittleEndian)
         0x44, 0x43, 0x42, 0x41,                         // maxBracketDepth
         0xBC, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5,             // flag, four operations, form
         0xE2, 0xE3};                                    // reserved
-    EXPECT_EQ(tallix::EncodeMixedDrillSettings(s), expected);
+    EXPECT_EQ(tallix::mixed::EncodeMixedDrillSettings(s), expected);
 
     MixedDrillSettings decoded;
-    tallix::DecodeMixedDrillSettings(expected, decoded);
+    tallix::mixed::DecodeMixedDrillSettings(expected, decoded);
     EXPECT_EQ(decoded, s);
 }
 
 TEST(MixedDrillSettingsRecord, DefaultsAreTenOneDigitExercisesOfThreeSteps)
 {
-    const tallix::MixedSettingsBytes expected = {
-        0, 0, 0, 0, 0, 0, 0, 0, // reserved, never set
-        10, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
-        0, 1, 1, 1, 1, 1, // flag, all four operations, result form
-        0, 0};
-    EXPECT_EQ(tallix::EncodeMixedDrillSettings(MixedDrillSettings{}), expected);
-    EXPECT_TRUE(tallix::IsValidMixedDrillSettings(MixedDrillSettings{}));
+    const tallix::mixed::MixedSettingsBytes expected = {
+        0,  0, 0, 0, 0, 0, 0, 0, // reserved, never set
+        10, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0,
+        0,  0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, // flag, all four operations, result form
+        0,  0};
+    EXPECT_EQ(tallix::mixed::EncodeMixedDrillSettings(MixedDrillSettings{}), expected);
+    EXPECT_TRUE(tallix::mixed::IsValidMixedDrillSettings(MixedDrillSettings{}));
 }
 
 TEST(MixedDrillSettingsRecord, ShortInputOverwritesOnlyTheBytesItHas)
@@ -128,7 +130,7 @@ TEST(MixedDrillSettingsRecord, ShortInputOverwritesOnlyTheBytesItHas)
     };
     for (const auto& c : cases) {
         MixedDrillSettings s;
-        tallix::DecodeMixedDrillSettings(c.bytes, s);
+        tallix::mixed::DecodeMixedDrillSettings(c.bytes, s);
         EXPECT_EQ(s, c.expected) << c.bytes.size() << " bytes";
     }
 }
@@ -146,11 +148,14 @@ TEST(MixedDrillSettingsRecord, ClampingBringsEveryValueIntoTheDialogsRange)
          [](MixedDrillSettings& s) { s.exerciseCount = 100; }},
         {"count 0", [](MixedDrillSettings& s) { s.exerciseCount = 0; },
          [](MixedDrillSettings& s) { s.exerciseCount = 1; }},
-        {"steps -7", [](MixedDrillSettings& s) { s.stepCount = -7; }, [](MixedDrillSettings& s) { s.stepCount = 1; }},
+        {"steps -7", [](MixedDrillSettings& s) { s.stepCount = -7; },
+         [](MixedDrillSettings& s) { s.stepCount = 1; }},
         {"steps huge", [](MixedDrillSettings& s) { s.stepCount = 0x7FFFFFFF; },
          [](MixedDrillSettings& s) { s.stepCount = 100; }},
-        {"digits 0", [](MixedDrillSettings& s) { s.maxDigits = 0; }, [](MixedDrillSettings& s) { s.maxDigits = 1; }},
-        {"digits 12", [](MixedDrillSettings& s) { s.maxDigits = 12; }, [](MixedDrillSettings& s) { s.maxDigits = 8; }},
+        {"digits 0", [](MixedDrillSettings& s) { s.maxDigits = 0; },
+         [](MixedDrillSettings& s) { s.maxDigits = 1; }},
+        {"digits 12", [](MixedDrillSettings& s) { s.maxDigits = 12; },
+         [](MixedDrillSettings& s) { s.maxDigits = 8; }},
         {"decimals -1", [](MixedDrillSettings& s) { s.maxDecimals = -1; },
          [](MixedDrillSettings& s) { s.maxDecimals = 0; }},
         {"decimals 9", [](MixedDrillSettings& s) { s.maxDecimals = 9; },
@@ -186,10 +191,10 @@ TEST(MixedDrillSettingsRecord, ClampingBringsEveryValueIntoTheDialogsRange)
         c.damage(s);
         MixedDrillSettings expected = s;
         c.repaired(expected);
-        const bool wasValid = tallix::IsValidMixedDrillSettings(s);
-        EXPECT_EQ(tallix::ClampMixedDrillSettings(s), !wasValid) << c.what;
+        const bool wasValid = tallix::mixed::IsValidMixedDrillSettings(s);
+        EXPECT_EQ(tallix::mixed::ClampMixedDrillSettings(s), !wasValid) << c.what;
         EXPECT_EQ(s, expected) << c.what;
-        EXPECT_TRUE(tallix::IsValidMixedDrillSettings(s)) << c.what;
+        EXPECT_TRUE(tallix::mixed::IsValidMixedDrillSettings(s)) << c.what;
     }
 }
 
@@ -197,16 +202,17 @@ TEST_F(MixedSettingsFile, MissingFileLeavesTheDefaults)
 {
     MixedDrillSettings s;
     s.exerciseCount = 77; // loading starts from the defaults, not from what was there
-    EXPECT_EQ(tallix::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Missing);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Missing);
     EXPECT_EQ(s, MixedDrillSettings{});
-    EXPECT_EQ(tallix::LoadMixedDrillSettings(m_folder / "not" / "there", s), MixedSettingsLoadStatus::Missing);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder / "not" / "there", s),
+              MixedSettingsLoadStatus::Missing);
 }
 
 TEST_F(MixedSettingsFile, TwelveByteFileChangesOnlyReservedBytesAndCount)
 {
     WriteAll(File(), {1, 2, 3, 4, 5, 6, 7, 8, 20, 0, 0, 0});
     MixedDrillSettings s;
-    EXPECT_EQ(tallix::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Loaded);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Loaded);
     MixedDrillSettings expected;
     expected.reserved0 = {1, 2, 3, 4};
     expected.reservedFlag4 = 5;
@@ -217,13 +223,13 @@ TEST_F(MixedSettingsFile, TwelveByteFileChangesOnlyReservedBytesAndCount)
 
 TEST_F(MixedSettingsFile, LongerFileIsReadForItsFirst36BytesOnly)
 {
-    const auto defaults = tallix::EncodeMixedDrillSettings(MixedDrillSettings{});
+    const auto defaults = tallix::mixed::EncodeMixedDrillSettings(MixedDrillSettings{});
     std::vector<std::uint8_t> bytes(defaults.begin(), defaults.end());
     bytes[8] = 55;
     bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF});
     WriteAll(File(), bytes);
     MixedDrillSettings s;
-    EXPECT_EQ(tallix::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Loaded);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Loaded);
     EXPECT_EQ(s.exerciseCount, 55);
     EXPECT_EQ(s.reserved34, (std::array<std::uint8_t, 2>{0, 0}));
 }
@@ -231,10 +237,10 @@ TEST_F(MixedSettingsFile, LongerFileIsReadForItsFirst36BytesOnly)
 TEST_F(MixedSettingsFile, DamagedFileIsRepairedOnLoading)
 {
     // Count 150, steps 0, digits -1, decimals 200, depth 9, no operation, form byte 3.
-    WriteAll(File(), {9, 8, 7, 6, 1, 2, 3, 4, 150, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
-                      200, 0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 0, 3, 0xEE, 0xDD});
+    WriteAll(File(), {9,    8,    7,   6, 1, 2, 3, 4, 150, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF,
+                      0xFF, 0xFF, 200, 0, 0, 0, 9, 0, 0,   0, 1, 0, 0, 0, 0, 3, 0xEE, 0xDD});
     MixedDrillSettings s;
-    EXPECT_EQ(tallix::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Repaired);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Repaired);
     EXPECT_EQ(s.exerciseCount, 100);
     EXPECT_EQ(s.stepCount, 1);
     EXPECT_EQ(s.maxDigits, 1);
@@ -255,7 +261,7 @@ TEST_F(MixedSettingsFile, UnreadableFileLeavesTheDefaults)
     fs::create_directories(File()); // a folder where the file should be
     MixedDrillSettings s;
     s.stepCount = 9;
-    EXPECT_EQ(tallix::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Unreadable);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Unreadable);
     EXPECT_EQ(s, MixedDrillSettings{});
 }
 
@@ -277,19 +283,19 @@ TEST_F(MixedSettingsFile, SaveAndLoadRoundTripCarriesReservedBytes)
     s.reserved34 = {0x12, 0x34};
 
     const fs::path folder = m_folder / "config" / "Tallix"; // created on the first save
-    ASSERT_EQ(tallix::SaveMixedDrillSettings(folder, s), MixedSettingsSaveStatus::Saved);
+    ASSERT_EQ(tallix::mixed::SaveMixedDrillSettings(folder, s), MixedSettingsSaveStatus::Saved);
     const auto bytes = ReadAll(folder / "prac4.cfg");
     ASSERT_EQ(bytes.size(), 36u);
-    const auto encoded = tallix::EncodeMixedDrillSettings(s);
+    const auto encoded = tallix::mixed::EncodeMixedDrillSettings(s);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), encoded.begin()));
 
     MixedDrillSettings loaded;
-    EXPECT_EQ(tallix::LoadMixedDrillSettings(folder, loaded), MixedSettingsLoadStatus::Loaded);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(folder, loaded), MixedSettingsLoadStatus::Loaded);
     EXPECT_EQ(loaded, s);
 
     // Saving again over an existing, longer file leaves exactly 36 bytes and no temporary file.
     WriteAll(folder / "prac4.cfg", std::vector<std::uint8_t>(100, 0xAB));
-    ASSERT_EQ(tallix::SaveMixedDrillSettings(folder, s), MixedSettingsSaveStatus::Saved);
+    ASSERT_EQ(tallix::mixed::SaveMixedDrillSettings(folder, s), MixedSettingsSaveStatus::Saved);
     EXPECT_EQ(fs::file_size(folder / "prac4.cfg"), 36u);
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
@@ -301,30 +307,31 @@ TEST_F(MixedSettingsFile, FailedSaveLeavesTheOldFileIntact)
 {
     MixedDrillSettings old;
     old.exerciseCount = 33;
-    ASSERT_EQ(tallix::SaveMixedDrillSettings(m_folder, old), MixedSettingsSaveStatus::Saved);
+    ASSERT_EQ(tallix::mixed::SaveMixedDrillSettings(m_folder, old), MixedSettingsSaveStatus::Saved);
     const auto before = ReadAll(File());
 
     // The temporary file's place is taken by a non-empty folder, so it cannot be written.
     fs::create_directories(m_folder / "prac4.cfg.new" / "blocker");
     MixedDrillSettings changed;
     changed.exerciseCount = 44;
-    EXPECT_EQ(tallix::SaveMixedDrillSettings(m_folder, changed), MixedSettingsSaveStatus::WriteFailed);
+    EXPECT_EQ(tallix::mixed::SaveMixedDrillSettings(m_folder, changed), MixedSettingsSaveStatus::WriteFailed);
     EXPECT_EQ(ReadAll(File()), before);
 
     // A folder that cannot be made (a file stands in its way) fails without touching anything.
     WriteAll(m_folder / "plain", {1});
-    EXPECT_EQ(tallix::SaveMixedDrillSettings(m_folder / "plain" / "sub", changed),
+    EXPECT_EQ(tallix::mixed::SaveMixedDrillSettings(m_folder / "plain" / "sub", changed),
               MixedSettingsSaveStatus::FolderFailed);
 
     MixedDrillSettings loaded;
-    tallix::LoadMixedDrillSettings(m_folder, loaded);
+    tallix::mixed::LoadMixedDrillSettings(m_folder, loaded);
     EXPECT_EQ(loaded.exerciseCount, 33);
 }
 
 TEST_F(MixedSettingsFile, FailedRenameRemovesTheTemporaryFile)
 {
     fs::create_directories(File() / "blocker"); // prac4.cfg is a non-empty folder
-    EXPECT_EQ(tallix::SaveMixedDrillSettings(m_folder, MixedDrillSettings{}), MixedSettingsSaveStatus::ReplaceFailed);
+    EXPECT_EQ(tallix::mixed::SaveMixedDrillSettings(m_folder, MixedDrillSettings{}),
+              MixedSettingsSaveStatus::ReplaceFailed);
     EXPECT_FALSE(fs::exists(m_folder / "prac4.cfg.new"));
     EXPECT_TRUE(fs::is_directory(File() / "blocker"));
 }

@@ -13,15 +13,18 @@
 #include <tuple>
 #include <vector>
 
-using tallix::MixedDrillSettings;
-using tallix::MixedExpansionLimits;
+using namespace tallix::expr;
+using namespace tallix::mixed;
+
 using tallix::RandomSource;
+using tallix::mixed::MixedDrillSettings;
+using tallix::mixed::MixedExpansionLimits;
 
 namespace {
 
 std::string U8(std::u16string_view text)
 {
-    return tallix::ToUtf8(text);
+    return tallix::expr::ToUtf8(text);
 }
 
 // A source whose next draw is `value`: the state after one step must be value << 16, so the
@@ -68,14 +71,29 @@ MixedDrillSettings Settings(int steps, int digits, int decimals, int depth, std:
 TEST(MixedNumbers, FormatGeneratedNumber)
 {
     const std::pair<double, const char16_t*> cases[] = {
-        {0.0, u"0"},           {0.5, u"0.5"},           {325.0, u"325"},       {2.50, u"2.5"},
-        {1234.567891, u"1234.5679"}, {0.1999999996, u"0.2"}, {4.99999999999, u"5"}, {9.99999999999, u"10"},
-        {0.999999999, u"1"},   {0.05, u"0.05"},         {40.0, u"40"},         {100.0, u"100"},
-        {1.0, u"1"},           {0.1 + 0.2, u"0.3"},     {0.12345678, u"0.12345678"}, {0.000000004, u"0"},
-        {12345678.0, u"12345678"}, {99999999.6, u"100000000"}, {7.0 / 10.0 * 3.0, u"2.1"}, {1e-300, u"0"},
+        {0.0, u"0"},
+        {0.5, u"0.5"},
+        {325.0, u"325"},
+        {2.50, u"2.5"},
+        {1234.567891, u"1234.5679"},
+        {0.1999999996, u"0.2"},
+        {4.99999999999, u"5"},
+        {9.99999999999, u"10"},
+        {0.999999999, u"1"},
+        {0.05, u"0.05"},
+        {40.0, u"40"},
+        {100.0, u"100"},
+        {1.0, u"1"},
+        {0.1 + 0.2, u"0.3"},
+        {0.12345678, u"0.12345678"},
+        {0.000000004, u"0"},
+        {12345678.0, u"12345678"},
+        {99999999.6, u"100000000"},
+        {7.0 / 10.0 * 3.0, u"2.1"},
+        {1e-300, u"0"},
     };
     for (const auto& [x, text] : cases)
-        EXPECT_EQ(U8(tallix::FormatGeneratedNumber(x)), U8(text)) << x;
+        EXPECT_EQ(U8(tallix::mixed::FormatGeneratedNumber(x)), U8(text)) << x;
 }
 
 TEST(MixedNumbers, DigitInteger)
@@ -84,7 +102,7 @@ TEST(MixedNumbers, DigitInteger)
         {3.25, 325}, {0.05, 5}, {40.0, 40}, {0.0, 0}, {12.5, 125}, {0.00000001, 1}, {99999999.0, 99999999},
     };
     for (const auto& [x, digits] : cases)
-        EXPECT_EQ(tallix::DigitInteger(x), digits) << x;
+        EXPECT_EQ(tallix::mixed::DigitInteger(x), digits) << x;
 }
 
 TEST(MixedTokens, PickNumberTokenGivesEachTokenTheCharactersUpToTheNext)
@@ -96,16 +114,16 @@ TEST(MixedTokens, PickNumberTokenGivesEachTokenTheCharactersUpToTheNext)
         std::size_t first, last;
     };
     const Case cases[] = {
-        {0, 0, 1},  {1, 0, 1},   {2, 0, 1},   {5, 0, 1},   {6, 0, 1},   // "12" and what follows it
-        {7, 7, 9},  {8, 7, 9},   {11, 7, 9},  {12, 7, 9},               // "3.5"
-        {13, 13, 15}, {17, 13, 15}, {20, 13, 15},                       // "1.2" ... "* "
-        {21, 21, 21}, {22, 21, 21}, {23 + 5, 0, 1}, {32767, 13, 15},    // "4 ", and wrapping by mod
+        {0, 0, 1},    {1, 0, 1},    {2, 0, 1},      {5, 0, 1},       {6, 0, 1}, // "12" and what follows it
+        {7, 7, 9},    {8, 7, 9},    {11, 7, 9},     {12, 7, 9},                 // "3.5"
+        {13, 13, 15}, {17, 13, 15}, {20, 13, 15},                               // "1.2" ... "* "
+        {21, 21, 21}, {22, 21, 21}, {23 + 5, 0, 1}, {32767, 13, 15},            // "4 ", and wrapping by mod
     };
     for (const auto& c : cases) {
         RandomSource random = SourceWithFirstDraw(c.draw);
         std::size_t first = 99;
         std::size_t last = 99;
-        ASSERT_TRUE(tallix::PickNumberToken(text, random, first, last)) << c.draw;
+        ASSERT_TRUE(tallix::mixed::PickNumberToken(text, random, first, last)) << c.draw;
         EXPECT_EQ(first, c.first) << c.draw;
         EXPECT_EQ(last, c.last) << c.draw;
     }
@@ -117,16 +135,16 @@ TEST(MixedTokens, PickNumberTokenEdges)
     std::size_t last = 99;
     RandomSource random(5);
     const std::uint32_t before = random.State();
-    EXPECT_FALSE(tallix::PickNumberToken(u"", random, first, last));
+    EXPECT_FALSE(tallix::mixed::PickNumberToken(u"", random, first, last));
     EXPECT_EQ(random.State(), before); // nothing drawn for an empty text
 
     RandomSource atBracket = SourceWithFirstDraw(0); // "(" first: the token to the right
-    ASSERT_TRUE(tallix::PickNumberToken(u"( 3 + 4 ) ", atBracket, first, last));
+    ASSERT_TRUE(tallix::mixed::PickNumberToken(u"( 3 + 4 ) ", atBracket, first, last));
     EXPECT_EQ(first, 2u);
     EXPECT_EQ(last, 2u);
 
     RandomSource none = SourceWithFirstDraw(3);
-    ASSERT_TRUE(tallix::PickNumberToken(u"( ) ", none, first, last));
+    ASSERT_TRUE(tallix::mixed::PickNumberToken(u"( ) ", none, first, last));
     EXPECT_EQ(first, 0u);
     EXPECT_EQ(last, 0u);
 }
@@ -160,7 +178,8 @@ TEST(MixedExpansion, TracedAttempts)
     };
     for (const auto& c : cases) {
         RandomSource random(1);
-        EXPECT_EQ(U8(tallix::ExpandExpression(c.start, 1, c.limits, random)), U8(c.expected)) << U8(c.start);
+        EXPECT_EQ(U8(tallix::mixed::ExpandExpression(c.start, 1, c.limits, random)), U8(c.expected))
+            << U8(c.start);
     }
 }
 
@@ -173,8 +192,8 @@ TEST(MixedExpansion, DocumentedExampleStepByStep)
     const char* expected[] = {"60 / 5 ", "6 * 10 / 5 ", "6 * ( 3 + 7 ) / 5 "};
     for (int steps = 1; steps <= 3; ++steps) {
         RandomSource random(812280);
-        tallix::MixedExpansionStats stats;
-        EXPECT_EQ(U8(tallix::ExpandExpression(u"12 ", steps, Limits(3, 0, 1, "+-*/"), random, &stats)),
+        tallix::mixed::MixedExpansionStats stats;
+        EXPECT_EQ(U8(tallix::mixed::ExpandExpression(u"12 ", steps, Limits(3, 0, 1, "+-*/"), random, &stats)),
                   expected[steps - 1]);
         EXPECT_EQ(stats.attempts, steps); // no rejection on this path
     }
@@ -202,7 +221,7 @@ TEST(MixedExercise, TracedExercises)
     };
     for (const auto& c : cases) {
         RandomSource random(1);
-        const tallix::MixedExercise e = tallix::GenerateMixedExercise(c.settings, random);
+        const tallix::mixed::MixedExercise e = tallix::mixed::GenerateMixedExercise(c.settings, random);
         EXPECT_EQ(U8(e.exercise), c.exercise);
         EXPECT_EQ(U8(e.answer), c.answer);
         EXPECT_TRUE(e.checked);
@@ -214,7 +233,7 @@ TEST(MixedExpansion, SevenWithOnlyAdditionSplitsIntoTwoSummands)
     std::set<std::string> seen;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         RandomSource random(seed);
-        const std::string text = U8(tallix::ExpandExpression(u"7 ", 1, Limits(1, 0, 1, "+"), random));
+        const std::string text = U8(tallix::mixed::ExpandExpression(u"7 ", 1, Limits(1, 0, 1, "+"), random));
         ASSERT_EQ(text.size(), 6u) << text;
         const int a = text[0] - '0';
         EXPECT_GE(a, 1);
@@ -242,8 +261,8 @@ TEST(MixedExpansion, TrivialOperandsAndZeroTokens)
         std::set<std::string> seen;
         for (std::uint32_t seed = 1; seed <= 200; ++seed) {
             RandomSource random(seed);
-            tallix::MixedExpansionStats stats;
-            seen.insert(U8(tallix::ExpandExpression(c.start, 1, c.limits, random, &stats)));
+            tallix::mixed::MixedExpansionStats stats;
+            seen.insert(U8(tallix::mixed::ExpandExpression(c.start, 1, c.limits, random, &stats)));
             EXPECT_EQ(stats.attempts - stats.rejected, 1);
         }
         EXPECT_EQ(seen, c.possible) << U8(c.start);
@@ -254,18 +273,20 @@ TEST(MixedExpansion, NoStepsOrNoUsableLimitsLeaveTheTextUnchanged)
 {
     const std::u16string text = u"3 + 4 ";
     const MixedExpansionLimits unusable[] = {
-        Limits(1, 0, 1, ""), Limits(0, 0, 1, "+"), Limits(9, 0, 1, "+"), Limits(1, -1, 1, "+"), Limits(1, 0, 6, "+"),
+        Limits(1, 0, 1, ""),   Limits(0, 0, 1, "+"), Limits(9, 0, 1, "+"),
+        Limits(1, -1, 1, "+"), Limits(1, 0, 6, "+"),
     };
     RandomSource random(1);
-    EXPECT_EQ(tallix::ExpandExpression(text, 0, Limits(1, 0, 1, "+"), random), text);
+    EXPECT_EQ(tallix::mixed::ExpandExpression(text, 0, Limits(1, 0, 1, "+"), random), text);
     for (const auto& limits : unusable)
-        EXPECT_EQ(tallix::ExpandExpression(text, 5, limits, random), text);
+        EXPECT_EQ(tallix::mixed::ExpandExpression(text, 5, limits, random), text);
     // Numbers too long for the limits.
-    EXPECT_EQ(tallix::ExpandExpression(u"10 - 3 ", 2, Limits(1, 0, 1, "-"), random), u"10 - 3 ");
-    EXPECT_EQ(tallix::ExpandExpression(u"123456789 ", 2, Limits(8, 8, 1, "+"), random), u"123456789 ");
+    EXPECT_EQ(tallix::mixed::ExpandExpression(u"10 - 3 ", 2, Limits(1, 0, 1, "-"), random), u"10 - 3 ");
+    EXPECT_EQ(tallix::mixed::ExpandExpression(u"123456789 ", 2, Limits(8, 8, 1, "+"), random), u"123456789 ");
     // Numbers not written as the generator writes them (a value of no digits, a trailing zero).
-    EXPECT_EQ(tallix::ExpandExpression(u"0.000000001 ", 2, Limits(8, 8, 1, "*"), random), u"0.000000001 ");
-    EXPECT_EQ(tallix::ExpandExpression(u"2.50 ", 2, Limits(3, 2, 1, "+"), random), u"2.50 ");
+    EXPECT_EQ(tallix::mixed::ExpandExpression(u"0.000000001 ", 2, Limits(8, 8, 1, "*"), random),
+              u"0.000000001 ");
+    EXPECT_EQ(tallix::mixed::ExpandExpression(u"2.50 ", 2, Limits(3, 2, 1, "+"), random), u"2.50 ");
     EXPECT_EQ(random.State(), 1u); // nothing drawn
 }
 
@@ -351,7 +372,8 @@ private:
         while (m_pos < m_text.size() && (m_text[m_pos] == '*' || m_text[m_pos] == '/')) {
             const bool times = m_text[m_pos++] == '*';
             const Fraction g = Factor();
-            f = times ? Make(Mul(f.num, g.num), Mul(f.den, g.den)) : Make(Mul(f.num, g.den), Mul(f.den, g.num));
+            f = times ? Make(Mul(f.num, g.num), Mul(f.den, g.den))
+                      : Make(Mul(f.num, g.den), Mul(f.den, g.num));
         }
         return f;
     }
@@ -369,7 +391,8 @@ private:
         Wide den = 1;
         bool point = false;
         const std::size_t start = m_pos;
-        for (; m_pos < m_text.size() && (std::isdigit(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '.');
+        for (; m_pos < m_text.size() &&
+               (std::isdigit(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '.');
              ++m_pos) {
             if (m_text[m_pos] == '.') {
                 point = true;
@@ -444,8 +467,8 @@ bool WellFormedNumber(const std::string& n, int digits, int decimals)
 TEST(MixedExercise, TheTestsExactEvaluatorIsSound)
 {
     const std::tuple<const char*, long long, long long> cases[] = {
-        {"0.1+0.2", 3, 10}, {"6*(3+7)/5", 12, 1}, {"8-3-2", 3, 1}, {"8/4/2", 1, 1}, {"0.9/1.5-(2-1.4)", 0, 1},
-        {"54.97-54.89", 2, 25}, {"1/3*3", 1, 1},
+        {"0.1+0.2", 3, 10},        {"6*(3+7)/5", 12, 1},   {"8-3-2", 3, 1}, {"8/4/2", 1, 1},
+        {"0.9/1.5-(2-1.4)", 0, 1}, {"54.97-54.89", 2, 25}, {"1/3*3", 1, 1},
     };
     for (const auto& [text, num, den] : cases) {
         const auto value = ExactValue(text);
@@ -455,7 +478,7 @@ TEST(MixedExercise, TheTestsExactEvaluatorIsSound)
     EXPECT_FALSE(ExactValue("99999999*99999999*99999999*99999999*99999999").has_value());
 }
 
-void CheckExercise(const MixedDrillSettings& s, const tallix::MixedExercise& e, bool exact)
+void CheckExercise(const MixedDrillSettings& s, const tallix::mixed::MixedExercise& e, bool exact)
 {
     const std::string text = U8(e.exercise);
     const std::string answer = U8(e.answer);
@@ -518,12 +541,13 @@ void CheckExercise(const MixedDrillSettings& s, const tallix::MixedExercise& e, 
         EXPECT_TRUE(l->num == r->num && l->den == r->den) << left << " = " << right;
     } else {
         ++g_outOfRange;
-        const double a = tallix::EvaluateFloat(tallix::FromUtf8(left));
-        const double b = tallix::EvaluateFloat(tallix::FromUtf8(right));
+        const double a = tallix::expr::EvaluateFloat(tallix::expr::FromUtf8(left));
+        const double b = tallix::expr::EvaluateFloat(tallix::expr::FromUtf8(right));
         EXPECT_NEAR(a, b, 1e-9 * std::max(1.0, std::fabs(b)));
     }
     if (exact) {
-        EXPECT_EQ(U8(tallix::EvaluateExact(tallix::FromUtf8(left))), U8(tallix::EvaluateExact(tallix::FromUtf8(right))));
+        EXPECT_EQ(U8(tallix::expr::EvaluateExact(tallix::expr::FromUtf8(left))),
+                  U8(tallix::expr::EvaluateExact(tallix::expr::FromUtf8(right))));
     }
 }
 
@@ -537,9 +561,9 @@ TEST(MixedExercise, EveryExerciseHasItsShapeAndEvaluatesToItsAnswer)
         int seeds;
     };
     const Shape shapes[] = {
-        {3, 1, 0, 1, "+-*/", true, 60},   {1, 1, 0, 0, "+", true, 30},     {1, 1, 0, 1, "*", true, 30},
-        {12, 5, 0, 3, "-/", true, 10},    {9, 3, 0, 2, "+-*/", true, 30},  {5, 3, 2, 1, "+-*/", false, 40},
-        {10, 2, 1, 0, "*/", false, 30},   {8, 4, 3, 2, "+-", false, 30},   {6, 1, 8, 1, "*", false, 20},
+        {3, 1, 0, 1, "+-*/", true, 60},   {1, 1, 0, 0, "+", true, 30},      {1, 1, 0, 1, "*", true, 30},
+        {12, 5, 0, 3, "-/", true, 10},    {9, 3, 0, 2, "+-*/", true, 30},   {5, 3, 2, 1, "+-*/", false, 40},
+        {10, 2, 1, 0, "*/", false, 30},   {8, 4, 3, 2, "+-", false, 30},    {6, 1, 8, 1, "*", false, 20},
         {7, 2, 2, 5, "+-*/", false, 30},  {15, 6, 4, 0, "+-*/", false, 10}, {40, 8, 8, 5, "+-*/", false, 5},
         {100, 8, 8, 5, "+-*/", false, 2}, {100, 1, 0, 0, "+-*/", false, 2},
     };
@@ -547,11 +571,11 @@ TEST(MixedExercise, EveryExerciseHasItsShapeAndEvaluatesToItsAnswer)
     int total = 0;
     for (const auto& shape : shapes) {
         for (bool result : {true, false}) {
-            const MixedDrillSettings s = Settings(shape.steps, shape.digits, shape.decimals, shape.depth, shape.ops,
-                                                  result);
+            const MixedDrillSettings s =
+                Settings(shape.steps, shape.digits, shape.decimals, shape.depth, shape.ops, result);
             for (int seed = 1; seed <= shape.seeds; ++seed) {
                 RandomSource random(static_cast<std::uint32_t>(seed * 7919));
-                CheckExercise(s, tallix::GenerateMixedExercise(s, random), shape.exact);
+                CheckExercise(s, tallix::mixed::GenerateMixedExercise(s, random), shape.exact);
                 ++total;
             }
         }
@@ -577,7 +601,7 @@ TEST(MixedExercise, SweepOverTheDialogsRanges)
         s.allowDivide = (ops >> 3) & 1;
         s.askResult = picker.NextRandom() % 2;
         RandomSource random(static_cast<std::uint32_t>(i) * 104729u + 1u);
-        CheckExercise(s, tallix::GenerateMixedExercise(s, random), false);
+        CheckExercise(s, tallix::mixed::GenerateMixedExercise(s, random), false);
     }
 }
 
@@ -587,15 +611,16 @@ TEST(MixedExercise, EquationFormCanPutTheBlankFirstAndKeepsTheTokensText)
     bool blankFirst = false;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         RandomSource random(seed);
-        const tallix::MixedExercise e = tallix::GenerateMixedExercise(s, random);
+        const tallix::mixed::MixedExercise e = tallix::mixed::GenerateMixedExercise(s, random);
         const std::string text = U8(e.exercise);
         if (text.rfind("? = ", 0) == 0) {
             blankFirst = true;
             // The left side was the bare start number, which is the value of the right side.
-            EXPECT_EQ(U8(tallix::EvaluateExact(tallix::FromUtf8(text.substr(4)))), U8(tallix::EvaluateExact(e.answer)));
+            EXPECT_EQ(U8(tallix::expr::EvaluateExact(tallix::expr::FromUtf8(text.substr(4)))),
+                      U8(tallix::expr::EvaluateExact(e.answer)));
         }
         // The answer is the token exactly as it stood: a number text, never reformatted.
-        EXPECT_EQ(U8(tallix::FormatGeneratedNumber(std::stod(U8(e.answer)))), U8(e.answer));
+        EXPECT_EQ(U8(tallix::mixed::FormatGeneratedNumber(std::stod(U8(e.answer)))), U8(e.answer));
     }
     EXPECT_TRUE(blankFirst);
 }
@@ -606,10 +631,10 @@ TEST(MixedExercise, SetIsTheExercisesInRowOrder)
     s.exerciseCount = 7;
     RandomSource a(99);
     RandomSource b(99);
-    const auto set = tallix::GenerateMixedExerciseSet(s, a);
+    const auto set = tallix::mixed::GenerateMixedExerciseSet(s, a);
     ASSERT_EQ(set.size(), 7u);
     for (const auto& e : set) {
-        const auto single = tallix::GenerateMixedExercise(s, b);
+        const auto single = tallix::mixed::GenerateMixedExercise(s, b);
         EXPECT_EQ(e.exercise, single.exercise);
         EXPECT_EQ(e.answer, single.answer);
     }
@@ -628,7 +653,7 @@ TEST(MixedExercise, ExtremeAndDamagedSettingsStillFinish)
     damaged.allowAdd = damaged.allowSubtract = damaged.allowMultiply = damaged.allowDivide = 0;
     damaged.askResult = 9;
     MixedDrillSettings repaired = damaged;
-    tallix::ClampMixedDrillSettings(repaired);
+    tallix::mixed::ClampMixedDrillSettings(repaired);
 
     const std::pair<MixedDrillSettings, MixedDrillSettings> cases[] = {
         {Settings(100, 1, 0, 0, "/", true), Settings(100, 1, 0, 0, "/", true)},
@@ -642,7 +667,7 @@ TEST(MixedExercise, ExtremeAndDamagedSettingsStillFinish)
     for (const auto& [given, effective] : cases) {
         for (std::uint32_t seed : {3u, 1234567u}) {
             RandomSource random(seed);
-            CheckExercise(effective, tallix::GenerateMixedExercise(given, random), false);
+            CheckExercise(effective, tallix::mixed::GenerateMixedExercise(given, random), false);
         }
     }
 }

@@ -7,6 +7,8 @@
 
 #include <random>
 
+using namespace tallix::blocks;
+
 namespace tallix {
 namespace {
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace tallix::blocks;
+
 namespace tallix {
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tallix::blocks;
+
 namespace tallix {
 namespace {
 

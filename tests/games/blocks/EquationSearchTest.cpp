@@ -11,6 +11,9 @@
 #include <set>
 #include <string>
 
+using namespace tallix::blocks;
+using namespace tallix::expr;
+
 namespace tallix {
 namespace {
 

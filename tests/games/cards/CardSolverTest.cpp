@@ -10,6 +10,9 @@
 #include <map>
 #include <set>
 
+using namespace tallix::cards;
+using namespace tallix::expr;
+
 namespace tallix {
 namespace {
 

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <numeric>
 
+using namespace tallix::cards;
+using namespace tallix::expr;
+
 namespace tallix {
 namespace {
 

@@ -7,9 +7,11 @@
 
 #include <set>
 
+using namespace tallix::platform;
+
 namespace {
 
-using tallix::CardDeck;
+using tallix::platform::CardDeck;
 
 bool HasReddish(const QImage& image)
 {
@@ -80,12 +82,3 @@ TEST(CardDeck, DrawPlacesThePictureAndIgnoresUnknownNumbers)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

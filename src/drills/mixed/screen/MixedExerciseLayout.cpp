@@ -1,6 +1,6 @@
 #include "drills/mixed/screen/MixedExerciseLayout.h"
 
-namespace tallix {
+namespace tallix::mixed {
 
 namespace {
 
@@ -9,7 +9,8 @@ bool IsNumberCharacter(QChar c)
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
 }
 
-struct TextSize {
+struct TextSize
+{
     int points;
     int cellWidth;
     int cellHeight;
@@ -87,4 +88,4 @@ MixedExerciseLayout LayoutMixedExercise(const QString& exercise, int maxDigits)
     return layout;
 }
 
-} // namespace tallix
+} // namespace tallix::mixed

@@ -9,28 +9,30 @@
 
 #include <vector>
 
-namespace tallix {
+namespace tallix::mixed {
 
-struct MixedExerciseLine {
-    int first = 0;  // index of the line's first character in MixedExerciseLayout::text
+struct MixedExerciseLine
+{
+    int first = 0; // index of the line's first character in MixedExerciseLayout::text
     int length = 0;
-    int left = 0;   // left edge of the line's first cell
+    int left = 0; // left edge of the line's first cell
     int top = 0;
 };
 
-struct MixedExerciseLayout {
+struct MixedExerciseLayout
+{
     // The exercise with '*' for "×", '/' for "÷" and the "?" widened to maxDigits + 2 underscores.
     QString text;
     int sizeIndex = 0;  // 0 large, 1 middle, 2 small
     int points = 22;    // 22, 16 or 13
     int cellWidth = 15; // 15, 12 or 10
     int cellHeight = 32;
-    int perLine = 48;   // characters per line
+    int perLine = 48; // characters per line
     std::vector<MixedExerciseLine> lines;
-    int blankIndex = -1;      // index of the blank's first underscore, -1 without a blank
-    int blankLength = 0;      // maxDigits + 2
-    QRect blankCell;          // the blank's first cell
-    QRect blankArea;          // the blank's full width, one cell high
+    int blankIndex = -1; // index of the blank's first underscore, -1 without a blank
+    int blankLength = 0; // maxDigits + 2
+    QRect blankCell;     // the blank's first cell
+    QRect blankArea;     // the blank's full width, one cell high
 
     // The cell of character `index` (which must lie on a line).
     QRect CellOf(int index) const;
@@ -44,4 +46,4 @@ inline constexpr int kExerciseHeight = 300;
 
 MixedExerciseLayout LayoutMixedExercise(const QString& exercise, int maxDigits);
 
-} // namespace tallix
+} // namespace tallix::mixed

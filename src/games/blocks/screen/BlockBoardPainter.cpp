@@ -10,7 +10,9 @@
 #include <QPainterPath>
 #include <QStringList>
 
-namespace tallix {
+using namespace tallix::platform;
+
+namespace tallix::blocks {
 
 namespace {
 
@@ -43,7 +45,8 @@ QString ToQString(std::u16string_view text)
 QFont ColumnFont(const QString& face, int points)
 {
     QFont font = MakeFont(face, points);
-    const QString candidates[] = {QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("WenQuanYi Zen Hei Mono")};
+    const QString candidates[] = {QStringLiteral("Noto Sans Mono CJK SC"),
+                                  QStringLiteral("WenQuanYi Zen Hei Mono")};
     for (const QString& family : candidates) {
         if (QFontDatabase::hasFamily(family)) {
             font.setFamily(family);
@@ -85,9 +88,7 @@ BlockBoardPainter::BlockBoardPainter()
       m_blockFont(MakeFont(QStringLiteral("黑体"), 40)),
       m_statisticsFont(ColumnFont(QStringLiteral("黑体"), 13)),
       m_expressionFont(MakeFont(QStringLiteral("黑体"), 17)),
-      m_hintFont(MakeFont(QStringLiteral("宋体"), 10)),
-      m_upperBrush(kUpperRed),
-      m_lowerBrush(kLowerYellow),
+      m_hintFont(MakeFont(QStringLiteral("宋体"), 10)), m_upperBrush(kUpperRed), m_lowerBrush(kLowerYellow),
       m_plainBrush(kPlainGrey)
 {
     if (m_background.isNull()) {
@@ -134,7 +135,9 @@ QImage BlockBoardPainter::MakeBlockSprite(char16_t block, int selection, bool la
     QPainter painter(&sprite);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(selection == kInUpper ? m_upperBrush : selection == kInLower ? m_lowerBrush : m_plainBrush);
+    painter.setBrush(selection == kInUpper   ? m_upperBrush
+                     : selection == kInLower ? m_lowerBrush
+                                             : m_plainBrush);
     // A rounded rectangle with a corner of 5 over the whole square, its outline inside it.
     painter.drawRoundedRect(QRectF(0.5, 0.5, kBlockPixels - 1, kBlockPixels - 1), 2.5, 2.5);
 
@@ -146,7 +149,8 @@ QImage BlockBoardPainter::MakeBlockSprite(char16_t block, int selection, bool la
     outline.addText(0, 0, m_blockFont, shown);
     const QRectF ink = outline.boundingRect();
     painter.setPen(last ? Qt::white : Qt::black);
-    painter.drawText(QPointF(kBlockPixels / 2.0 - ink.center().x(), kBlockPixels / 2.0 - ink.center().y()), shown);
+    painter.drawText(QPointF(kBlockPixels / 2.0 - ink.center().x(), kBlockPixels / 2.0 - ink.center().y()),
+                     shown);
     return sprite;
 }
 
@@ -222,8 +226,10 @@ void BlockBoardPainter::PaintTexts(QPainter& painter, const BlockGame& game, con
     painter.setFont(m_expressionFont);
     painter.setPen(Qt::black);
     constexpr int kCentred = Qt::AlignCenter | Qt::TextSingleLine;
-    painter.drawText(AreaRect(BlockArea::UpperExpression), kCentred, ToQString(BlockDisplayText(game.UpperText())));
-    painter.drawText(AreaRect(BlockArea::LowerExpression), kCentred, ToQString(BlockDisplayText(game.LowerText())));
+    painter.drawText(AreaRect(BlockArea::UpperExpression), kCentred,
+                     ToQString(BlockDisplayText(game.UpperText())));
+    painter.drawText(AreaRect(BlockArea::LowerExpression), kCentred,
+                     ToQString(BlockDisplayText(game.LowerText())));
 
     const QString last = ToQString(LastEquationText(game.LastEquation()));
     const QRect lastArea = AreaRect(BlockArea::LastEquation);
@@ -238,4 +244,4 @@ void BlockBoardPainter::PaintTexts(QPainter& painter, const BlockGame& game, con
     DrawCentredLines(painter, AreaRect(BlockArea::HintArea), hintText, m_hintFont.pixelSize() + 2);
 }
 
-} // namespace tallix
+} // namespace tallix::blocks

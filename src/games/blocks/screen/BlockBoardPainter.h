@@ -14,7 +14,7 @@
 
 class QPainter;
 
-namespace tallix {
+namespace tallix::blocks {
 
 class BlockBoardPainter
 {
@@ -77,4 +77,4 @@ private:
     QImage m_sprites[kBlockKindCount][3][2];
 };
 
-} // namespace tallix
+} // namespace tallix::blocks

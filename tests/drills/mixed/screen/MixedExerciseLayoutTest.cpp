@@ -1,10 +1,12 @@
 // Where the big exercise stands: the three sizes, the first line, centring, and line breaks that
 // never split a number or the blank.
 
-#include "drills/mixed/MixedGenerator.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
+#include "drills/mixed/MixedGenerator.h"
 
 #include <gtest/gtest.h>
+
+using namespace tallix::mixed;
 
 namespace tallix {
 namespace {
@@ -26,7 +28,8 @@ QString ExerciseOfLength(int n)
 
 TEST(MixedExerciseLayoutTest, TextSizeSwitchesAt380And660)
 {
-    struct Case {
+    struct Case
+    {
         int length;
         int points;
         int cellWidth;

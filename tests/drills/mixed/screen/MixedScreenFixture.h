@@ -1,29 +1,24 @@
 #pragma once
 
-// The mixed drill screen opened from the menu of a real frame, with its configuration folder in a
+// The mixed drill screen opened by a fake host, with its configuration folder in a
 // temporary directory, recorded sounds and message boxes, no audio output and instant pauses.
 
-#include "app/CMainDlg.h"
-#include "support/ShellFixture.h"
-#include "app/CtallixDlg.h"
-#include "app/ModeRegistry.h"
-#include "app/ProgramState.h"
-#include "common/RandomSource.h"
 #include "drills/mixed/MixedGenerator.h"
-#include "drills/mixed/screen/CPrac4Dlg.h"
-#include "drills/mixed/screen/CPrac4SetDlg.h"
+#include "drills/mixed/screen/MixedDrillScreen.h"
+#include "drills/mixed/screen/MixedSettingsDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
-#include "platform/reportlist/CReportCtrl.h"
+#include "platform/reportlist/ReportList.h"
+#include "support/ScreenFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPushButton>
-#include <QSlider>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,9 +26,13 @@
 #include <functional>
 #include <memory>
 
+using namespace tallix::mixed;
+using namespace tallix::platform;
+using namespace tallix::shell;
+
 namespace tallix::test {
 
-class MixedScreenFixture : public ShellFixture
+class MixedScreenFixture : public ScreenFixture
 {
 protected:
     void SetUp() override
@@ -46,29 +45,25 @@ protected:
             return MessageResult::Ok;
         });
         // Unless a test says otherwise, the settings dialog is cancelled.
-        CPrac4SetDlg::SetResponder([this](CPrac4SetDlg& dialog) {
+        MixedSettingsDialog::SetResponder([this](MixedSettingsDialog& dialog) {
             ++m_dialogsShown;
             if (m_dialogAction)
                 m_dialogAction(dialog);
             else
                 dialog.CancelButton()->click();
         });
-        RegisterModeScreen<CPrac4Dlg>(m_modes, kModeMixedDrill);
-        ShellFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
         Open();
     }
 
     void TearDown() override
     {
-        ShellFixture::TearDown();
-        CPrac4SetDlg::SetResponder({});
+        ScreenFixture::TearDown();
+        MixedSettingsDialog::SetResponder({});
     }
 
     void Open()
     {
-        m_frame->MenuScreen()->Launch(kModeMixedDrill);
-        m_screen = qobject_cast<CPrac4Dlg*>(m_frame->ModeScreenFor(kModeMixedDrill));
+        m_screen = OpenScreen<MixedDrillScreen>();
         ASSERT_NE(m_screen, nullptr);
         m_screen->SetSeedOverride(m_seed);
     }
@@ -77,14 +72,14 @@ protected:
     void Close()
     {
         m_screen->BackToMenu();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_host.FlushDeletions();
         m_screen = nullptr;
     }
 
     // A new set from the ready state through the start button.
     void StartSet()
     {
-        m_screen->Button(CPrac4Dlg::kStartId)->click();
+        m_screen->Button(MixedDrillScreen::kStartId)->click();
         m_played.clear();
     }
 
@@ -95,18 +90,18 @@ protected:
         return GenerateMixedExerciseSet(settings, random);
     }
 
-    QString Cell(int row, int column) const { return m_screen->List()->GetItemText(row, column); }
-    QString CurrentAnswer() const { return Cell(m_screen->CurrentRow(), CPrac4Dlg::kAnswerColumn); }
+    QString Cell(int row, int column) const { return m_screen->List()->CellText(row, column); }
+    QString CurrentAnswer() const { return Cell(m_screen->CurrentRow(), MixedDrillScreen::kAnswerColumn); }
 
     // Types a text with the on-screen keypad.
     void TypeWithKeypad(const QString& text)
     {
         for (const QChar c : text) {
-            int id = CPrac4Dlg::kKeyPointId;
+            int id = MixedDrillScreen::kKeyPointId;
             if (c == QLatin1Char('0'))
-                id = CPrac4Dlg::kKeyZeroId;
+                id = MixedDrillScreen::kKeyZeroId;
             else if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
-                id = CPrac4Dlg::kKeyOneId + (c.unicode() - u'1');
+                id = MixedDrillScreen::kKeyOneId + (c.unicode() - u'1');
             m_screen->Button(id)->click();
         }
     }
@@ -115,11 +110,11 @@ protected:
 
     QTemporaryDir m_config;
     std::uint32_t m_seed = 20260101;
-    CPrac4Dlg* m_screen = nullptr;
+    MixedDrillScreen* m_screen = nullptr;
     QStringList m_messages;
     QStringList m_captions;
     int m_dialogsShown = 0;
-    std::function<void(CPrac4SetDlg&)> m_dialogAction;
+    std::function<void(MixedSettingsDialog&)> m_dialogAction;
 };
 
 } // namespace tallix::test

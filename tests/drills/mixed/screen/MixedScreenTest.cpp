@@ -18,8 +18,8 @@ bool IsVoice(const QString& played, const std::vector<const char*>& files)
             return true;
     return false;
 }
-const std::vector<const char*> kPraise = {"wav/voice/good.wav",  "wav/voice/goodjob.wav",
-                                          "wav/voice/verygood.wav", "wav/voice/great.wav",
+const std::vector<const char*> kPraise = {"wav/voice/good.wav",      "wav/voice/goodjob.wav",
+                                          "wav/voice/verygood.wav",  "wav/voice/great.wav",
                                           "wav/voice/excellent.wav", "wav/voice/zhenbang.wav"};
 const std::vector<const char*> kEncouragement = {"wav/voice/comeon.wav", "wav/voice/jiayou.wav",
                                                  "wav/voice/oh.wav", "wav/voice/zuocuola.wav"};
@@ -39,8 +39,8 @@ using MixedScreenTest = MixedScreenFixture;
 
 TEST_F(MixedScreenTest, OpensReadyAndShowsTheSettingsAfterFiftyMilliseconds)
 {
-    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kReady);
-    EXPECT_EQ(m_screen->List()->GetItemCount(), 0);
+    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kReady);
+    EXPECT_EQ(m_screen->List()->RowCount(), 0);
     EXPECT_TRUE(m_screen->IsSettingsPending());
     EXPECT_FALSE(m_screen->IsClockRunning());
     EXPECT_EQ(m_screen->Percent(), -1);
@@ -48,29 +48,29 @@ TEST_F(MixedScreenTest, OpensReadyAndShowsTheSettingsAfterFiftyMilliseconds)
     QTRY_COMPARE_WITH_TIMEOUT(m_dialogsShown, 1, 2000);
     EXPECT_FALSE(m_screen->IsSettingsPending());
     // Cancel leaves the screen ready with an empty list.
-    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kReady);
-    EXPECT_EQ(m_screen->List()->GetItemCount(), 0);
+    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kReady);
+    EXPECT_EQ(m_screen->List()->RowCount(), 0);
     EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1154, 1155, 1156}));
     // The list and the controls stand where the dialog units put them.
     EXPECT_EQ(m_screen->List()->geometry(), QRect(280, 17, 664, 225));
     EXPECT_EQ(m_screen->AnswerBox()->maxLength(), 15);
-    EXPECT_EQ(m_screen->List()->GetColumnWidth(2), 2 * m_screen->List()->contentsRect().width());
+    EXPECT_EQ(m_screen->List()->ColumnWidth(2), 2 * m_screen->List()->contentsRect().width());
     for (int column = 3; column < 6; ++column)
-        EXPECT_EQ(m_screen->List()->GetColumnWidth(column), 0);
+        EXPECT_EQ(m_screen->List()->ColumnWidth(column), 0);
 }
 
 TEST_F(MixedScreenTest, OkInTheSettingsStartsASeededSet)
 {
-    m_dialogAction = [](CPrac4SetDlg& dialog) {
+    m_dialogAction = [](MixedSettingsDialog& dialog) {
         dialog.Slider(0)->setValue(4);
         dialog.OkButton()->click();
     };
-    m_screen->RunTimer(CPrac4Dlg::kSettingsTimer);
+    m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
     ASSERT_EQ(m_screen->Settings().exerciseCount, 4);
-    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kRunning);
+    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kRunning);
     EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1163, 1164, 1165}));
     const std::vector<MixedExercise> expected = ExpectedSet(m_screen->Settings());
-    ASSERT_EQ(m_screen->List()->GetItemCount(), 4);
+    ASSERT_EQ(m_screen->List()->RowCount(), 4);
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(Cell(row, 1), QString::number(row + 1));
         EXPECT_EQ(Cell(row, 2), QString::fromStdU16String(expected[static_cast<std::size_t>(row)].exercise));
@@ -79,7 +79,7 @@ TEST_F(MixedScreenTest, OkInTheSettingsStartsASeededSet)
         EXPECT_EQ(Cell(row, 5), QString());
     }
     EXPECT_EQ(m_screen->CurrentRow(), 0);
-    EXPECT_EQ(m_screen->List()->GetSelectedItem(), 0);
+    EXPECT_EQ(m_screen->List()->SelectedRow(), 0);
     EXPECT_TRUE(m_screen->IsClockRunning());
     EXPECT_EQ(m_screen->Elapsed(), 0);
     EXPECT_FALSE(m_screen->AnswerBox()->isReadOnly());
@@ -97,11 +97,11 @@ TEST_F(MixedScreenTest, RightAnswerWithTheKeypadIsJudgedMarkedAndMovesOn)
     ASSERT_TRUE(blank.isValid());
     EXPECT_GT(CountPixels(m_screen->Canvas(), blank, qRgb(0, 0, 255)), 0);
 
-    Button(CPrac4Dlg::kSubmitId)->click();
+    Button(MixedDrillScreen::kSubmitId)->click();
     EXPECT_EQ(Cell(0, 5), QStringLiteral("1"));
     EXPECT_EQ(Cell(0, 0), kRight);
     EXPECT_EQ(Cell(0, 4), answer);
-    EXPECT_EQ(m_screen->List()->GetItemTextColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(m_screen->List()->CellTextColor(0, 0), QColor(255, 0, 0));
     EXPECT_EQ(m_screen->Right(), 1);
     EXPECT_EQ(m_screen->Wrong(), 0);
     EXPECT_EQ(m_screen->AnswerLabel()->text(), answer);
@@ -111,7 +111,7 @@ TEST_F(MixedScreenTest, RightAnswerWithTheKeypadIsJudgedMarkedAndMovesOn)
     EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(70, 300, 670, 200), qRgb(255, 0, 0)), 1000);
     EXPECT_TRUE(m_screen->IsAdvancePending());
 
-    m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+    m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
     EXPECT_FALSE(m_screen->IsAdvancePending());
     EXPECT_EQ(m_screen->CurrentRow(), 1);
     EXPECT_EQ(m_screen->AnswerBox()->text(), QString());
@@ -136,7 +136,7 @@ TEST_F(MixedScreenTest, WrongAnswerThenSameAgainThenEmptyingReopensTheRow)
     StartSet();
     const QString wrong = CurrentAnswer() + QStringLiteral("1");
     QTest::keyClicks(m_screen->AnswerBox(), wrong);
-    Button(CPrac4Dlg::kSubmitId)->click();
+    Button(MixedDrillScreen::kSubmitId)->click();
     EXPECT_EQ(Cell(0, 5), QStringLiteral("-1"));
     EXPECT_EQ(Cell(0, 0), kCross);
     EXPECT_EQ(m_screen->Wrong(), 1);
@@ -146,12 +146,12 @@ TEST_F(MixedScreenTest, WrongAnswerThenSameAgainThenEmptyingReopensTheRow)
     EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(300, 280, 300, 320), qRgb(255, 0, 0)), 500);
 
     // The same answer is not judged twice.
-    Button(CPrac4Dlg::kSubmitId)->click();
+    Button(MixedDrillScreen::kSubmitId)->click();
     EXPECT_EQ(m_screen->Wrong(), 1);
     EXPECT_EQ(m_played.size(), 1);
 
     // Emptying the box reopens the row; the counter keeps the earlier wrong submission.
-    Button(CPrac4Dlg::kClearKeyId)->click();
+    Button(MixedDrillScreen::kClearKeyId)->click();
     EXPECT_EQ(Cell(0, 5), QString());
     EXPECT_EQ(Cell(0, 0), QString());
     EXPECT_EQ(Cell(0, 4), QString());
@@ -159,7 +159,7 @@ TEST_F(MixedScreenTest, WrongAnswerThenSameAgainThenEmptyingReopensTheRow)
 
     // A right answer after that counts as right.
     TypeWithKeypad(CurrentAnswer());
-    Button(CPrac4Dlg::kSubmitId)->click();
+    Button(MixedDrillScreen::kSubmitId)->click();
     EXPECT_EQ(Cell(0, 5), QStringLiteral("1"));
     EXPECT_EQ(m_screen->Right(), 1);
 }
@@ -169,11 +169,11 @@ TEST_F(MixedScreenTest, AnswersAreComparedAsExactTexts)
     StartSet();
     const QString answer = CurrentAnswer();
     QTest::keyClicks(m_screen->AnswerBox(), QStringLiteral("0") + answer);
-    Button(CPrac4Dlg::kSubmitId)->click();
+    Button(MixedDrillScreen::kSubmitId)->click();
     EXPECT_EQ(Cell(0, 5), QStringLiteral("-1"));
     // Backspace on the keypad, then a longer text than the box takes.
     m_screen->AnswerBox()->setText(QStringLiteral("12"));
-    Button(CPrac4Dlg::kBackspaceKeyId)->click();
+    Button(MixedDrillScreen::kBackspaceKeyId)->click();
     EXPECT_EQ(m_screen->AnswerBox()->text(), QStringLiteral("1"));
     TypeWithKeypad(QStringLiteral("2345678901234567890"));
     EXPECT_EQ(m_screen->AnswerBox()->text().size(), 15);
@@ -182,7 +182,7 @@ TEST_F(MixedScreenTest, AnswersAreComparedAsExactTexts)
 TEST_F(MixedScreenTest, ShowAnswerCountsWrongAndForbidsAnsweringThatRow)
 {
     StartSet();
-    Button(CPrac4Dlg::kShowAnswerId)->click();
+    Button(MixedDrillScreen::kShowAnswerId)->click();
     EXPECT_EQ(Cell(0, 5), QStringLiteral("-2"));
     EXPECT_EQ(Cell(0, 0), kCross);
     EXPECT_EQ(m_screen->Wrong(), 1);
@@ -190,39 +190,39 @@ TEST_F(MixedScreenTest, ShowAnswerCountsWrongAndForbidsAnsweringThatRow)
     EXPECT_TRUE(m_screen->IsAdvancePending());
 
     // Showing it again counts again.
-    Button(CPrac4Dlg::kShowAnswerId)->click();
+    Button(MixedDrillScreen::kShowAnswerId)->click();
     EXPECT_EQ(m_screen->Wrong(), 2);
 
     TypeWithKeypad(CurrentAnswer());
-    Button(CPrac4Dlg::kSubmitId)->click();
+    Button(MixedDrillScreen::kSubmitId)->click();
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_EQ(m_messages[0], QStringLiteral("不能做看过答案的题目！"));
     EXPECT_EQ(m_captions[0], QStringLiteral("通告"));
     EXPECT_EQ(m_screen->Right(), 0);
     EXPECT_EQ(Cell(0, 5), QStringLiteral("-2"));
 
-    m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+    m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
     EXPECT_EQ(m_screen->CurrentRow(), 1);
 }
 
 TEST_F(MixedScreenTest, EndingASetCountsOpenAndWrongRowsThenDoAgainClearsThem)
 {
-    m_dialogAction = [](CPrac4SetDlg& dialog) {
+    m_dialogAction = [](MixedSettingsDialog& dialog) {
         dialog.Slider(0)->setValue(4);
         dialog.OkButton()->click();
     };
-    m_screen->RunTimer(CPrac4Dlg::kSettingsTimer);
+    m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
     // Row 0 right, row 1 wrong, rows 2 and 3 open.
     TypeWithKeypad(CurrentAnswer());
-    Button(CPrac4Dlg::kSubmitId)->click();
-    m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+    Button(MixedDrillScreen::kSubmitId)->click();
+    m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
     ASSERT_EQ(m_screen->CurrentRow(), 1);
     TypeWithKeypad(CurrentAnswer() + QStringLiteral("9"));
-    Button(CPrac4Dlg::kSubmitId)->click();
+    Button(MixedDrillScreen::kSubmitId)->click();
     ASSERT_EQ(m_screen->Wrong(), 1);
 
-    Button(CPrac4Dlg::kStartId)->click();
-    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kFinished);
+    Button(MixedDrillScreen::kStartId)->click();
+    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kFinished);
     EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1166, 1167, 1168}));
     EXPECT_EQ(m_screen->Wrong(), 4);
     EXPECT_EQ(m_screen->Percent(), 25);
@@ -238,12 +238,12 @@ TEST_F(MixedScreenTest, EndingASetCountsOpenAndWrongRowsThenDoAgainClearsThem)
     EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(30, 275, 400, 120), qRgb(255, 0, 0)), 200);
 
     // Submitting or showing answers does nothing now.
-    Button(CPrac4Dlg::kShowAnswerId)->click();
+    Button(MixedDrillScreen::kShowAnswerId)->click();
     EXPECT_EQ(m_screen->Wrong(), 4);
 
     const QString firstExercise = Cell(0, 2);
-    Button(CPrac4Dlg::kStartId)->click();
-    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kRunning);
+    Button(MixedDrillScreen::kStartId)->click();
+    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kRunning);
     EXPECT_EQ(Cell(0, 2), firstExercise);
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(Cell(row, 0), QString()) << row;
@@ -263,34 +263,34 @@ TEST_F(MixedScreenTest, DoAgainOnRowZeroRefreshesTheAnswerBox)
 {
     StartSet();
     QTest::keyClicks(m_screen->AnswerBox(), QStringLiteral("99999"));
-    Button(CPrac4Dlg::kSubmitId)->click();
-    Button(CPrac4Dlg::kStartId)->click(); // end, row 0 still current and selected
+    Button(MixedDrillScreen::kSubmitId)->click();
+    Button(MixedDrillScreen::kStartId)->click(); // end, row 0 still current and selected
     ASSERT_EQ(m_screen->CurrentRow(), 0);
-    Button(CPrac4Dlg::kStartId)->click(); // do again
+    Button(MixedDrillScreen::kStartId)->click(); // do again
     EXPECT_EQ(m_screen->AnswerBox()->text(), QString());
     EXPECT_EQ(m_screen->AnswerLabel()->text(), QString());
 }
 
 TEST_F(MixedScreenTest, TheLastRightAnswerFinishesTheSetWithAPercentage)
 {
-    m_dialogAction = [](CPrac4SetDlg& dialog) {
+    m_dialogAction = [](MixedSettingsDialog& dialog) {
         dialog.Slider(0)->setValue(3);
         dialog.OkButton()->click();
     };
-    m_screen->RunTimer(CPrac4Dlg::kSettingsTimer);
+    m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
     // Answer row 1 and 2 first, then row 0: the search wraps to row 0 and then finds nothing.
-    m_screen->List()->SelectItem(1);
+    m_screen->List()->SelectRow(1);
     for (int i = 0; i < 3; ++i) {
         TypeWithKeypad(CurrentAnswer());
-        Button(CPrac4Dlg::kSubmitId)->click();
-        m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+        Button(MixedDrillScreen::kSubmitId)->click();
+        m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
         if (i == 0) {
             EXPECT_EQ(m_screen->CurrentRow(), 2);
         } else if (i == 1) {
             EXPECT_EQ(m_screen->CurrentRow(), 0);
         }
     }
-    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kFinished);
+    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kFinished);
     EXPECT_EQ(m_screen->Percent(), 100);
     EXPECT_EQ(m_screen->Right(), 3);
     EXPECT_FALSE(m_screen->IsClockRunning());
@@ -299,14 +299,14 @@ TEST_F(MixedScreenTest, TheLastRightAnswerFinishesTheSetWithAPercentage)
 
 TEST_F(MixedScreenTest, ASetOfOneFinishesAfterItsAnswerIsShown)
 {
-    m_dialogAction = [](CPrac4SetDlg& dialog) {
+    m_dialogAction = [](MixedSettingsDialog& dialog) {
         dialog.Slider(0)->setValue(1);
         dialog.OkButton()->click();
     };
-    m_screen->RunTimer(CPrac4Dlg::kSettingsTimer);
-    Button(CPrac4Dlg::kShowAnswerId)->click();
-    m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
-    EXPECT_EQ(m_screen->DrillState(), CPrac4Dlg::kFinished);
+    m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
+    Button(MixedDrillScreen::kShowAnswerId)->click();
+    m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
+    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kFinished);
     EXPECT_EQ(m_screen->Percent(), 0);
 }
 
@@ -315,39 +315,39 @@ TEST_F(MixedScreenTest, PageKeysWrapAroundTheSet)
     StartSet();
     QTest::keyClick(m_screen->AnswerBox(), Qt::Key_PageUp);
     EXPECT_EQ(m_screen->CurrentRow(), 9);
-    EXPECT_EQ(m_screen->List()->GetSelectedItem(), 9);
+    EXPECT_EQ(m_screen->List()->SelectedRow(), 9);
     QTest::keyClick(m_screen->AnswerBox(), Qt::Key_PageDown);
     EXPECT_EQ(m_screen->CurrentRow(), 0);
     QTest::keyClick(m_screen->AnswerBox(), Qt::Key_PageDown);
     EXPECT_EQ(m_screen->CurrentRow(), 1);
-    EXPECT_EQ(Cell(1, 2), m_screen->List()->GetItemText(m_screen->List()->GetSelectedItem(), 2));
+    EXPECT_EQ(Cell(1, 2), m_screen->List()->CellText(m_screen->List()->SelectedRow(), 2));
 }
 
 TEST_F(MixedScreenTest, ClockCountsSecondsAndStopsAt5999)
 {
     StartSet();
     for (int i = 0; i < 61; ++i)
-        m_screen->RunTimer(CPrac4Dlg::kClockTimer);
+        m_screen->RunTimer(MixedDrillScreen::kClockTimer);
     EXPECT_EQ(m_screen->Elapsed(), 61);
-    EXPECT_EQ(m_screen->LastInvalidated(), QRegion(CPrac4Dlg::kStatisticsArea));
+    EXPECT_EQ(m_screen->LastInvalidated(), QRegion(MixedDrillScreen::kStatisticsArea));
     m_screen->SetElapsed(5997);
-    m_screen->RunTimer(CPrac4Dlg::kClockTimer);
+    m_screen->RunTimer(MixedDrillScreen::kClockTimer);
     EXPECT_EQ(m_screen->Elapsed(), 5998);
     EXPECT_TRUE(m_screen->IsClockRunning());
-    m_screen->RunTimer(CPrac4Dlg::kClockTimer);
+    m_screen->RunTimer(MixedDrillScreen::kClockTimer);
     EXPECT_EQ(m_screen->Elapsed(), 5999);
     EXPECT_FALSE(m_screen->IsClockRunning());
 }
 
 TEST_F(MixedScreenTest, SettingsSurviveClosingAndReopening)
 {
-    m_dialogAction = [](CPrac4SetDlg& dialog) {
+    m_dialogAction = [](MixedSettingsDialog& dialog) {
         dialog.Slider(1)->setValue(5);
         dialog.Slider(2)->setValue(2);
-        dialog.CheckBox(CPrac4SetDlg::kFormBox)->click();
+        dialog.CheckBox(MixedSettingsDialog::kFormBox)->click();
         dialog.OkButton()->click();
     };
-    m_screen->RunTimer(CPrac4Dlg::kSettingsTimer);
+    m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
     const MixedDrillSettings chosen = m_screen->Settings();
     EXPECT_EQ(chosen.stepCount, 5);
     EXPECT_EQ(chosen.askResult, 0);
@@ -381,8 +381,8 @@ TEST_F(MixedScreenTest, BackFromTheMenuStopsTheTimersAndReturns)
 {
     StartSet();
     Close();
-    EXPECT_EQ(m_frame->ModeScreenFor(kModeMixedDrill), nullptr);
-    EXPECT_EQ(m_frame->CurrentMode(), kNoMode);
+    EXPECT_EQ(m_host.SlidesOut(), 1);
+    EXPECT_EQ(m_host.Closed(), 1);
     EXPECT_TRUE(m_played.contains(QStringLiteral("wav/slipgo.wav")));
     // The settings dialog never opens after leaving.
     QTest::qWait(120);
@@ -391,34 +391,37 @@ TEST_F(MixedScreenTest, BackFromTheMenuStopsTheTimersAndReturns)
 
 TEST_F(MixedScreenTest, RandomInputNeverBreaksTheScreen)
 {
-    m_dialogAction = [](CPrac4SetDlg& dialog) {
+    m_dialogAction = [](MixedSettingsDialog& dialog) {
         dialog.Slider(0)->setValue(5);
         dialog.OkButton()->click();
     };
     RandomSource chooser(99);
-    const std::vector<int> ids = {CPrac4Dlg::kShowAnswerId, CPrac4Dlg::kStartId, CPrac4Dlg::kSubmitId,
-                                  CPrac4Dlg::kKeyOneId,     CPrac4Dlg::kKeyOneId + 4, CPrac4Dlg::kKeyZeroId,
-                                  CPrac4Dlg::kKeyPointId,   CPrac4Dlg::kBackspaceKeyId, CPrac4Dlg::kClearKeyId,
-                                  CPrac4Dlg::kSettingsId};
-    const std::vector<int> keys = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return, Qt::Key_5, Qt::Key_Backspace};
+    const std::vector<int> ids = {MixedDrillScreen::kShowAnswerId, MixedDrillScreen::kStartId,
+                                  MixedDrillScreen::kSubmitId,     MixedDrillScreen::kKeyOneId,
+                                  MixedDrillScreen::kKeyOneId + 4, MixedDrillScreen::kKeyZeroId,
+                                  MixedDrillScreen::kKeyPointId,   MixedDrillScreen::kBackspaceKeyId,
+                                  MixedDrillScreen::kClearKeyId,   MixedDrillScreen::kSettingsId};
+    const std::vector<int> keys = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return, Qt::Key_5,
+                                   Qt::Key_Backspace};
     for (int i = 0; i < 2000; ++i) {
         const int r = chooser.NextRandom() % 10;
         if (r < 5) {
             Button(ids[static_cast<std::size_t>(chooser.NextRandom()) % ids.size()])->click();
         } else if (r < 7) {
-            QTest::keyClick(m_screen->AnswerBox(),
-                            static_cast<Qt::Key>(keys[static_cast<std::size_t>(chooser.NextRandom()) % keys.size()]));
+            QTest::keyClick(
+                m_screen->AnswerBox(),
+                static_cast<Qt::Key>(keys[static_cast<std::size_t>(chooser.NextRandom()) % keys.size()]));
         } else if (r == 7) {
-            m_screen->RunTimer(CPrac4Dlg::kAdvanceTimer);
+            m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
         } else if (r == 8) {
-            m_screen->RunTimer(CPrac4Dlg::kClockTimer);
-        } else if (m_screen->List()->GetItemCount() > 0) {
-            m_screen->List()->SelectItem(chooser.NextRandom() % m_screen->List()->GetItemCount());
+            m_screen->RunTimer(MixedDrillScreen::kClockTimer);
+        } else if (m_screen->List()->RowCount() > 0) {
+            m_screen->List()->SelectRow(chooser.NextRandom() % m_screen->List()->RowCount());
         } else {
             TypeWithKeypad(CurrentAnswer());
         }
         ASSERT_GE(m_screen->Right(), 0);
-        ASSERT_LE(m_screen->Right(), m_screen->List()->GetItemCount());
+        ASSERT_LE(m_screen->Right(), m_screen->List()->RowCount());
     }
 }
 

@@ -1,7 +1,7 @@
 // The settings dialog: captions, slider ranges, labels that follow the thumbs, the operation
 // boxes that cannot all be cleared, and OK/Cancel.
 
-#include "drills/mixed/screen/CPrac4SetDlg.h"
+#include "drills/mixed/screen/MixedSettingsDialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace tallix::mixed;
+
 namespace tallix {
 namespace {
 
@@ -21,7 +23,7 @@ TEST(MixedSettingsDialogTest, ShowsTheRecordWithItsCaptionsAndRanges)
     MixedDrillSettings settings;
     settings.stepCount = 7;
     settings.allowMultiply = 0;
-    CPrac4SetDlg dialog(settings, nullptr);
+    MixedSettingsDialog dialog(settings, nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("四则混合运算-题型设置"));
     EXPECT_EQ(dialog.size(), QSize(370, 307));
     const auto groups = dialog.findChildren<QGroupBox*>();
@@ -32,9 +34,9 @@ TEST(MixedSettingsDialogTest, ShowsTheRecordWithItsCaptionsAndRanges)
         captions << label->text();
     for (const char* caption : {"出题数量：", "运算步数：", "最大数字位：", "最大小数位：", "最大括号级数："})
         EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
-    EXPECT_EQ(dialog.CheckBox(CPrac4SetDlg::kFormBox)->text(), QStringLiteral("求等式/解方程："));
-    EXPECT_EQ(dialog.CheckBox(CPrac4SetDlg::kAddBox)->text(), QStringLiteral("加法："));
-    EXPECT_EQ(dialog.CheckBox(CPrac4SetDlg::kDivideBox)->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(dialog.CheckBox(MixedSettingsDialog::kFormBox)->text(), QStringLiteral("求等式/解方程："));
+    EXPECT_EQ(dialog.CheckBox(MixedSettingsDialog::kAddBox)->text(), QStringLiteral("加法："));
+    EXPECT_EQ(dialog.CheckBox(MixedSettingsDialog::kDivideBox)->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("确定"));
     EXPECT_EQ(dialog.CancelButton()->text(), QStringLiteral("取消"));
     EXPECT_TRUE(dialog.OkButton()->isDefault());
@@ -48,9 +50,9 @@ TEST(MixedSettingsDialogTest, ShowsTheRecordWithItsCaptionsAndRanges)
         EXPECT_EQ(dialog.Slider(i)->tickPosition(), QSlider::NoTicks);
         EXPECT_EQ(dialog.ValueLabel(i)->text(), QString::number(values[i])) << i;
     }
-    EXPECT_TRUE(dialog.CheckBox(CPrac4SetDlg::kFormBox)->isChecked());
-    EXPECT_FALSE(dialog.CheckBox(CPrac4SetDlg::kMultiplyBox)->isChecked());
-    EXPECT_TRUE(dialog.CheckBox(CPrac4SetDlg::kSubtractBox)->isChecked());
+    EXPECT_TRUE(dialog.CheckBox(MixedSettingsDialog::kFormBox)->isChecked());
+    EXPECT_FALSE(dialog.CheckBox(MixedSettingsDialog::kMultiplyBox)->isChecked());
+    EXPECT_TRUE(dialog.CheckBox(MixedSettingsDialog::kSubtractBox)->isChecked());
     // Positions in dialog units: slider 1032 at (95, 63) is (142, 102) pixels.
     EXPECT_EQ(dialog.Slider(0)->geometry(), QRect(142, 102, 150, 24));
 }
@@ -58,7 +60,7 @@ TEST(MixedSettingsDialogTest, ShowsTheRecordWithItsCaptionsAndRanges)
 TEST(MixedSettingsDialogTest, ValueLabelsFollowTheThumbWhileItIsDragged)
 {
     MixedDrillSettings settings;
-    CPrac4SetDlg dialog(settings, nullptr);
+    MixedSettingsDialog dialog(settings, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QSlider* slider = dialog.Slider(1);
@@ -86,9 +88,9 @@ TEST(MixedSettingsDialogTest, ValueLabelsFollowTheThumbWhileItIsDragged)
 TEST(MixedSettingsDialogTest, TheLastTickedOperationCannotBeCleared)
 {
     MixedDrillSettings settings;
-    CPrac4SetDlg dialog(settings, nullptr);
-    const int ids[4] = {CPrac4SetDlg::kAddBox, CPrac4SetDlg::kSubtractBox, CPrac4SetDlg::kMultiplyBox,
-                        CPrac4SetDlg::kDivideBox};
+    MixedSettingsDialog dialog(settings, nullptr);
+    const int ids[4] = {MixedSettingsDialog::kAddBox, MixedSettingsDialog::kSubtractBox,
+                        MixedSettingsDialog::kMultiplyBox, MixedSettingsDialog::kDivideBox};
     for (int i = 0; i < 3; ++i) {
         dialog.CheckBox(ids[i])->click();
         EXPECT_FALSE(dialog.CheckBox(ids[i])->isChecked()) << i;
@@ -101,8 +103,8 @@ TEST(MixedSettingsDialogTest, TheLastTickedOperationCannotBeCleared)
     EXPECT_FALSE(dialog.CheckBox(ids[3])->isChecked());
     EXPECT_TRUE(dialog.CheckBox(ids[1])->isChecked());
     // The form box is free to clear.
-    dialog.CheckBox(CPrac4SetDlg::kFormBox)->click();
-    EXPECT_FALSE(dialog.CheckBox(CPrac4SetDlg::kFormBox)->isChecked());
+    dialog.CheckBox(MixedSettingsDialog::kFormBox)->click();
+    EXPECT_FALSE(dialog.CheckBox(MixedSettingsDialog::kFormBox)->isChecked());
 
     dialog.OkButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -120,7 +122,7 @@ TEST(MixedSettingsDialogTest, OkStoresTheShownValuesAndCancelKeepsTheRecord)
     settings.reserved0 = {1, 2, 3, 4};
     MixedDrillSettings original = settings;
     {
-        CPrac4SetDlg dialog(settings, nullptr);
+        MixedSettingsDialog dialog(settings, nullptr);
         EXPECT_EQ(dialog.ValueLabel(0)->text(), QStringLiteral("100"));
         dialog.Slider(3)->setValue(4);
         dialog.CancelButton()->click();
@@ -128,7 +130,7 @@ TEST(MixedSettingsDialogTest, OkStoresTheShownValuesAndCancelKeepsTheRecord)
         EXPECT_EQ(settings, original);
     }
     {
-        CPrac4SetDlg dialog(settings, nullptr);
+        MixedSettingsDialog dialog(settings, nullptr);
         dialog.Slider(3)->setValue(4);
         dialog.Slider(4)->setValue(9); // clamped to 5
         dialog.OkButton()->click();

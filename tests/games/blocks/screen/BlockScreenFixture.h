@@ -3,19 +3,14 @@
 // A frame whose menu launches the block board screen, with recorded sounds, answered message
 // boxes and helpers that click places the way the pupil does.
 
-#include "app/CMainDlg.h"
-#include "support/ShellFixture.h"
-#include "app/CtallixDlg.h"
-#include "app/ModeRegistry.h"
-#include "app/ProgramState.h"
-#include "common/RandomSource.h"
 #include "games/blocks/BlockGame.h"
 #include "games/blocks/screen/BlockBoardPainter.h"
-#include "games/blocks/screen/CGame2Dlg.h"
+#include "games/blocks/screen/BlockBoardScreen.h"
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
+#include "support/ScreenFixture.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -28,14 +23,18 @@
 #include <utility>
 #include <vector>
 
+using namespace tallix::blocks;
+using namespace tallix::platform;
+using namespace tallix::shell;
+
 namespace tallix::test {
 
 // The screen with its timers within reach, so tests fire the clock and the win timer at once,
 // and with a record of the window areas it paints.
-class ProbeGame2Dlg : public CGame2Dlg
+class ProbeBlockBoardScreen : public BlockBoardScreen
 {
 public:
-    using CGame2Dlg::CGame2Dlg;
+    using BlockBoardScreen::BlockBoardScreen;
     void FireTimer(int number) { OnScreenTimer(number); }
     QRegion TakePainted() { return std::exchange(m_painted, QRegion()); }
 
@@ -43,14 +42,14 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         m_painted += event->region();
-        CGame2Dlg::paintEvent(event);
+        BlockBoardScreen::paintEvent(event);
     }
 
 private:
     QRegion m_painted;
 };
 
-class BlockScreenFixture : public ShellFixture
+class BlockScreenFixture : public ScreenFixture
 {
 protected:
     void SetUp() override
@@ -59,10 +58,7 @@ protected:
             m_messages.push_back(request);
             return request.buttons == MessageButtons::YesNo ? m_answer : MessageResult::Ok;
         });
-        RegisterModeScreen<ProbeGame2Dlg>(m_modes, kModeBlockGame);
-        ShellFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        m_screen = static_cast<ProbeGame2Dlg*>(qobject_cast<CGame2Dlg*>(Launch(kModeBlockGame)));
+        m_screen = OpenScreen<ProbeBlockBoardScreen>();
         ASSERT_NE(m_screen, nullptr);
         m_played.clear();
     }
@@ -121,7 +117,7 @@ protected:
         return white;
     }
 
-    ProbeGame2Dlg* m_screen = nullptr;
+    ProbeBlockBoardScreen* m_screen = nullptr;
     std::vector<MessageRequest> m_messages;
     MessageResult m_answer = MessageResult::Yes;
 };

@@ -73,7 +73,9 @@ using test::BlockScreenFixture;
     return ::testing::AssertionSuccess();
 }
 
-class BlockScreenRandomTest : public BlockScreenFixture, public ::testing::WithParamInterface<unsigned> {};
+class BlockScreenRandomTest : public BlockScreenFixture, public ::testing::WithParamInterface<unsigned>
+{
+};
 
 // Thousands of random left and right clicks and double clicks anywhere on the screen, with the
 // four commands now and then (new games answered Yes or No at random). The game's counters and
@@ -82,13 +84,14 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
 {
     const unsigned seed = GetParam();
     m_random.Seed(seed);
-    Press(CGame2Dlg::kNewGameButton); // a seeded board; nothing was played yet, so no question
+    Press(BlockBoardScreen::kNewGameButton); // a seeded board; nothing was played yet, so no question
     ASSERT_TRUE(m_messages.empty());
     std::mt19937 pick(seed);
     auto uniform = [&](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
     // Most clicks land on the board, some beside it and on the statistics.
     auto randomPoint = [&] {
-        return uniform(4) == 0 ? QPoint(uniform(981), uniform(640)) : QPoint(5 + uniform(620), 5 + uniform(620));
+        return uniform(4) == 0 ? QPoint(uniform(981), uniform(640))
+                               : QPoint(5 + uniform(620), 5 + uniform(620));
     };
 
     int eliminations = 0;
@@ -104,18 +107,18 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
         } else if (action < 88) {
             DoubleClick(uniform(2) == 0 ? Qt::LeftButton : Qt::RightButton, randomPoint());
         } else if (action < 91) {
-            Press(CGame2Dlg::kAddBlocksButton);
+            Press(BlockBoardScreen::kAddBlocksButton);
         } else if (action < 95) {
-            Press(CGame2Dlg::kHintButton);
+            Press(BlockBoardScreen::kHintButton);
         } else if (action < 96) {
             m_answer = uniform(2) == 0 ? MessageResult::Yes : MessageResult::No;
-            Press(CGame2Dlg::kNewGameButton);
+            Press(BlockBoardScreen::kNewGameButton);
         } else if (action < 98) {
             QTest::mouseMove(m_screen, randomPoint());
         } else if (action < 99) {
-            m_screen->FireTimer(CGame2Dlg::kClockTimer);
+            m_screen->FireTimer(BlockBoardScreen::kClockTimer);
         } else if (m_screen->WinTimerActive()) {
-            m_screen->FireTimer(CGame2Dlg::kWinTimer);
+            m_screen->FireTimer(BlockBoardScreen::kWinTimer);
         }
 
         ASSERT_TRUE(ConsistentWithBoard(Game())) << "step " << step;
@@ -127,14 +130,14 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
         if (Game().Eliminated() > lastEliminated)
             ++eliminations;
         if (Game().IsWon() && m_screen->WinTimerActive()) {
-            m_screen->FireTimer(CGame2Dlg::kWinTimer);
+            m_screen->FireTimer(BlockBoardScreen::kWinTimer);
             ++wins;
             ASSERT_TRUE(ConsistentWithBoard(Game())) << "step " << step;
             for (int place = 0; place < kBoardPlaces; ++place)
                 ASSERT_EQ(Game().Block(place), kNoBlock) << "step " << step;
             // Start over so that play goes on.
             m_answer = MessageResult::Yes;
-            Press(CGame2Dlg::kNewGameButton);
+            Press(BlockBoardScreen::kNewGameButton);
         }
         lastEliminated = Game().Eliminated();
         lastOperations = Game().Operations();
@@ -150,9 +153,9 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
     RecordProperty("wins", wins);
 
     // The back button still works at the end.
-    Press(CGame2Dlg::kBackButton);
+    Press(BlockBoardScreen::kBackButton);
     EXPECT_TRUE(m_screen->IsClosing());
-    EXPECT_EQ(m_frame->CurrentMode(), kNoMode);
+    EXPECT_EQ(m_host.Closed(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BlockScreenRandomTest, ::testing::Values(1u, 20261213u));

@@ -5,8 +5,28 @@
 
 #include <QMenu>
 
+using namespace tallix::blocks;
+using namespace tallix::platform;
+
 namespace tallix {
 namespace {
+
+// Counts the right-button presses and context-menu requests that reach a widget: what the frame
+// turns into its window menu.
+class ContextMenuCounter : public QObject
+{
+public:
+    explicit ContextMenuCounter(int& count) : m_count(count) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ContextMenu || event->type() == QEvent::MouseButtonPress)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int& m_count;
+};
 
 using test::BlockScreenFixture;
 
@@ -49,10 +69,11 @@ TEST_F(BlockScreenTest, OpensWithAFullBoardTheClockAndFourSkinnedButtons)
     EXPECT_EQ(m_screen->HintId(), -1);
     EXPECT_FALSE(Game().MarkerDisplay());
     EXPECT_TRUE(m_screen->isVisible());
-    EXPECT_TRUE(m_screen->geometry().contains(m_frame->ContentRect()));
+    EXPECT_EQ(m_host.SlidesIn(), 1);
 
     // Dialog units (x * 6 / 4, y * 13 / 8); the skin gives every button its mask's size.
-    const struct {
+    const struct
+    {
         int id;
         QPoint topLeft;
     } buttons[] = {{1068, {15, 648}}, {1067, {171, 648}}, {1065, {327, 648}}, {1066, {483, 648}}};
@@ -117,22 +138,25 @@ TEST_F(BlockScreenTest, ClicksBuildBothExpressionsAndEliminateTwelveAndThreeTime
     EXPECT_FALSE(m_screen->WinTimerActive()); // a digit block is left
 
     // Statistics, both count rows, the last equation and the expressions were redrawn.
-    for (BlockArea area : {BlockArea::Statistics, BlockArea::DigitCounts, BlockArea::SymbolCounts,
-                           BlockArea::LastEquation}) {
+    for (BlockArea area :
+         {BlockArea::Statistics, BlockArea::DigitCounts, BlockArea::SymbolCounts, BlockArea::LastEquation}) {
         const BlockRect r = BlockAreaRect(area);
-        EXPECT_FALSE(SameArea(before, Canvas(), QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1))))
+        EXPECT_FALSE(
+            SameArea(before, Canvas(), QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1))))
             << static_cast<int>(area);
     }
 }
 
 TEST_F(BlockScreenTest, OnlyReleasesOnTheBoardSelect)
 {
-    LoadBoard(u"1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890");
-    const struct {
+    LoadBoard(u"123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123"
+              u"4567890");
+    const struct
+    {
         QPoint at;
         int place; // -1 off the board
-    } cases[] = {{{14, 45}, -1}, {{15, 45}, P(0, 0)},   {{74, 45}, P(0, 0)}, {{75, 14}, -1},
-                 {{75, 15}, P(1, 0)}, {{614, 614}, P(9, 9)}, {{615, 45}, -1},  {{45, 615}, -1}};
+    } cases[] = {{{14, 45}, -1},      {{15, 45}, P(0, 0)},   {{74, 45}, P(0, 0)}, {{75, 14}, -1},
+                 {{75, 15}, P(1, 0)}, {{614, 614}, P(9, 9)}, {{615, 45}, -1},     {{45, 615}, -1}};
     for (const auto& c : cases) {
         const int operations = Game().Operations();
         Click(Qt::LeftButton, c.at);
@@ -146,13 +170,20 @@ TEST_F(BlockScreenTest, OnlyReleasesOnTheBoardSelect)
     }
 }
 
-TEST_F(BlockScreenTest, ARightClickNeverOpensTheWindowMenu)
+TEST_F(BlockScreenTest, ARightClickNeverReachesTheHost)
 {
+    // The frame opens its window menu on a right click or a context-menu request that reaches it.
+    int requests = 0;
+    ContextMenuCounter counter(requests);
+    m_host.Parent().installEventFilter(&counter);
     RightClick(P(4, 4));
     EXPECT_EQ(Game().Place(P(4, 4)).selection, kInLower);
-    EXPECT_FALSE(m_frame->WindowMenu()->isVisible());
     Click(Qt::RightButton, QPoint(800, 30)); // beside the board, on the screen's own surface
-    EXPECT_FALSE(m_frame->WindowMenu()->isVisible());
+    QContextMenuEvent beside(QContextMenuEvent::Mouse, QPoint(800, 30),
+                             m_screen->mapToGlobal(QPoint(800, 30)));
+    QCoreApplication::sendEvent(m_screen, &beside);
+    EXPECT_EQ(requests, 0);
+    m_host.Parent().removeEventFilter(&counter);
 }
 
 TEST_F(BlockScreenTest, DoubleClicksBesideTheBlocksClearTheirExpression)
@@ -196,7 +227,8 @@ TEST_F(BlockScreenTest, TheHintFollowsTheMouseAndTheHandShowsOverBlocks)
     QTest::mouseMove(m_screen, Centre(P(0, 1)));
     EXPECT_EQ(m_screen->RedrawCount(), redraws);
 
-    const struct {
+    const struct
+    {
         QPoint at;
         int id;
     } cases[] = {{Centre(P(0, 2)), 1}, {{700, 150}, 2}, {{700, 220}, 3}, {{700, 270}, 4}, {{700, 350}, 5},
@@ -233,7 +265,7 @@ TEST_F(BlockScreenTest, TheLastBlockInTheBoardWinsAfterTheTimerAndRevealsThePict
     EXPECT_TRUE(m_messages.empty());
 
     m_played.clear();
-    m_screen->FireTimer(CGame2Dlg::kWinTimer);
+    m_screen->FireTimer(BlockBoardScreen::kWinTimer);
     EXPECT_FALSE(m_screen->WinTimerActive());
     EXPECT_FALSE(m_screen->ClockActive());
     EXPECT_FALSE(Game().ClockRunning());
@@ -253,10 +285,10 @@ TEST_F(BlockScreenTest, TheLastBlockInTheBoardWinsAfterTheTimerAndRevealsThePict
     }
 
     // Adding blocks and hints do nothing on a won board.
-    Press(CGame2Dlg::kAddBlocksButton);
+    Press(BlockBoardScreen::kAddBlocksButton);
     EXPECT_EQ(CountBlocks(Game()), 0);
     m_messages.clear();
-    Press(CGame2Dlg::kHintButton);
+    Press(BlockBoardScreen::kHintButton);
     EXPECT_TRUE(m_messages.empty());
 }
 
@@ -267,7 +299,7 @@ TEST_F(BlockScreenTest, NewGameAsksOnceOperationsWereMadeAndDrawsANewFadedPictur
     ASSERT_EQ(first.selection, kInUpper);
 
     m_answer = MessageResult::No;
-    Press(CGame2Dlg::kNewGameButton);
+    Press(BlockBoardScreen::kNewGameButton);
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0].text, QStringLiteral("游戏正在进行中，真的要重新开始吗？"));
     EXPECT_EQ(m_messages[0].caption, QStringLiteral("重新开始"));
@@ -281,7 +313,7 @@ TEST_F(BlockScreenTest, NewGameAsksOnceOperationsWereMadeAndDrawsANewFadedPictur
     RandomSource replay(4242);
     BlockGame expected(replay);
     expected.NewBlockGame(false);
-    Press(CGame2Dlg::kNewGameButton);
+    Press(BlockBoardScreen::kNewGameButton);
     EXPECT_EQ(m_messages.size(), 2u);
     EXPECT_EQ(Game().Operations(), 0);
     EXPECT_EQ(Game().Score(), 0);
@@ -293,15 +325,15 @@ TEST_F(BlockScreenTest, NewGameAsksOnceOperationsWereMadeAndDrawsANewFadedPictur
     EXPECT_TRUE(m_screen->ClockActive());
 
     // Without an operation a new game starts without asking.
-    Press(CGame2Dlg::kNewGameButton);
+    Press(BlockBoardScreen::kNewGameButton);
     EXPECT_EQ(m_messages.size(), 2u);
 }
 
 TEST_F(BlockScreenTest, TheClockTicksIntoTheStatistics)
 {
     const QImage before = Canvas().copy(640, 120, 310, 60);
-    m_screen->FireTimer(CGame2Dlg::kClockTimer);
-    m_screen->FireTimer(CGame2Dlg::kClockTimer);
+    m_screen->FireTimer(BlockBoardScreen::kClockTimer);
+    m_screen->FireTimer(BlockBoardScreen::kClockTimer);
     EXPECT_EQ(Game().Seconds(), 2);
     EXPECT_NE(Canvas().copy(640, 120, 310, 60), before);
     EXPECT_TRUE(m_screen->ClockActive());
@@ -314,7 +346,7 @@ TEST_F(BlockScreenTest, EachActionRepaintsTheAreasOfItsMask)
     QTest::mouseMove(m_screen, {630, 50}); // nowhere: no hint
     m_screen->TakePainted();
 
-    m_screen->FireTimer(CGame2Dlg::kClockTimer);
+    m_screen->FireTimer(BlockBoardScreen::kClockTimer);
     EXPECT_EQ(m_screen->TakePainted(), QRegion(640, 120, 310, 60));
 
     QTest::mouseMove(m_screen, {700, 150}); // the statistics' hint
@@ -331,9 +363,10 @@ TEST_F(BlockScreenTest, EachActionRepaintsTheAreasOfItsMask)
 
 TEST_F(BlockScreenTest, AddingBlocksFillsTheFewEmptyPlacesAndCostsTenEach)
 {
-    LoadBoard(u"1234567.90123.56789012345678901234567890123456789012345678901234567890123456789012345678.01234567890");
+    LoadBoard(u"1234567.90123.56789012345678901234567890123456789012345678901234567890123456789012345678."
+              u"01234567890");
     ASSERT_EQ(CountBlocks(Game()), 97);
-    Press(CGame2Dlg::kAddBlocksButton);
+    Press(BlockBoardScreen::kAddBlocksButton);
     EXPECT_EQ(CountBlocks(Game()), kBoardPlaces);
     EXPECT_EQ(Game().Score(), -30);
     EXPECT_EQ(m_played, QStringList({QStringLiteral("wav/add.wav")}));
@@ -341,7 +374,7 @@ TEST_F(BlockScreenTest, AddingBlocksFillsTheFewEmptyPlacesAndCostsTenEach)
         EXPECT_EQ(SquareColour(place), kPlain);
     // A full board takes nothing more and stays silent.
     m_played.clear();
-    Press(CGame2Dlg::kAddBlocksButton);
+    Press(BlockBoardScreen::kAddBlocksButton);
     EXPECT_EQ(Game().Score(), -30);
     EXPECT_TRUE(m_played.isEmpty());
 }
@@ -349,7 +382,7 @@ TEST_F(BlockScreenTest, AddingBlocksFillsTheFewEmptyPlacesAndCostsTenEach)
 TEST_F(BlockScreenTest, AHintClicksItsEquationOnTheBoardAndEliminatesIt)
 {
     m_random.Seed(99);
-    Press(CGame2Dlg::kNewGameButton); // no operation yet: no question
+    Press(BlockBoardScreen::kNewGameButton); // no operation yet: no question
     ASSERT_TRUE(m_messages.empty());
     LeftClick(P(2, 2));
     RightClick(P(3, 3));
@@ -357,7 +390,7 @@ TEST_F(BlockScreenTest, AHintClicksItsEquationOnTheBoardAndEliminatesIt)
     const int pausesBefore = m_pause.PauseCount();
     m_played.clear();
 
-    Press(CGame2Dlg::kHintButton);
+    Press(BlockBoardScreen::kHintButton);
     ASSERT_TRUE(m_messages.empty()) << m_messages[0].text.toStdString();
     // Both selections were dropped (2 points), the hint cost 100, and its clicks eliminated a
     // pair: the last equation holds it and every selection is gone again.
@@ -368,7 +401,8 @@ TEST_F(BlockScreenTest, AHintClicksItsEquationOnTheBoardAndEliminatesIt)
     const int eliminated = static_cast<int>(last.size()) - 3;
     EXPECT_EQ(Game().Eliminated(), eliminated);
     EXPECT_EQ(CountBlocks(Game()), blocks - eliminated);
-    EXPECT_EQ(Game().Score(), -2 - 2 - 100 - eliminated + 10 * eliminated + (eliminated - 1) * (eliminated - 1));
+    EXPECT_EQ(Game().Score(),
+              -2 - 2 - 100 - eliminated + 10 * eliminated + (eliminated - 1) * (eliminated - 1));
     EXPECT_FALSE(Game().MarkerDisplay());
     EXPECT_TRUE(Game().UpperText().empty());
     EXPECT_TRUE(Game().LowerText().empty());
@@ -385,10 +419,11 @@ TEST_F(BlockScreenTest, AFailedHintLeavesTheMarkersOnOverTheLastBlocks)
     LeftClick(P(0, 4));
     LeftClick(P(0, 4)); // and out again, so the square shows no selection
     const QImage noMarker = Canvas().copy();
-    Press(CGame2Dlg::kHintButton);
+    Press(BlockBoardScreen::kHintButton);
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].text,
-              QStringLiteral("自动搜索能力有限，无法寻找等式，看你的了！\n\r你可以适当增加方块以便继续游戏。"));
+    EXPECT_EQ(
+        m_messages[0].text,
+        QStringLiteral("自动搜索能力有限，无法寻找等式，看你的了！\n\r你可以适当增加方块以便继续游戏。"));
     EXPECT_EQ(m_messages[0].caption, QStringLiteral("提示"));
     EXPECT_EQ(m_messages[0].icon, MessageIcon::Information);
     EXPECT_TRUE(Game().MarkerDisplay());
@@ -439,15 +474,14 @@ TEST_F(BlockScreenTest, ALongLastEquationTakesThreeLines)
 TEST_F(BlockScreenTest, BackSlidesOutStopsTheClockAndGivesTheMenuBack)
 {
     const QRect screenRect = m_screen->geometry();
-    Press(CGame2Dlg::kBackButton);
+    Press(BlockBoardScreen::kBackButton);
     EXPECT_TRUE(m_screen->IsClosing());
     EXPECT_FALSE(m_screen->ClockActive());
     EXPECT_FALSE(m_screen->WinTimerActive());
     EXPECT_EQ(m_played, QStringList({QStringLiteral("wav/slipgo.wav")}));
-    EXPECT_EQ(m_frame->CurrentMode(), kNoMode);
-    EXPECT_TRUE(m_frame->MenuScreen()->isVisible());
-    EXPECT_TRUE(m_frame->MenuScreen()->isEnabled());
-    EXPECT_EQ(m_frame->MenuScreen()->geometry(), screenRect);
+    EXPECT_EQ(m_host.SlidesOut(), 1);
+    EXPECT_EQ(m_host.Closed(), 1);
+    EXPECT_EQ(m_screen->geometry(), screenRect);
     m_screen = nullptr;
 }
 

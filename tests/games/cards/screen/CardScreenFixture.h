@@ -1,19 +1,14 @@
 #pragma once
 
-// The card table screen opened from the menu of a real frame, on a deck the test chooses, with
+// The card table screen opened by a fake host, on a deck the test chooses, with
 // recorded sounds, no audio output and instant pauses.
 
-#include "app/CMainDlg.h"
-#include "support/ShellFixture.h"
-#include "app/CtallixDlg.h"
-#include "app/ModeRegistry.h"
-#include "app/ProgramState.h"
-#include "common/RandomSource.h"
-#include "games/cards/screen/CGame1Dlg.h"
+#include "games/cards/screen/CardTableScreen.h"
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
+#include "support/ScreenFixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,6 +17,10 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+
+using namespace tallix::cards;
+using namespace tallix::platform;
+using namespace tallix::shell;
 
 namespace tallix::test {
 
@@ -47,7 +46,7 @@ constexpr int Card(int value, int suit = 0)
     return 4 * (value - 1) + suit;
 }
 
-class CardScreenFixture : public ShellFixture
+class CardScreenFixture : public ScreenFixture
 {
 protected:
     void SetUp() override
@@ -56,10 +55,7 @@ protected:
             m_questions << request.text;
             return m_answerYes ? MessageResult::Yes : MessageResult::No;
         });
-        RegisterModeScreen<CGame1Dlg>(m_modes, kModeCardGame);
-        ShellFixture::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        m_screen = qobject_cast<CGame1Dlg*>(Launch(kModeCardGame));
+        m_screen = OpenScreen<CardTableScreen>();
         ASSERT_NE(m_screen, nullptr);
     }
 
@@ -82,7 +78,7 @@ protected:
         QTest::mouseRelease(m_screen, Qt::LeftButton, {}, to);
     }
 
-    CGame1Dlg* m_screen = nullptr;
+    CardTableScreen* m_screen = nullptr;
     QStringList m_questions;
     bool m_answerYes = true;
 };

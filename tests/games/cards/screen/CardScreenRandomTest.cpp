@@ -13,7 +13,7 @@ namespace {
 
 // Every dealt problem holds exactly its four dealt cards (one of them may be in the drag), no
 // problem holds an operator in its hand, and the deck is one whole deck.
-void ExpectCardsIntact(const CGame1Dlg& screen)
+void ExpectCardsIntact(const CardTableScreen& screen)
 {
     const CardTable& table = screen.Table();
     std::array<int, kDeckSize> sorted = table.Deck();
@@ -114,7 +114,7 @@ TEST_F(CardScreenFixture, RandomInputKeepsEveryCard)
     ExpectCardsIntact(*m_screen);
     // The screen is still usable: back to the menu works.
     QTest::mouseClick(m_screen->Button(1060), Qt::LeftButton);
-    EXPECT_EQ(m_frame->ModeScreenFor(kModeCardGame), nullptr);
+    EXPECT_EQ(m_host.Closed(), 1);
 }
 
 } // namespace

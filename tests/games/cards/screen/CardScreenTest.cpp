@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+using namespace tallix::platform;
+
 namespace tallix::test {
 namespace {
 
@@ -35,7 +37,7 @@ TEST_F(CardScreen, OpensWithADealtProblemARunningClockAndItsButtons)
     EXPECT_EQ(table.CardsLeft(), 48);
     EXPECT_TRUE(m_screen->IsClockRunning());
     EXPECT_EQ(m_screen->CardSize(), QSize(71, 96));
-    EXPECT_EQ(m_screen->pos(), m_frame->ContentRect().topLeft());
+    EXPECT_EQ(m_host.SlidesIn(), 1);
     for (int id : {1060, 1061, 1062, 1063}) {
         ASSERT_NE(m_screen->Button(id), nullptr) << id;
         EXPECT_TRUE(m_screen->Button(id)->isVisible()) << id;
@@ -154,9 +156,9 @@ TEST_F(CardScreen, RightClicksMoveAtOnceAndARightDoubleClickRestores)
 {
     StartGame({Card(5), Card(5, 1), Card(7), Card(9)});
     const CardTable& table = m_screen->Table();
-    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(2));               // 7 to row slot 0
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(2));                 // 7 to row slot 0
     QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(kFirstPaletteSlot)); // + to row slot 1
-    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(0));               // 5 to row slot 2
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(0));                 // 5 to row slot 2
     EXPECT_EQ(table.ExpressionText(), u"7+5");
     EXPECT_EQ(table.ResultText(), u"12");
     EXPECT_EQ(table.Moves(), 3);
@@ -194,7 +196,7 @@ TEST_F(CardScreen, ARightClaimIsCelebratedAndKeepsTheDemonstrationButton)
     QTest::mouseClick(m_screen, Qt::LeftButton, {}, QPoint(480, 470));
     EXPECT_TRUE(m_screen->IsCelebrating());
     while (m_screen->CelebrationCounter() == 0)
-        m_screen->RunTimer(CGame1Dlg::kCelebrationTimer);
+        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
     QTest::mouseClick(m_screen, Qt::LeftButton, {}, QPoint(480, 470));
     EXPECT_FALSE(m_screen->IsCelebrating());
     EXPECT_TRUE(m_screen->IsClockRunning());
@@ -245,7 +247,7 @@ TEST_F(CardScreen, TheCelebrationBouncesLeavesATrailAndEndsOnAMoveOnlyAfterTheTh
     const QImage before = m_screen->Canvas().copy();
     int ticks = 0;
     while (m_screen->CelebrationCounter() < 3 && ticks < 10000) {
-        m_screen->RunTimer(CGame1Dlg::kCelebrationTimer);
+        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
         ++ticks;
         if (m_screen->CelebrationCounter() == 1) {
             QTest::mouseMove(m_screen, QPoint(480, 470));
@@ -258,12 +260,12 @@ TEST_F(CardScreen, TheCelebrationBouncesLeavesATrailAndEndsOnAMoveOnlyAfterTheTh
     EXPECT_NE(m_screen->Canvas(), before); // the bouncing card drew on the canvas
     // Many more ticks keep the counter within the deck.
     for (int i = 0; i < 20000; ++i) {
-        m_screen->RunTimer(CGame1Dlg::kCelebrationTimer);
+        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
         ASSERT_GE(m_screen->CelebrationCounter(), 1);
         ASSERT_LT(m_screen->CelebrationCounter(), kDeckSize);
     }
     while (m_screen->CelebrationCounter() <= 2)
-        m_screen->RunTimer(CGame1Dlg::kCelebrationTimer);
+        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
     QTest::mouseMove(m_screen, QPoint(481, 471));
     EXPECT_FALSE(m_screen->IsCelebrating());
     EXPECT_EQ(m_screen->CelebrationCounter(), 0);
@@ -321,7 +323,7 @@ TEST_F(CardScreen, AFractionResultIsDrawnAsTwoLinesWithABar)
 TEST_F(CardScreen, TheClockTicksAndANewGameAsksFirst)
 {
     StartGame({Card(1), Card(2), Card(3), Card(4)});
-    m_screen->RunTimer(CGame1Dlg::kClockTimer);
+    m_screen->RunTimer(CardTableScreen::kClockTimer);
     EXPECT_EQ(m_screen->Table().Seconds(), 1);
     EXPECT_EQ(m_screen->LastInvalidated(), QRegion(kStatistics));
 
@@ -346,7 +348,7 @@ TEST_F(CardScreen, AfterTheLastProblemTheClockStaysStoppedAndANewGameAsksNothing
         ASSERT_NE(table.Problem(p).status, 0);
         if (m_screen->IsCelebrating()) {
             while (m_screen->CelebrationCounter() == 0)
-                m_screen->RunTimer(CGame1Dlg::kCelebrationTimer);
+                m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
             QTest::mouseClick(m_screen, Qt::RightButton, {}, QPoint(480, 470));
             ASSERT_FALSE(m_screen->IsCelebrating());
         }
@@ -359,7 +361,7 @@ TEST_F(CardScreen, AfterTheLastProblemTheClockStaysStoppedAndANewGameAsksNothing
     // The clock has stopped for good (a wrong last claim leaves its timer to find that out on
     // its next tick).
     const int seconds = table.Seconds();
-    m_screen->RunTimer(CGame1Dlg::kClockTimer);
+    m_screen->RunTimer(CardTableScreen::kClockTimer);
     EXPECT_EQ(table.Seconds(), seconds);
     EXPECT_FALSE(m_screen->IsClockRunning());
     m_questions.clear();
@@ -385,10 +387,8 @@ TEST_F(CardScreen, BackSlidesOutAndGivesTheMenuBack)
     m_played.clear();
     QTest::mouseClick(m_screen->Button(1060), Qt::LeftButton);
     EXPECT_TRUE(m_played.contains(QStringLiteral("wav/slipgo.wav")));
-    EXPECT_EQ(m_frame->ModeScreenFor(kModeCardGame), nullptr);
-    EXPECT_TRUE(m_frame->MenuScreen()->isVisible());
-    EXPECT_TRUE(m_frame->MenuScreen()->isEnabled());
-    EXPECT_EQ(m_frame->MenuScreen()->pos(), m_frame->ContentRect().topLeft());
+    EXPECT_EQ(m_host.SlidesOut(), 1);
+    EXPECT_EQ(m_host.Closed(), 1);
 }
 
 } // namespace

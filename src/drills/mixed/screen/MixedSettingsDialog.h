@@ -17,9 +17,9 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
-namespace tallix {
+namespace tallix::mixed {
 
-class CPrac4SetDlg : public QDialog
+class MixedSettingsDialog : public QDialog
 {
     Q_OBJECT
 public:
@@ -33,13 +33,13 @@ public:
     static constexpr std::array<int, 5> kSliderIds{1032, 1035, 1036, 1037, 1038};
     static constexpr std::array<int, 5> kValueLabelIds{1033, 1034, 1039, 1040, 1041};
 
-    CPrac4SetDlg(MixedDrillSettings& settings, QWidget* parent);
+    MixedSettingsDialog(MixedDrillSettings& settings, QWidget* parent);
 
     // Shows the dialog modally and returns QDialog::Accepted or QDialog::Rejected. Under a test
     // responder the dialog is handed to the responder instead, which works its controls and ends
     // it through the OK or Cancel button (no button: Cancel).
     int Run();
-    static void SetResponder(std::function<void(CPrac4SetDlg&)> responder);
+    static void SetResponder(std::function<void(MixedSettingsDialog&)> responder);
 
     QSlider* Slider(int index) const { return m_sliders[static_cast<std::size_t>(index)]; }
     QLabel* ValueLabel(int index) const { return m_valueLabels[static_cast<std::size_t>(index)]; }
@@ -66,4 +66,4 @@ private:
     QPushButton* m_cancel = nullptr;
 };
 
-} // namespace tallix
+} // namespace tallix::mixed

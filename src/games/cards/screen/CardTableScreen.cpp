@@ -1,4 +1,4 @@
-#include "games/cards/screen/CGame1Dlg.h"
+#include "games/cards/screen/CardTableScreen.h"
 
 #include "platform/Cursors.h"
 #include "platform/Fonts.h"
@@ -14,7 +14,10 @@
 
 #include <cstring>
 
-namespace tallix {
+using namespace tallix::platform;
+using namespace tallix::shell;
+
+namespace tallix::cards {
 
 namespace {
 
@@ -47,7 +50,8 @@ const QColor kMissingBackground(0x2E, 0x7D, 0x4F);
 
 // The bouncing card of the celebration keeps its place and speed from one game (and one opening
 // of the screen) to the next, so every celebration starts where the last one stopped.
-struct Bounce {
+struct Bounce
+{
     int x = 0;
     int y = 0;
     int dx = 8;
@@ -86,16 +90,17 @@ QString HintTextFor(int id)
 }
 
 // The skinned buttons: id, place in dialog units, normal, pressed, hover, disabled, mask.
-struct ButtonLayout {
+struct ButtonLayout
+{
     int id;
     QRect units;
-    int skin[5];
+    shell::ButtonSkin skin;
 };
 const ButtonLayout kButtonLayouts[4] = {
-    {CGame1Dlg::kBackId, QRect(41, 406, 77, 21), {1062, 1063, 1064, 0, 1061}},
-    {CGame1Dlg::kNewGameId, QRect(290, 406, 77, 21), {1065, 1066, 1067, 0, 1061}},
-    {CGame1Dlg::kClaimId, QRect(519, 406, 77, 21), {1068, 1069, 1070, 0, 1061}},
-    {CGame1Dlg::kDemonstrateId, QRect(519, 361, 77, 21), {1233, 1234, 1235, 0, 1061}},
+    {CardTableScreen::kBackId, QRect(41, 406, 77, 21), {1062, 1063, 1064, 0, 1061}},
+    {CardTableScreen::kNewGameId, QRect(290, 406, 77, 21), {1065, 1066, 1067, 0, 1061}},
+    {CardTableScreen::kClaimId, QRect(519, 406, 77, 21), {1068, 1069, 1070, 0, 1061}},
+    {CardTableScreen::kDemonstrateId, QRect(519, 361, 77, 21), {1233, 1234, 1235, 0, 1061}},
 };
 
 constexpr int kBackgroundPicture = 1060;
@@ -107,13 +112,26 @@ constexpr int kSmallWrongMark = 1178;
 
 } // namespace
 
-CGame1Dlg::CGame1Dlg(const ScreenContext& context)
-    : ModeScreen(context, kModeCardGame), m_table(context.random, this)
+const shell::ScreenInfo CardTableScreen::kScreenInfo = {shell::kModeCardGame,
+                                                        "CardTableScreen",
+                                                        shell::Side::Right,
+                                                        shell::kEasingA,
+                                                        shell::Side::Right,
+                                                        shell::kEasingA,
+                                                        1,
+                                                        1060,
+                                                        QRect(41, 406, 77, 21),
+                                                        {1062, 1063, 1064, 0, 1061},
+                                                        1060,
+                                                        u"巧算24点"};
+
+CardTableScreen::CardTableScreen(shell::ScreenHost& host)
+    : ModeScreen(host, kScreenInfo), m_table(host.Random(), this)
 {
     setMouseTracking(true);
 }
 
-CGame1Dlg::~CGame1Dlg()
+CardTableScreen::~CardTableScreen()
 {
     // The table must not call back into a half-destroyed screen.
     m_table.SetListener(nullptr);
@@ -121,7 +139,7 @@ CGame1Dlg::~CGame1Dlg()
 
 // ---------------------------------------------------------------- opening
 
-void CGame1Dlg::Initialise()
+void CardTableScreen::Initialise()
 {
     Random().SeedWithTime();
 
@@ -131,9 +149,9 @@ void CGame1Dlg::Initialise()
         m_buttons[i]->setCursor(LoadCursor(kCursorPointingHand));
     }
     connect(Button(kBackId), &SkinButton::clicked, this, &ModeScreen::BackToMenu);
-    connect(Button(kNewGameId), &SkinButton::clicked, this, &CGame1Dlg::OnNewGame);
-    connect(Button(kClaimId), &SkinButton::clicked, this, &CGame1Dlg::OnClaimNoSolution);
-    connect(Button(kDemonstrateId), &SkinButton::clicked, this, &CGame1Dlg::OnDemonstrate);
+    connect(Button(kNewGameId), &SkinButton::clicked, this, &CardTableScreen::OnNewGame);
+    connect(Button(kClaimId), &SkinButton::clicked, this, &CardTableScreen::OnClaimNoSolution);
+    connect(Button(kDemonstrateId), &SkinButton::clicked, this, &CardTableScreen::OnDemonstrate);
 
     m_bigRight = LoadResourcePicture(kBigRightStamp);
     m_bigWrong = LoadResourcePicture(kBigWrongStamp);
@@ -170,14 +188,14 @@ void CGame1Dlg::Initialise()
     StartScreenTimer(kClockTimer, 1000);
 }
 
-void CGame1Dlg::FirstAction()
+void CardTableScreen::FirstAction()
 {
     // A press of the screen's own on the statistics panel, through the ordinary handler; on a
     // freshly opened table it selects and picks up nothing.
     OnLeftButtonDown(QPoint(110, 110));
 }
 
-void CGame1Dlg::ResetScreenState()
+void CardTableScreen::ResetScreenState()
 {
     m_hoverSlot = kNoSlot;
     m_lastHoverSlot = kNoSlot;
@@ -187,7 +205,7 @@ void CGame1Dlg::ResetScreenState()
         m_dragPicture->hide();
 }
 
-SkinButton* CGame1Dlg::Button(int id) const
+SkinButton* CardTableScreen::Button(int id) const
 {
     for (SkinButton* button : m_buttons)
         if (button && button->Id() == id)
@@ -197,22 +215,22 @@ SkinButton* CGame1Dlg::Button(int id) const
 
 // ---------------------------------------------------------------- geometry
 
-QRect CGame1Dlg::HandSlotRect(int i) const
+QRect CardTableScreen::HandSlotRect(int i) const
 {
     return QRect(250 + i * (m_cardSize.width() + 5), 155, m_cardSize.width(), m_cardSize.height());
 }
 
-QRect CGame1Dlg::RowSlotRect(int k) const
+QRect CardTableScreen::RowSlotRect(int k) const
 {
     return QRect(22 + k * (m_cardSize.width() + 1), 310, m_cardSize.width(), m_cardSize.height());
 }
 
-QRect CGame1Dlg::PaletteSlotRect(int l) const
+QRect CardTableScreen::PaletteSlotRect(int l) const
 {
     return QRect(252 + l * (m_cardSize.width() + 1), 537, m_cardSize.width(), m_cardSize.height());
 }
 
-QRect CGame1Dlg::SlotRect(int slot) const
+QRect CardTableScreen::SlotRect(int slot) const
 {
     if (IsHandSlot(slot))
         return HandSlotRect(slot);
@@ -223,18 +241,18 @@ QRect CGame1Dlg::SlotRect(int slot) const
     return {};
 }
 
-QRect CGame1Dlg::ProblemRowRect(int i) const
+QRect CardTableScreen::ProblemRowRect(int i) const
 {
     return Area(705, 15 + 20 * i, 800, 35 + 20 * i);
 }
 
-QRect CGame1Dlg::DeckTopRect() const
+QRect CardTableScreen::DeckTopRect() const
 {
     const int k = m_table.CardsLeft() / 4;
     return QRect(kDeckLeft + k, kDeckTop + k, m_cardSize.width(), m_cardSize.height());
 }
 
-int CGame1Dlg::SlotAt(const QPoint& point) const
+int CardTableScreen::SlotAt(const QPoint& point) const
 {
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (SlotRect(slot).contains(point))
@@ -244,13 +262,13 @@ int CGame1Dlg::SlotAt(const QPoint& point) const
 
 // ---------------------------------------------------------------- repaint
 
-void CGame1Dlg::Repaint(std::u16string_view mask)
+void CardTableScreen::Repaint(std::u16string_view mask)
 {
     DrawCanvas();
     Invalidate(MaskRegion(mask));
 }
 
-void CGame1Dlg::Invalidate(const QRegion& region)
+void CardTableScreen::Invalidate(const QRegion& region)
 {
     m_lastInvalidated = region;
     m_invalidated += region;
@@ -258,7 +276,7 @@ void CGame1Dlg::Invalidate(const QRegion& region)
         repaint(region);
 }
 
-QRegion CGame1Dlg::MaskRegion(std::u16string_view mask) const
+QRegion CardTableScreen::MaskRegion(std::u16string_view mask) const
 {
     QRegion region;
     const QRect areas[5] = {kStatisticsArea, kCardArea, kProblemListArea, kRowArea, kHintArea};
@@ -290,7 +308,7 @@ QRegion CGame1Dlg::MaskRegion(std::u16string_view mask) const
     return region;
 }
 
-void CGame1Dlg::DrawCaption(QPainter& painter, const QRect& caption, const QString& text)
+void CardTableScreen::DrawCaption(QPainter& painter, const QRect& caption, const QString& text)
 {
     painter.setFont(text.size() >= 3 ? m_fontC : m_fontD);
     const qsizetype bar = text.indexOf(u'/');
@@ -308,7 +326,7 @@ void CGame1Dlg::DrawCaption(QPainter& painter, const QRect& caption, const QStri
     painter.fillRect(QRect(caption.left(), y, caption.width(), 1), painter.pen().color());
 }
 
-void CGame1Dlg::DrawCanvas()
+void CardTableScreen::DrawCanvas()
 {
     QImage& canvas = Canvas();
     if (!m_background.isNull() && canvas.size() == m_background.size() &&
@@ -398,7 +416,9 @@ void CGame1Dlg::DrawCanvas()
         const CardProblem& listed = m_table.Problem(i);
         painter.drawText(ProblemRowRect(i), Qt::AlignCenter | Qt::TextSingleLine,
                          Text(ProblemListText(listed.values)));
-        const QImage& mark = listed.status == 1 ? m_smallRight : listed.status == -1 ? m_smallWrong : QImage();
+        const QImage& mark = listed.status == 1    ? m_smallRight
+                             : listed.status == -1 ? m_smallWrong
+                                                   : QImage();
         if (listed.status != 0 && !mark.isNull())
             DrawPicture(painter, QRect(QPoint(683, 15 + 20 * i), mark.size()), mark);
     }
@@ -409,7 +429,8 @@ void CGame1Dlg::DrawCanvas()
     if (problem) {
         for (std::size_t j = 0; j < problem->answers.size(); ++j) {
             const int top = 15 + 20 * static_cast<int>(j);
-            painter.drawText(Area(800, top, 965, top + 20), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+            painter.drawText(Area(800, top, 965, top + 20),
+                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                              Text(problem->answers[j]));
         }
         if (problem->answerCount == 0)
@@ -419,10 +440,10 @@ void CGame1Dlg::DrawCanvas()
     // 12. The statistics.
     painter.drawText(kStatisticsArea, Qt::AlignLeft | Qt::AlignTop, Lines(StatisticsLabelsText()));
     painter.setPen(kDarkRed);
-    painter.drawText(kStatisticsArea, Qt::AlignLeft | Qt::AlignTop,
-                     Lines(StatisticsClockText(m_table.Seconds())) +
-                         Lines(StatisticsValuesText(m_table.Score(), m_table.Right(), m_table.Wrong(),
-                                                    m_table.Moves())));
+    painter.drawText(
+        kStatisticsArea, Qt::AlignLeft | Qt::AlignTop,
+        Lines(StatisticsClockText(m_table.Seconds())) +
+            Lines(StatisticsValuesText(m_table.Score(), m_table.Right(), m_table.Wrong(), m_table.Moves())));
 
     // 13. The hint.
     painter.setFont(m_fontA);
@@ -438,7 +459,7 @@ void CGame1Dlg::DrawCanvas()
 
 // ---------------------------------------------------------------- mouse
 
-void CGame1Dlg::mousePressEvent(QMouseEvent* event)
+void CardTableScreen::mousePressEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     UpdateCursorAndHint(point);
@@ -449,14 +470,14 @@ void CGame1Dlg::mousePressEvent(QMouseEvent* event)
     UpdateCursorAndHint(point);
 }
 
-void CGame1Dlg::mouseMoveEvent(QMouseEvent* event)
+void CardTableScreen::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     UpdateCursorAndHint(point);
     OnMouseMove(point);
 }
 
-void CGame1Dlg::mouseReleaseEvent(QMouseEvent* event)
+void CardTableScreen::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     UpdateCursorAndHint(point);
@@ -465,7 +486,7 @@ void CGame1Dlg::mouseReleaseEvent(QMouseEvent* event)
     UpdateCursorAndHint(point);
 }
 
-void CGame1Dlg::mouseDoubleClickEvent(QMouseEvent* event)
+void CardTableScreen::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a right double click restores instead of moving again; a quick second
     // left press is an ordinary press.
@@ -478,7 +499,7 @@ void CGame1Dlg::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
-void CGame1Dlg::OnLeftButtonDown(const QPoint& point)
+void CardTableScreen::OnLeftButtonDown(const QPoint& point)
 {
     if (m_celebration != 0)
         EndCelebration();
@@ -521,7 +542,7 @@ void CGame1Dlg::OnLeftButtonDown(const QPoint& point)
     m_lastMouse = point;
 }
 
-void CGame1Dlg::OnMouseMove(const QPoint& point)
+void CardTableScreen::OnMouseMove(const QPoint& point)
 {
     if (!m_table.IsDragging()) {
         if (m_celebration > 2)
@@ -560,7 +581,7 @@ void CGame1Dlg::OnMouseMove(const QPoint& point)
     }
 }
 
-void CGame1Dlg::OnLeftButtonUp(const QPoint& point)
+void CardTableScreen::OnLeftButtonUp(const QPoint& point)
 {
     if (m_table.IsDragging()) {
         m_table.DropAt(SlotAt(point));
@@ -573,7 +594,7 @@ void CGame1Dlg::OnLeftButtonUp(const QPoint& point)
         Repaint(kRedrawProblem);
 }
 
-void CGame1Dlg::OnRightButtonDown(const QPoint& point)
+void CardTableScreen::OnRightButtonDown(const QPoint& point)
 {
     if (m_celebration != 0)
         EndCelebration();
@@ -581,7 +602,7 @@ void CGame1Dlg::OnRightButtonDown(const QPoint& point)
         Repaint(kRedrawMove);
 }
 
-void CGame1Dlg::OnRightButtonDoubleClick(const QPoint& point)
+void CardTableScreen::OnRightButtonDoubleClick(const QPoint& point)
 {
     if (!m_table.IsCurrentOpen())
         return;
@@ -592,7 +613,7 @@ void CGame1Dlg::OnRightButtonDoubleClick(const QPoint& point)
         Repaint(kRedrawMove);
 }
 
-void CGame1Dlg::EndDragOnNothing()
+void CardTableScreen::EndDragOnNothing()
 {
     if (!m_table.IsDragging())
         return;
@@ -605,7 +626,7 @@ void CGame1Dlg::EndDragOnNothing()
 
 // ---------------------------------------------------------------- cursor and hints
 
-int CGame1Dlg::HintIdAt(const QPoint& point) const
+int CardTableScreen::HintIdAt(const QPoint& point) const
 {
     // Later areas win over earlier ones.
     int id = -1;
@@ -632,7 +653,7 @@ int CGame1Dlg::HintIdAt(const QPoint& point) const
     return id;
 }
 
-void CGame1Dlg::SetHint(int id)
+void CardTableScreen::SetHint(int id)
 {
     if (id == m_hintId)
         return;
@@ -641,7 +662,7 @@ void CGame1Dlg::SetHint(int id)
     Repaint(kRedrawHint);
 }
 
-void CGame1Dlg::UpdateCursorAndHint(const QPoint& point)
+void CardTableScreen::UpdateCursorAndHint(const QPoint& point)
 {
     if (m_celebration > 0) {
         unsetCursor();
@@ -651,7 +672,8 @@ void CGame1Dlg::UpdateCursorAndHint(const QPoint& point)
         if (!button || !button->isVisible())
             continue;
         const QPoint local = point - button->pos();
-        const bool inside = button->mask().isEmpty() ? button->rect().contains(local) : button->mask().contains(local);
+        const bool inside =
+            button->mask().isEmpty() ? button->rect().contains(local) : button->mask().contains(local);
         if (inside) {
             EndDragOnNothing();
             setCursor(LoadCursor(kCursorPointingHand));
@@ -674,7 +696,7 @@ void CGame1Dlg::UpdateCursorAndHint(const QPoint& point)
 
 // ---------------------------------------------------------------- buttons
 
-void CGame1Dlg::OnNewGame()
+void CardTableScreen::OnNewGame()
 {
     if (!m_table.NewCardGame(true))
         return;
@@ -687,13 +709,13 @@ void CGame1Dlg::OnNewGame()
     StartScreenTimer(kClockTimer, 1000);
 }
 
-void CGame1Dlg::OnClaimNoSolution()
+void CardTableScreen::OnClaimNoSolution()
 {
     if (m_table.ClaimNoSolution())
         Repaint(kRedrawHelp);
 }
 
-void CGame1Dlg::OnDemonstrate()
+void CardTableScreen::OnDemonstrate()
 {
     if (!m_table.IsCurrentOpen() || m_table.IsDragging())
         return;
@@ -719,12 +741,12 @@ void CGame1Dlg::OnDemonstrate()
 
 // ---------------------------------------------------------------- card table notices
 
-void CGame1Dlg::PlaySound(CardSound sound)
+void CardTableScreen::PlaySound(CardSound sound)
 {
     ModeScreen::PlaySound(QStringLiteral("wav/") + Text(CardSoundFile(sound)));
 }
 
-void CGame1Dlg::ProblemSolved(const std::vector<int>& hiddenButtons)
+void CardTableScreen::ProblemSolved(const std::vector<int>& hiddenButtons)
 {
     m_celebration = 0;
     StopScreenTimer(kClockTimer);
@@ -734,26 +756,26 @@ void CGame1Dlg::ProblemSolved(const std::vector<int>& hiddenButtons)
     StartScreenTimer(kCelebrationTimer, 10);
 }
 
-void CGame1Dlg::ProblemWrong(bool startDealPrompt)
+void CardTableScreen::ProblemWrong(bool startDealPrompt)
 {
     if (startDealPrompt)
         StartDealPrompt();
 }
 
-void CGame1Dlg::StopDealPrompt()
+void CardTableScreen::StopDealPrompt()
 {
     StopScreenTimer(kDealPromptTimer);
 }
 
-bool CGame1Dlg::ConfirmRestart(std::u16string_view question, std::u16string_view caption)
+bool CardTableScreen::ConfirmRestart(std::u16string_view question, std::u16string_view caption)
 {
-    return ShowMessageBox(this, Text(question), Text(caption), MessageIcon::Question, MessageButtons::YesNo) ==
-           MessageResult::Yes;
+    return ShowMessageBox(this, Text(question), Text(caption), MessageIcon::Question,
+                          MessageButtons::YesNo) == MessageResult::Yes;
 }
 
 // ---------------------------------------------------------------- timers
 
-void CGame1Dlg::OnScreenTimer(int number)
+void CardTableScreen::OnScreenTimer(int number)
 {
     switch (number) {
     case kClockTimer:
@@ -771,20 +793,20 @@ void CGame1Dlg::OnScreenTimer(int number)
     }
 }
 
-void CGame1Dlg::ClockTick()
+void CardTableScreen::ClockTick()
 {
     if (!m_table.TickClock())
         StopScreenTimer(kClockTimer);
     Repaint(kRedrawClock);
 }
 
-void CGame1Dlg::StartDealPrompt()
+void CardTableScreen::StartDealPrompt()
 {
     m_promptPhaseOn = true;
     StartScreenTimer(kDealPromptTimer, 500);
 }
 
-void CGame1Dlg::DealPromptTick()
+void CardTableScreen::DealPromptTick()
 {
     const QRect prompt = Area(525, 130, 625 + m_cardSize.width(), 155);
     if (m_promptPhaseOn) {
@@ -800,7 +822,7 @@ void CGame1Dlg::DealPromptTick()
     m_promptPhaseOn = !m_promptPhaseOn;
 }
 
-void CGame1Dlg::CelebrationTick()
+void CardTableScreen::CelebrationTick()
 {
     const int w = m_cardSize.width();
     const int h = m_cardSize.height();
@@ -843,7 +865,7 @@ void CGame1Dlg::CelebrationTick()
     Invalidate(card);
 }
 
-void CGame1Dlg::EndCelebration()
+void CardTableScreen::EndCelebration()
 {
     m_celebration = 0;
     const bool wasRunning = IsScreenTimerActive(kCelebrationTimer);
@@ -861,4 +883,4 @@ void CGame1Dlg::EndCelebration()
         StartScreenTimer(kClockTimer, 1000);
 }
 
-} // namespace tallix
+} // namespace tallix::cards

@@ -1,4 +1,4 @@
-#include "games/blocks/screen/CGame2Dlg.h"
+#include "games/blocks/screen/BlockBoardScreen.h"
 
 #include "common/RandomSource.h"
 #include "games/blocks/BlockGame.h"
@@ -14,7 +14,10 @@
 #include <QPointer>
 #include <QRegion>
 
-namespace tallix {
+using namespace tallix::platform;
+using namespace tallix::shell;
+
+namespace tallix::blocks {
 
 namespace {
 
@@ -25,20 +28,21 @@ QString ToQString(std::u16string_view text)
 
 // The four buttons in dialog units of the screen's template, with their skins (normal, pressed,
 // hover, disabled, mask).
-struct ButtonLayout {
+struct ButtonLayout
+{
     int id;
     QRect units;
-    int skin[5];
+    shell::ButtonSkin skin;
 };
 
 constexpr int kClockPeriodMs = 1000;
 
 } // namespace
 
-class CGame2Dlg::Listener final : public BlockGameListener
+class BlockBoardScreen::Listener final : public BlockGameListener
 {
 public:
-    explicit Listener(CGame2Dlg& screen) : m_screen(screen) {}
+    explicit Listener(BlockBoardScreen& screen) : m_screen(screen) {}
 
     void PlaySound(BlockSound sound) override
     {
@@ -46,7 +50,10 @@ public:
     }
     void Redraw(std::string_view mask) override { m_screen.Redraw(mask); }
     void Pause(int milliseconds) override { m_screen.Pauser().Pause(milliseconds); }
-    void ScheduleWinSequence(int milliseconds) override { m_screen.StartScreenTimer(kWinTimer, milliseconds); }
+    void ScheduleWinSequence(int milliseconds) override
+    {
+        m_screen.StartScreenTimer(kWinTimer, milliseconds);
+    }
     void ShowMessage(std::u16string_view text, std::u16string_view caption) override
     {
         ShowMessageBox(&m_screen, ToQString(text), ToQString(caption), MessageIcon::Information);
@@ -58,22 +65,34 @@ public:
     }
 
 private:
-    CGame2Dlg& m_screen;
+    BlockBoardScreen& m_screen;
 };
 
-CGame2Dlg::CGame2Dlg(const ScreenContext& context)
-    : ModeScreen(context, kModeBlockGame),
-      m_listener(std::make_unique<Listener>(*this)),
-      m_game(std::make_unique<BlockGame>(context.random, m_listener.get()))
+const shell::ScreenInfo BlockBoardScreen::kScreenInfo = {shell::kModeBlockGame,
+                                                         "BlockBoardScreen",
+                                                         shell::Side::Left,
+                                                         shell::kEasingA,
+                                                         shell::Side::Left,
+                                                         shell::kEasingA,
+                                                         1,
+                                                         1068,
+                                                         QRect(10, 399, 71, 18),
+                                                         {1073, 1074, 1075, 0, 1061},
+                                                         1071,
+                                                         u"等式消除"};
+
+BlockBoardScreen::BlockBoardScreen(shell::ScreenHost& host)
+    : ModeScreen(host, kScreenInfo), m_listener(std::make_unique<Listener>(*this)),
+      m_game(std::make_unique<BlockGame>(host.Random(), m_listener.get()))
 {
 }
 
-CGame2Dlg::~CGame2Dlg()
+BlockBoardScreen::~BlockBoardScreen()
 {
     m_game->SetListener(nullptr);
 }
 
-void CGame2Dlg::Initialise()
+void BlockBoardScreen::Initialise()
 {
     Random().SeedWithTime();
     setMouseTracking(true);
@@ -93,9 +112,10 @@ void CGame2Dlg::Initialise()
         m_buttons.insert(layout.id, button);
     }
     connect(m_buttons.value(kBackButton), &SkinButton::clicked, this, &ModeScreen::BackToMenu);
-    connect(m_buttons.value(kNewGameButton), &SkinButton::clicked, this, &CGame2Dlg::NewGameCommand);
-    connect(m_buttons.value(kAddBlocksButton), &SkinButton::clicked, this, &CGame2Dlg::AddBlocksCommand);
-    connect(m_buttons.value(kHintButton), &SkinButton::clicked, this, &CGame2Dlg::HintCommand);
+    connect(m_buttons.value(kNewGameButton), &SkinButton::clicked, this, &BlockBoardScreen::NewGameCommand);
+    connect(m_buttons.value(kAddBlocksButton), &SkinButton::clicked, this,
+            &BlockBoardScreen::AddBlocksCommand);
+    connect(m_buttons.value(kHintButton), &SkinButton::clicked, this, &BlockBoardScreen::HintCommand);
 
     m_painter = std::make_unique<BlockBoardPainter>();
     m_painter->SetPictureIndex(m_game->ChoosePicture());
@@ -106,18 +126,18 @@ void CGame2Dlg::Initialise()
     StartClock();
 }
 
-void CGame2Dlg::StartClock()
+void BlockBoardScreen::StartClock()
 {
     StartScreenTimer(kClockTimer, kClockPeriodMs);
 }
 
-void CGame2Dlg::OnCancel()
+void BlockBoardScreen::OnCancel()
 {
     // A win still pending when the pupil leaves is dropped with the screen.
     StopScreenTimer(kWinTimer);
 }
 
-void CGame2Dlg::NewGameCommand()
+void BlockBoardScreen::NewGameCommand()
 {
     if (!m_game->NewBlockGame(true))
         return;
@@ -125,12 +145,12 @@ void CGame2Dlg::NewGameCommand()
     StartClock();
 }
 
-void CGame2Dlg::AddBlocksCommand()
+void BlockBoardScreen::AddBlocksCommand()
 {
     m_game->AddBlocks();
 }
 
-void CGame2Dlg::HintCommand()
+void BlockBoardScreen::HintCommand()
 {
     const HintOutcome outcome = m_game->StartHint();
     if (outcome.status != HintStatus::Ready)
@@ -138,13 +158,14 @@ void CGame2Dlg::HintCommand()
 
     // The demonstration clicks the blocks itself, as the pupil would, and waits after each click
     // so the pupil can follow; input stays held back until it ends.
-    const QPointer<CGame2Dlg> alive(this);
+    const QPointer<BlockBoardScreen> alive(this);
     m_demonstrating = true;
     for (const HintClick& click : outcome.plan) {
         const BlockPoint centre = PlaceCentre(click.place);
         const QPointF local(centre.x, centre.y);
         const Qt::MouseButton button = click.lower ? Qt::RightButton : Qt::LeftButton;
-        QMouseEvent release(QEvent::MouseButtonRelease, local, mapToGlobal(local), button, button, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, mapToGlobal(local), button, button,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(this, &release);
         if (alive)
             Pauser().Pause(kHintStepPauseMs);
@@ -159,7 +180,7 @@ void CGame2Dlg::HintCommand()
     m_game->FinishHint();
 }
 
-void CGame2Dlg::OnScreenTimer(int number)
+void BlockBoardScreen::OnScreenTimer(int number)
 {
     if (number == kClockTimer) {
         if (!m_game->ClockTick() || !m_game->ClockRunning())
@@ -171,14 +192,14 @@ void CGame2Dlg::OnScreenTimer(int number)
     }
 }
 
-void CGame2Dlg::mousePressEvent(QMouseEvent* event)
+void BlockBoardScreen::mousePressEvent(QMouseEvent* event)
 {
     // Taken here so that a right press on the board never reaches the frame.
     event->accept();
     SetCursorAt(event->position().toPoint());
 }
 
-void CGame2Dlg::mouseReleaseEvent(QMouseEvent* event)
+void BlockBoardScreen::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint position = event->position().toPoint();
@@ -193,7 +214,7 @@ void CGame2Dlg::mouseReleaseEvent(QMouseEvent* event)
         m_game->SelectLower(place);
 }
 
-void CGame2Dlg::mouseDoubleClickEvent(QMouseEvent* event)
+void BlockBoardScreen::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint position = event->position().toPoint();
@@ -207,13 +228,13 @@ void CGame2Dlg::mouseDoubleClickEvent(QMouseEvent* event)
         m_game->ClearLower();
 }
 
-void CGame2Dlg::mouseMoveEvent(QMouseEvent* event)
+void BlockBoardScreen::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     SetCursorAt(event->position().toPoint());
 }
 
-void CGame2Dlg::SetCursorAt(const QPoint& position)
+void BlockBoardScreen::SetCursorAt(const QPoint& position)
 {
     const int id = BlockHintIdAt(*m_game, position.x(), position.y());
     const bool hand = id == 0;
@@ -231,7 +252,7 @@ void CGame2Dlg::SetCursorAt(const QPoint& position)
     }
 }
 
-void CGame2Dlg::Redraw(std::string_view mask)
+void BlockBoardScreen::Redraw(std::string_view mask)
 {
     ++m_redrawCount;
     if (!m_painter)
@@ -254,4 +275,4 @@ void CGame2Dlg::Redraw(std::string_view mask)
         repaint(changed);
 }
 
-} // namespace tallix
+} // namespace tallix::blocks

@@ -1,7 +1,7 @@
-#include "drills/mixed/screen/CPrac4SetDlg.h"
+#include "drills/mixed/screen/MixedSettingsDialog.h"
 
-#include "app/ModeHosting.h"
 #include "platform/Fonts.h"
+#include "shell/ScreenInfo.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,17 +9,21 @@
 #include <QPushButton>
 #include <QSlider>
 
-namespace tallix {
+using namespace tallix::platform;
+using namespace tallix::shell;
+
+namespace tallix::mixed {
 
 namespace {
 
-std::function<void(CPrac4SetDlg&)>& Responder()
+std::function<void(MixedSettingsDialog&)>& Responder()
 {
-    static std::function<void(CPrac4SetDlg&)> responder;
+    static std::function<void(MixedSettingsDialog&)> responder;
     return responder;
 }
 
-struct SliderRow {
+struct SliderRow
+{
     const char16_t* caption;
     QRect captionUnits;
     const char16_t* initialValue;
@@ -30,10 +34,14 @@ struct SliderRow {
 
 // In the order of the record's five integers: count, steps, digits, decimals, bracket depth.
 const std::array<SliderRow, 5> kRows{{
-    {u"出题数量：", QRect(37, 68, 41, 8), u"20", QRect(81, 66, 14, 8), QRect(95, 63, 100, 15), kExerciseCountRange},
-    {u"运算步数：", QRect(37, 84, 41, 8), u"5", QRect(81, 82, 14, 8), QRect(95, 79, 100, 15), kStepCountRange},
-    {u"最大数字位：", QRect(29, 100, 49, 8), u"5", QRect(81, 98, 14, 8), QRect(95, 95, 100, 15), kMaxDigitsRange},
-    {u"最大小数位：", QRect(29, 116, 49, 8), u"5", QRect(81, 114, 14, 8), QRect(95, 111, 100, 15), kMaxDecimalsRange},
+    {u"出题数量：", QRect(37, 68, 41, 8), u"20", QRect(81, 66, 14, 8), QRect(95, 63, 100, 15),
+     kExerciseCountRange},
+    {u"运算步数：", QRect(37, 84, 41, 8), u"5", QRect(81, 82, 14, 8), QRect(95, 79, 100, 15),
+     kStepCountRange},
+    {u"最大数字位：", QRect(29, 100, 49, 8), u"5", QRect(81, 98, 14, 8), QRect(95, 95, 100, 15),
+     kMaxDigitsRange},
+    {u"最大小数位：", QRect(29, 116, 49, 8), u"5", QRect(81, 114, 14, 8), QRect(95, 111, 100, 15),
+     kMaxDecimalsRange},
     {u"最大括号级数：", QRect(21, 132, 57, 8), u"5", QRect(81, 130, 14, 8), QRect(95, 127, 100, 15),
      kMaxBracketDepthRange},
 }};
@@ -50,7 +58,8 @@ QCheckBox* MakeTextLeftBox(const char16_t* text, const QRect& units, int id, QWi
 
 } // namespace
 
-CPrac4SetDlg::CPrac4SetDlg(MixedDrillSettings& settings, QWidget* parent) : QDialog(parent), m_settings(settings)
+MixedSettingsDialog::MixedSettingsDialog(MixedDrillSettings& settings, QWidget* parent)
+    : QDialog(parent), m_settings(settings)
 {
     setWindowTitle(QStringLiteral("四则混合运算-题型设置"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -111,19 +120,19 @@ CPrac4SetDlg::CPrac4SetDlg(MixedDrillSettings& settings, QWidget* parent) : QDia
     m_ok->setGeometry(DialogUnitsToPixels(QRect(67, 168, 50, 14)));
     m_ok->setDefault(true);
     m_ok->setAutoDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &CPrac4SetDlg::accept);
+    connect(m_ok, &QPushButton::clicked, this, &MixedSettingsDialog::accept);
     m_cancel = new QPushButton(QStringLiteral("取消"), this);
     m_cancel->setGeometry(DialogUnitsToPixels(QRect(131, 168, 50, 14)));
     m_cancel->setAutoDefault(false);
-    connect(m_cancel, &QPushButton::clicked, this, &CPrac4SetDlg::reject);
+    connect(m_cancel, &QPushButton::clicked, this, &MixedSettingsDialog::reject);
 }
 
-void CPrac4SetDlg::SetResponder(std::function<void(CPrac4SetDlg&)> responder)
+void MixedSettingsDialog::SetResponder(std::function<void(MixedSettingsDialog&)> responder)
 {
     Responder() = std::move(responder);
 }
 
-int CPrac4SetDlg::Run()
+int MixedSettingsDialog::Run()
 {
     if (Responder()) {
         setResult(QDialog::Rejected);
@@ -133,25 +142,31 @@ int CPrac4SetDlg::Run()
     return exec();
 }
 
-QCheckBox* CPrac4SetDlg::CheckBox(int id) const
+QCheckBox* MixedSettingsDialog::CheckBox(int id) const
 {
     switch (id) {
-    case kFormBox: return m_form;
-    case kAddBox: return m_operations[0];
-    case kSubtractBox: return m_operations[1];
-    case kMultiplyBox: return m_operations[2];
-    case kDivideBox: return m_operations[3];
-    default: return nullptr;
+    case kFormBox:
+        return m_form;
+    case kAddBox:
+        return m_operations[0];
+    case kSubtractBox:
+        return m_operations[1];
+    case kMultiplyBox:
+        return m_operations[2];
+    case kDivideBox:
+        return m_operations[3];
+    default:
+        return nullptr;
     }
 }
 
-void CPrac4SetDlg::RefreshValueLabels()
+void MixedSettingsDialog::RefreshValueLabels()
 {
     for (std::size_t i = 0; i < m_valueLabels.size(); ++i)
         m_valueLabels[i]->setText(QString::number(m_values[i]));
 }
 
-void CPrac4SetDlg::OperationClicked(QCheckBox* box)
+void MixedSettingsDialog::OperationClicked(QCheckBox* box)
 {
     for (const QCheckBox* operation : m_operations) {
         if (operation->isChecked())
@@ -161,7 +176,7 @@ void CPrac4SetDlg::OperationClicked(QCheckBox* box)
     box->setChecked(true);
 }
 
-void CPrac4SetDlg::accept()
+void MixedSettingsDialog::accept()
 {
     m_settings.exerciseCount = m_values[0];
     m_settings.stepCount = m_values[1];
@@ -176,4 +191,4 @@ void CPrac4SetDlg::accept()
     QDialog::accept();
 }
 
-} // namespace tallix
+} // namespace tallix::mixed

@@ -4,39 +4,45 @@
 // under the pointer. A click launches its mode through a 10 ms one-shot timer; Launch creates the
 // mode's screen, which slides in over the menu.
 
-#include "app/ModeHosting.h"
-#include "app/ModeScreen.h"
+#include "app/MenuEntries.h"
 #include "platform/Canvas.h"
+#include "shell/ModeScreen.h"
 
 #include <QImage>
 #include <QMap>
 
 class QTimer;
 
-namespace tallix {
-
-class CtallixDlg;
-class ModeRegistry;
+namespace tallix::platform {
+class PauseHelper;
 class SkinButton;
+class SoundPlayer;
+} // namespace tallix::platform
+
+namespace tallix::shell {
+
+class MainFrame;
+class ModeRegistry;
 
 // Everything the shell hands to the screens and the menu.
-struct ShellServices {
-    SoundPlayer& sounds;
-    PauseHelper& pause;
+struct ShellServices
+{
+    platform::SoundPlayer& sounds;
+    platform::PauseHelper& pause;
     RandomSource& random;
     ModeRegistry& modes;
 };
 
-class CMainDlg : public CanvasWidget
+class ModeMenu : public platform::CanvasWidget
 {
     Q_OBJECT
 public:
-    CMainDlg(CtallixDlg& frame, ShellServices& services);
+    ModeMenu(MainFrame& frame, ShellServices& services);
 
     // Redraws the base picture with the hovered button's preview and repaints the preview area.
     void Compose();
     int HoveredButton() const { return m_hovered; }
-    SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
+    platform::SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
 
     // The 10 ms one-shot launch timer of a mode (tests check and fire it).
     bool IsLaunchPending(int mode) const;
@@ -55,13 +61,13 @@ private:
     void SetHovered(int id);
     void MoveFocus(int delta);
 
-    CtallixDlg& m_frame;
+    MainFrame& m_frame;
     ShellServices& m_services;
-    QMap<int, SkinButton*> m_buttons;
+    QMap<int, platform::SkinButton*> m_buttons;
     QMap<int, QTimer*> m_launchTimers;
     QImage m_base;
     QImage m_preview;
     int m_hovered = 1002;
 };
 
-} // namespace tallix
+} // namespace tallix::shell

@@ -7,9 +7,9 @@
 // and the right/wrong counters, and ends a set with a percentage. Its settings are read when the
 // screen opens and written to the user's configuration folder when it is destroyed.
 
-#include "app/ModeScreen.h"
 #include "drills/mixed/MixedDrillSettings.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
+#include "shell/ModeScreen.h"
 
 #include <QFont>
 #include <QHash>
@@ -24,16 +24,21 @@
 class QLabel;
 class QLineEdit;
 
-namespace tallix {
+namespace tallix::platform {
+class ReportList;
+}
 
-class CReportCtrl;
+namespace tallix::mixed {
 
-class CPrac4Dlg : public ModeScreen
+class MixedDrillScreen : public shell::ModeScreen
 {
     Q_OBJECT
 public:
-    explicit CPrac4Dlg(const ScreenContext& context);
-    ~CPrac4Dlg() override;
+    explicit MixedDrillScreen(shell::ScreenHost& host);
+
+    // The mode, slides, back button and background of this screen.
+    static const shell::ScreenInfo kScreenInfo;
+    ~MixedDrillScreen() override;
 
     // Control ids.
     static constexpr int kBackId = 1023;
@@ -88,7 +93,7 @@ public:
     void OnSettings();
     void OnSubmit();
     void OnAnswerChanged();
-    void OnListItemChanged();
+    void OnSelectedRowChanged();
     void OnPageKey(bool down);
     void OnKeypad(int id);
 
@@ -100,10 +105,10 @@ public:
     int Wrong() const { return m_wrong; }
     int Percent() const { return m_percent; }
     MixedDrillSettings& Settings() { return m_settings; }
-    CReportCtrl* List() const { return m_list; }
+    platform::ReportList* List() const { return m_list; }
     QLineEdit* AnswerBox() const { return m_answerBox; }
     QLabel* AnswerLabel() const { return m_answerLabel; }
-    SkinButton* Button(int id) const;
+    platform::SkinButton* Button(int id) const;
     // The start button's three pictures for the current state.
     std::array<int, 3> StartButtonPictures() const;
     bool IsClockRunning() const { return IsScreenTimerActive(kClockTimer); }
@@ -119,7 +124,7 @@ public:
     // Moves the clock on without ticking through every second.
     void SetElapsed(int seconds) { m_elapsed = seconds; }
 
-    KeyDisposal PreTranslateKey(QKeyEvent& event) override;
+    shell::KeyDisposal PreTranslateKey(QKeyEvent& event) override;
 
 protected:
     void Initialise() override;
@@ -165,13 +170,13 @@ private:
     QFont m_percentFont;
     QHash<int, QImage> m_glyphs; // (size index << 16 | character) -> the character centred on clear
 
-    CReportCtrl* m_list = nullptr;
+    platform::ReportList* m_list = nullptr;
     QLineEdit* m_answerBox = nullptr;
     QLabel* m_answerLabel = nullptr;
-    QHash<int, SkinButton*> m_buttons;
+    QHash<int, platform::SkinButton*> m_buttons;
 
     MixedExerciseLayout m_layout;
     QRegion m_lastInvalidated;
 };
 
-} // namespace tallix
+} // namespace tallix::mixed

@@ -10,11 +10,11 @@
 
 class QApplication;
 
-namespace tallix {
+namespace tallix::shell {
 
 class ModeRegistry;
 
-class CtallixApp
+class Application
 {
 public:
     // The program needs a screen of at least 1024 x 768.
@@ -33,4 +33,4 @@ public:
     int Run(QApplication& application, const std::function<void(ModeRegistry&)>& registerScreens);
 };
 
-} // namespace tallix
+} // namespace tallix::shell

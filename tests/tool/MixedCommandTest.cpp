@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <sstream>
 
+using namespace tallix::expr;
+using namespace tallix::mixed;
+
 namespace {
 
 struct CommandRun
@@ -38,13 +41,14 @@ TEST(MixedCommand, DefaultsPrintTheDrillsFirstSetForTheSeed)
 
 TEST(MixedCommand, OptionsReachTheGeneratorAndRepeatExactly)
 {
-    const tallix::tool::Args args = {"--seed", "4242", "--count", "5", "--steps", "4", "--digits", "3",
-                                     "--decimals", "2", "--depth", "2", "--ops", "*-", "--form", "equation"};
+    const tallix::tool::Args args = {"--seed",   "4242", "--count",    "5",       "--steps", "4",
+                                     "--digits", "3",    "--decimals", "2",       "--depth", "2",
+                                     "--ops",    "*-",   "--form",     "equation"};
     const CommandRun first = Mixed(args);
     ASSERT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(Mixed(args).out, first.out);
 
-    tallix::MixedDrillSettings s;
+    tallix::mixed::MixedDrillSettings s;
     s.exerciseCount = 5;
     s.stepCount = 4;
     s.maxDigits = 3;
@@ -55,8 +59,8 @@ TEST(MixedCommand, OptionsReachTheGeneratorAndRepeatExactly)
     s.askResult = 0;
     tallix::RandomSource random(4242);
     std::string expected;
-    for (const auto& e : tallix::GenerateMixedExerciseSet(s, random))
-        expected += tallix::ToUtf8(e.exercise) + "\t" + tallix::ToUtf8(e.answer) + "\n";
+    for (const auto& e : tallix::mixed::GenerateMixedExerciseSet(s, random))
+        expected += tallix::expr::ToUtf8(e.exercise) + "\t" + tallix::expr::ToUtf8(e.answer) + "\n";
     EXPECT_EQ(first.out, expected);
     EXPECT_EQ(first.out.find("+ "), std::string::npos);
     EXPECT_EQ(first.out.find("÷"), std::string::npos);

@@ -1,6 +1,6 @@
-#include "app/CMainDlg.h"
+#include "app/ModeMenu.h"
 
-#include "app/CtallixDlg.h"
+#include "app/MainFrame.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
 #include "platform/Cursors.h"
@@ -18,7 +18,9 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace tallix {
+using namespace tallix::platform;
+
+namespace tallix::shell {
 
 namespace {
 
@@ -27,7 +29,8 @@ constexpr int kButtonMask = 1085;
 constexpr int kMixedDrillButton = 1002;
 const QColor kPaper(0xFF, 0xF8, 0xE7);
 
-struct MenuButton {
+struct MenuButton
+{
     int id;
     int y; // dialog units
     int normal, pressed, hover, preview;
@@ -36,7 +39,7 @@ struct MenuButton {
 std::vector<MenuButton> MenuButtons()
 {
     std::vector<MenuButton> buttons;
-    for (const ModeInfo& m : Modes())
+    for (const MenuEntry& m : MenuEntries())
         buttons.push_back({m.menuButton, m.menuButtonY, m.skinNormal, m.skinPressed, m.skinHover, m.preview});
     buttons.push_back({kHelpButton, 335, 1095, 1096, 1097, 1249});
     return buttons;
@@ -53,7 +56,7 @@ int PreviewOf(int button)
 
 } // namespace
 
-CMainDlg::CMainDlg(CtallixDlg& frame, ShellServices& services)
+ModeMenu::ModeMenu(MainFrame& frame, ShellServices& services)
     : CanvasWidget(&frame), m_frame(frame), m_services(services)
 {
     for (const MenuButton& b : MenuButtons()) {
@@ -62,7 +65,7 @@ CMainDlg::CMainDlg(CtallixDlg& frame, ShellServices& services)
         button->ApplyButtonSkin(b.normal, b.pressed, b.hover, 0, kButtonMask);
         button->setCursor(LoadCursor(kCursorPointingHand));
         connect(button, &SkinButton::clicked, this, [this, id = b.id] { OnButtonClicked(id); });
-        connect(button, &SkinButton::Hovered, this, &CMainDlg::SetHovered);
+        connect(button, &SkinButton::Hovered, this, &ModeMenu::SetHovered);
         m_buttons.insert(b.id, button);
     }
     m_buttons.value(kMixedDrillButton)->setFocus();
@@ -78,7 +81,7 @@ CMainDlg::CMainDlg(CtallixDlg& frame, ShellServices& services)
     Compose();
 }
 
-void CMainDlg::Compose()
+void ModeMenu::Compose()
 {
     // The base picture is decoded once; putting it back is a copy, so following the pointer stays quick.
     if (m_base.isNull())
@@ -94,7 +97,7 @@ void CMainDlg::Compose()
     RepaintCanvas(area);
 }
 
-void CMainDlg::SetHovered(int id)
+void ModeMenu::SetHovered(int id)
 {
     if (id == m_hovered)
         return;
@@ -102,13 +105,13 @@ void CMainDlg::SetHovered(int id)
     Compose();
 }
 
-void CMainDlg::OnButtonClicked(int id)
+void ModeMenu::OnButtonClicked(int id)
 {
     if (id == kHelpButton) {
         OpenHelpPage();
         return;
     }
-    const ModeInfo* info = FindModeByButton(id);
+    const MenuEntry* info = FindMenuEntryByButton(id);
     if (info == nullptr)
         return;
     QTimer*& timer = m_launchTimers[info->mode];
@@ -121,15 +124,15 @@ void CMainDlg::OnButtonClicked(int id)
     timer->start();
 }
 
-bool CMainDlg::IsLaunchPending(int mode) const
+bool ModeMenu::IsLaunchPending(int mode) const
 {
     const QTimer* timer = m_launchTimers.value(mode, nullptr);
     return timer != nullptr && timer->isActive();
 }
 
-void CMainDlg::Launch(int mode)
+void ModeMenu::Launch(int mode)
 {
-    const ModeInfo* info = FindMode(mode);
+    const MenuEntry* info = FindMenuEntry(mode);
     if (info == nullptr || m_frame.OpenModeScreen() != nullptr)
         return;
     if (QTimer* timer = m_launchTimers.value(mode, nullptr))
@@ -137,8 +140,11 @@ void CMainDlg::Launch(int mode)
     m_services.sounds.Play(QStringLiteral("wav/slipcome.wav"));
     EnableModeButton(mode, false);
 
-    ScreenContext context{m_frame, *this, m_services.sounds, m_services.pause, m_services.random};
-    ModeScreen* screen = m_services.modes.Construct(mode, context);
+    ModeScreen* screen = m_services.modes.Construct(mode, m_frame);
+    if (screen == nullptr) {
+        EnableModeButton(mode, true);
+        return;
+    }
     m_frame.SetModeScreen(mode, screen);
     screen->Create(); // ends with the slide-in
 
@@ -147,15 +153,15 @@ void CMainDlg::Launch(int mode)
     m_frame.SetCurrentMode(mode);
 }
 
-void CMainDlg::EnableModeButton(int mode, bool enable)
+void ModeMenu::EnableModeButton(int mode, bool enable)
 {
-    if (const ModeInfo* info = FindMode(mode)) {
+    if (const MenuEntry* info = FindMenuEntry(mode)) {
         if (SkinButton* button = m_buttons.value(info->menuButton, nullptr))
             button->setEnabled(enable);
     }
 }
 
-void CMainDlg::MoveFocus(int delta)
+void ModeMenu::MoveFocus(int delta)
 {
     // Top to bottom in the order the buttons stand; disabled buttons are skipped.
     std::vector<SkinButton*> order;
@@ -176,7 +182,7 @@ void CMainDlg::MoveFocus(int delta)
     order[static_cast<size_t>(next)]->setFocus(delta > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
-KeyDisposal CMainDlg::PreTranslateKey(QKeyEvent& event)
+KeyDisposal ModeMenu::PreTranslateKey(QKeyEvent& event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return KeyDisposal::Deliver;
@@ -206,7 +212,7 @@ KeyDisposal CMainDlg::PreTranslateKey(QKeyEvent& event)
     }
 }
 
-bool CMainDlg::OpenHelpPage()
+bool ModeMenu::OpenHelpPage()
 {
     const QString page = MediaLibrary::DataPath(QStringLiteral("help/index.html"));
     if (!QFileInfo(page).isFile())
@@ -214,4 +220,4 @@ bool CMainDlg::OpenHelpPage()
     return QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 
-} // namespace tallix
+} // namespace tallix::shell

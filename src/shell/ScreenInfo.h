@@ -1,15 +1,18 @@
 #pragma once
 
-// The fixed facts of hosting a mode screen: which menu button launches which mode, the sides the
-// screens slide in from and out toward, the slide distances and easings, and the step sequence.
+// What a mode screen says about itself to whoever hosts it: its mode number, the side it slides in
+// from and out toward with their easings, the timer the back operation stops, its back button and
+// its background picture. Each screen class declares its own.
 
+#include <QPoint>
 #include <QRect>
 
+#include <array>
 #include <vector>
 
-namespace tallix {
+namespace tallix::shell {
 
-// Mode numbers: the launch timer's number and the frame's current mode index while it is open.
+// Mode numbers: the menu's launch timer number and the frame's current mode index while it is open.
 inline constexpr int kModeMixedDrill = 0;
 inline constexpr int kModeCardGame = 1;
 inline constexpr int kModeBlockGame = 2;
@@ -17,53 +20,47 @@ inline constexpr int kModeVerticalDrill = 5;
 inline constexpr int kModeChainGame = 6;
 inline constexpr int kNoMode = -1;
 
-// The help page button of the menu; it launches no mode.
-inline constexpr int kHelpButton = 1006;
-
 // The side of the frame a screen comes in from or leaves toward.
-enum class Side { Left, Top, Right, Bottom };
+enum class Side
+{
+    Left,
+    Top,
+    Right,
+    Bottom
+};
 
 // Easing A, or B(t0, t) when `typeA` is false.
-struct Easing {
+struct Easing
+{
     bool typeA;
     int t0;
     int t;
 };
 inline constexpr Easing kEasingA{true, 0, 0};
-constexpr Easing EasingB(int t0, int t) { return Easing{false, t0, t}; }
+constexpr Easing EasingB(int t0, int t)
+{
+    return Easing{false, t0, t};
+}
 
-struct ModeInfo {
+// A skinned button's five pictures: normal, pressed, hover, disabled (0 for the normal one), mask.
+using ButtonSkin = std::array<int, 5>;
+
+struct ScreenInfo
+{
     int mode;
-    int menuButton;
-    int menuButtonY;       // dialog units of the menu template, x is 7 for all
-    int skinNormal;
-    int skinPressed;
-    int skinHover;
-    int preview;
     const char* screenClass;
     Side enterFrom;
     Easing inEasing;
     Side leaveToward;
     Easing outEasing;
     int timerStoppedOnBack; // -1 for none
-    // The screen's back button: id, place and size in dialog units, four pictures and its mask.
+    // The back button: id, place and size in dialog units, its skin.
     int backButton;
     QRect backButtonUnits;
-    int backSkin[5];
-    int background;         // the screen's background picture
-    const char16_t* title;  // the mode's Chinese name
+    ButtonSkin backSkin;
+    int background;        // the screen's background picture
+    const char16_t* title; // the mode's Chinese name
 };
-
-// The five modes in the order their buttons stand on the menu, top to bottom.
-const std::vector<ModeInfo>& Modes();
-// The mode with this number, or nullptr.
-const ModeInfo* FindMode(int mode);
-// The mode launched by this menu button, or nullptr.
-const ModeInfo* FindModeByButton(int menuButton);
-
-// Screen references are tried in this order (vertical drill, mixed drill, card, block, chain).
-inline constexpr int kModeOrder[5] = {kModeVerticalDrill, kModeMixedDrill, kModeCardGame, kModeBlockGame,
-                                      kModeChainGame};
 
 // The step widths of one slide over `distance` pixels; they add up to the distance. Empty when the
 // distance is not positive.
@@ -83,4 +80,4 @@ QPoint LeaveDirection(Side leaveToward);
 QRect DialogUnitsToPixels(const QRect& units);
 QPoint DialogUnitsToPixels(const QPoint& units);
 
-} // namespace tallix
+} // namespace tallix::shell

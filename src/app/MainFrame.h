@@ -6,8 +6,9 @@
 // surface and on Alt+Space, and hosts the menu or one open mode screen on its 981 x 699 content
 // rectangle. No key press ever ends it.
 
-#include "app/CMainDlg.h"
-#include "app/ModeHosting.h"
+#include "app/MenuEntries.h"
+#include "app/ModeMenu.h"
+#include "shell/ScreenHost.h"
 
 #include <QImage>
 #include <QPointer>
@@ -16,21 +17,24 @@
 class QAction;
 class QMenu;
 
-namespace tallix {
+namespace tallix::platform {
+class SkinButton;
+}
+
+namespace tallix::shell {
 
 class ModeScreen;
-class SkinButton;
 
-class CtallixDlg : public QWidget
+class MainFrame : public QWidget, public ScreenHost
 {
     Q_OBJECT
 public:
     // Runs the frame's initialisation: caption buttons, full-screen placement, the menu, the
     // background. The window mode is full screen at this point.
-    explicit CtallixDlg(ShellServices& services);
-    ~CtallixDlg() override;
+    explicit MainFrame(ShellServices& services);
+    ~MainFrame() override;
 
-    CMainDlg* MenuScreen() const { return m_menu; }
+    ModeMenu* MenuScreen() const { return m_menu; }
     // The open mode screen, or nullptr at the menu.
     ModeScreen* OpenModeScreen() const;
     ModeScreen* ModeScreenFor(int mode) const;
@@ -57,11 +61,20 @@ public:
     QAction* WindowMenuAction(int command) const;
     void ShowWindowMenu(const QPoint& globalPosition);
 
-    SkinButton* CaptionButton(int id) const;
+    platform::SkinButton* CaptionButton(int id) const;
     const QImage& Background() const { return m_background; }
     bool HasEnded() const { return m_ended; }
 
     static QSize ScreenSize();
+
+    // ScreenHost: screens slide between the menu and the frame's edges.
+    QWidget* ScreenParent() override { return this; }
+    void SlideIn(ModeScreen& screen) override;
+    void SlideOut(ModeScreen& screen) override;
+    void ScreenClosed(ModeScreen& screen) override;
+    platform::SoundPlayer& Sounds() override { return m_services.sounds; }
+    platform::PauseHelper& Pauser() override { return m_services.pause; }
+    RandomSource& Random() override { return m_services.random; }
 
 signals:
     // The frame's own cancel ran: the program is to end.
@@ -79,6 +92,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Moves the screen and the menu together step by step, repainting the frame after each step.
+    void RunSlide(ModeScreen& screen, const QRect& screenStart, const QRect& menuStart,
+                  const QPoint& direction, int distance, const Easing& easing);
     void PlaceCaptionButtons(int frameWidth);
     void SetMenuEntries(bool restore, bool minimise, bool maximise);
     void OnSizeChanged(bool restored);
@@ -86,12 +102,12 @@ private:
     bool FilterKeyPress(QWidget* target, QKeyEvent& event);
 
     ShellServices& m_services;
-    CMainDlg* m_menu = nullptr;
+    ModeMenu* m_menu = nullptr;
     QPointer<ModeScreen> m_screens[7];
     int m_currentMode = kNoMode;
-    SkinButton* m_minimise = nullptr;
-    SkinButton* m_toggle = nullptr;
-    SkinButton* m_close = nullptr;
+    platform::SkinButton* m_minimise = nullptr;
+    platform::SkinButton* m_toggle = nullptr;
+    platform::SkinButton* m_close = nullptr;
     QImage m_background;
     QMenu* m_windowMenu = nullptr;
     QAction* m_restoreAction = nullptr;
@@ -109,4 +125,4 @@ private:
     QPointer<QWidget> m_lastKeyTarget;
 };
 
-} // namespace tallix
+} // namespace tallix::shell

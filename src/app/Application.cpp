@@ -1,6 +1,6 @@
-#include "app/CtallixApp.h"
+#include "app/Application.h"
 
-#include "app/CtallixDlg.h"
+#include "app/MainFrame.h"
 #include "app/ModeRegistry.h"
 #include "common/RandomSource.h"
 #include "platform/Fonts.h"
@@ -11,24 +11,27 @@
 
 #include <QApplication>
 
-namespace tallix {
+using namespace tallix::platform;
 
-bool CtallixApp::ScreenLargeEnough(const QSize& screen)
+namespace tallix::shell {
+
+bool Application::ScreenLargeEnough(const QSize& screen)
 {
     return screen.width() >= 1024 && screen.height() >= 768;
 }
 
-QString CtallixApp::ScreenTooSmallText()
+QString Application::ScreenTooSmallText()
 {
-    return QStringLiteral("您的屏幕分辨率太低，程序无法正常运行。\n请把分辨率设置成1024×768或更高，然后重新运行程序");
+    return QStringLiteral(
+        "您的屏幕分辨率太低，程序无法正常运行。\n请把分辨率设置成1024×768或更高，然后重新运行程序");
 }
 
-QString CtallixApp::LibraryMissingText()
+QString Application::LibraryMissingText()
 {
     return QStringLiteral("加载%1失败！").arg(MediaLibrary::LibraryFileName());
 }
 
-bool CtallixApp::StartupChecks(const QSize& screen, const std::function<bool()>& openLibrary)
+bool Application::StartupChecks(const QSize& screen, const std::function<bool()>& openLibrary)
 {
     if (!ScreenLargeEnough(screen)) {
         ShowMessageBox(nullptr, ScreenTooSmallText(), QStringLiteral("警告"), MessageIcon::Warning);
@@ -41,12 +44,12 @@ bool CtallixApp::StartupChecks(const QSize& screen, const std::function<bool()>&
     return true;
 }
 
-int CtallixApp::Run(QApplication& application, const std::function<void(ModeRegistry&)>& registerScreens)
+int Application::Run(QApplication& application, const std::function<void(ModeRegistry&)>& registerScreens)
 {
     InstallFontSubstitutions();
     InstallChineseTranslation(application);
 
-    if (!StartupChecks(CtallixDlg::ScreenSize(), [] { return MediaLibrary::Open(); }))
+    if (!StartupChecks(MainFrame::ScreenSize(), [] { return MediaLibrary::Open(); }))
         return 0;
 
     SoundPlayer sounds;
@@ -60,8 +63,8 @@ int CtallixApp::Run(QApplication& application, const std::function<void(ModeRegi
 
     int status = 0;
     {
-        CtallixDlg frame(services);
-        QObject::connect(&frame, &CtallixDlg::Ended, &application, &QApplication::quit, Qt::QueuedConnection);
+        MainFrame frame(services);
+        QObject::connect(&frame, &MainFrame::Ended, &application, &QApplication::quit, Qt::QueuedConnection);
         frame.show();
         status = application.exec();
     }
@@ -69,4 +72,4 @@ int CtallixApp::Run(QApplication& application, const std::function<void(ModeRegi
     return status;
 }
 
-} // namespace tallix
+} // namespace tallix::shell

@@ -6,9 +6,9 @@
 // double-click restore, dealing from the deck), runs the clock, the blinking deal prompt and the
 // bouncing-card celebration, and plays a demonstration as real drags.
 
-#include "app/ModeScreen.h"
 #include "games/cards/CardTable.h"
 #include "platform/cards/CardDeck.h"
+#include "shell/ModeScreen.h"
 
 #include <QFont>
 #include <QImage>
@@ -20,14 +20,17 @@
 
 class QLabel;
 
-namespace tallix {
+namespace tallix::cards {
 
-class CGame1Dlg : public ModeScreen, private CardTableListener
+class CardTableScreen : public shell::ModeScreen, private CardTableListener
 {
     Q_OBJECT
 public:
-    explicit CGame1Dlg(const ScreenContext& context);
-    ~CGame1Dlg() override;
+    explicit CardTableScreen(shell::ScreenHost& host);
+
+    // The mode, slides, back button and background of this screen.
+    static const shell::ScreenInfo kScreenInfo;
+    ~CardTableScreen() override;
 
     // Control ids of the screen.
     static constexpr int kBackId = 1060;
@@ -72,7 +75,7 @@ public:
     // ---- state, for tests ----
     CardTable& Table() { return m_table; }
     const CardTable& Table() const { return m_table; }
-    SkinButton* Button(int id) const;
+    platform::SkinButton* Button(int id) const;
     QLabel* DragPicture() const { return m_dragPicture; }
     int HoverSlot() const { return m_hoverSlot; }
     int HintId() const { return m_hintId; }
@@ -102,7 +105,7 @@ protected:
 
 private:
     // CardTableListener
-    using ModeScreen::PlaySound;
+    using shell::ModeScreen::PlaySound;
     void PlaySound(CardSound sound) override;
     void ProblemSolved(const std::vector<int>& hiddenButtons) override;
     void ProblemWrong(bool startDealPrompt) override;
@@ -124,7 +127,7 @@ private:
     void ResetScreenState();
 
     CardTable m_table;
-    CardDeck m_cards;
+    platform::CardDeck m_cards;
     QSize m_cardSize;
 
     QImage m_background;
@@ -141,7 +144,7 @@ private:
     QFont m_fontC;
     QFont m_fontD;
 
-    SkinButton* m_buttons[4] = {nullptr, nullptr, nullptr, nullptr};
+    platform::SkinButton* m_buttons[4] = {nullptr, nullptr, nullptr, nullptr};
     QLabel* m_dragPicture = nullptr;
 
     int m_hoverSlot = kNoSlot;
@@ -155,4 +158,4 @@ private:
     QRegion m_invalidated;
 };
 
-} // namespace tallix
+} // namespace tallix::cards

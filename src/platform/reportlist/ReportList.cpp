@@ -1,12 +1,12 @@
-#include "platform/reportlist/CReportCtrl.h"
+#include "platform/reportlist/ReportList.h"
 
 #include <QHeaderView>
 #include <QPalette>
 #include <QScrollBar>
 
-namespace tallix {
+namespace tallix::platform {
 
-CReportCtrl::CReportCtrl(QWidget* parent) : QTableWidget(parent)
+ReportList::ReportList(QWidget* parent) : QTableWidget(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -28,10 +28,10 @@ CReportCtrl::CReportCtrl(QWidget* parent) : QTableWidget(parent)
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     setPalette(colours);
 
-    connect(this, &QTableWidget::itemSelectionChanged, this, &CReportCtrl::ItemChanged);
+    connect(this, &QTableWidget::itemSelectionChanged, this, &ReportList::SelectedRowChanged);
 }
 
-int CReportCtrl::InsertColumn(int column, const QString& title, int width)
+int ReportList::InsertColumn(int column, const QString& title, int width)
 {
     column = qBound(0, column, columnCount());
     insertColumn(column);
@@ -42,7 +42,7 @@ int CReportCtrl::InsertColumn(int column, const QString& title, int width)
     return column;
 }
 
-void CReportCtrl::SetColumnWidth(int column, int width)
+void ReportList::SetColumnWidth(int column, int width)
 {
     if (column < 0 || column >= columnCount())
         return;
@@ -51,14 +51,14 @@ void CReportCtrl::SetColumnWidth(int column, int width)
         setColumnWidth(column, width);
 }
 
-int CReportCtrl::GetColumnWidth(int column) const
+int ReportList::ColumnWidth(int column) const
 {
     if (column < 0 || column >= columnCount() || isColumnHidden(column))
         return 0;
     return columnWidth(column);
 }
 
-int CReportCtrl::InsertItem(int row, const QString& firstCell)
+int ReportList::InsertRow(int row, const QString& firstCell)
 {
     row = qBound(0, row, rowCount());
     insertRow(row);
@@ -69,20 +69,20 @@ int CReportCtrl::InsertItem(int row, const QString& firstCell)
     return row;
 }
 
-bool CReportCtrl::DeleteAllItems()
+bool ReportList::RemoveAllRows()
 {
     setRowCount(0);
     return true;
 }
 
-QTableWidgetItem* CReportCtrl::CellItem(int row, int column) const
+QTableWidgetItem* ReportList::CellItem(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return nullptr;
     return item(row, column);
 }
 
-bool CReportCtrl::SetItemText(int row, int column, const QString& text)
+bool ReportList::SetCellText(int row, int column, const QString& text)
 {
     QTableWidgetItem* cell = CellItem(row, column);
     if (cell == nullptr)
@@ -91,30 +91,30 @@ bool CReportCtrl::SetItemText(int row, int column, const QString& text)
     return true;
 }
 
-bool CReportCtrl::SetItemText(int row, int column, int value)
+bool ReportList::SetCellText(int row, int column, int value)
 {
-    return SetItemText(row, column, QString::number(value));
+    return SetCellText(row, column, QString::number(value));
 }
 
-QString CReportCtrl::GetItemText(int row, int column) const
+QString ReportList::CellText(int row, int column) const
 {
     const QTableWidgetItem* cell = CellItem(row, column);
     return cell == nullptr ? QString() : cell->text();
 }
 
-void CReportCtrl::SetItemTextColor(int row, int column, const QColor& color)
+void ReportList::SetCellTextColor(int row, int column, const QColor& color)
 {
     if (QTableWidgetItem* cell = CellItem(row, column))
         cell->setForeground(color);
 }
 
-void CReportCtrl::SetItemBkColor(int row, int column, const QColor& color)
+void ReportList::SetCellBackground(int row, int column, const QColor& color)
 {
     if (QTableWidgetItem* cell = CellItem(row, column))
         cell->setBackground(color);
 }
 
-QColor CReportCtrl::GetItemTextColor(int row, int column) const
+QColor ReportList::CellTextColor(int row, int column) const
 {
     const QTableWidgetItem* cell = CellItem(row, column);
     if (cell == nullptr || cell->foreground().style() == Qt::NoBrush)
@@ -122,7 +122,7 @@ QColor CReportCtrl::GetItemTextColor(int row, int column) const
     return cell->foreground().color();
 }
 
-QColor CReportCtrl::GetItemBkColor(int row, int column) const
+QColor ReportList::CellBackground(int row, int column) const
 {
     const QTableWidgetItem* cell = CellItem(row, column);
     if (cell == nullptr || cell->background().style() == Qt::NoBrush)
@@ -130,26 +130,26 @@ QColor CReportCtrl::GetItemBkColor(int row, int column) const
     return cell->background().color();
 }
 
-void CReportCtrl::SetRowColors(int row, const std::vector<QColor>& textColors,
-                               const std::vector<QColor>& backgroundColors)
+void ReportList::SetRowColors(int row, const std::vector<QColor>& textColors,
+                              const std::vector<QColor>& backgroundColors)
 {
     for (int column = 0; column < columnCount(); ++column) {
         const auto index = static_cast<std::size_t>(column);
         if (index < textColors.size() && textColors[index].isValid())
-            SetItemTextColor(row, column, textColors[index]);
+            SetCellTextColor(row, column, textColors[index]);
         if (index < backgroundColors.size() && backgroundColors[index].isValid())
-            SetItemBkColor(row, column, backgroundColors[index]);
+            SetCellBackground(row, column, backgroundColors[index]);
     }
 }
 
-void CReportCtrl::SetColumnTextColor(int column, const QColor& color)
+void ReportList::SetColumnTextColor(int column, const QColor& color)
 {
     for (int row = 0; row < rowCount(); ++row)
-        SetItemTextColor(row, column, color);
+        SetCellTextColor(row, column, color);
     viewport()->update();
 }
 
-bool CReportCtrl::SelectItem(int row)
+bool ReportList::SelectRow(int row)
 {
     if (row < 0 || row >= rowCount())
         return false;
@@ -166,15 +166,15 @@ bool CReportCtrl::SelectItem(int row)
     return true;
 }
 
-void CReportCtrl::ClearSelectedItem()
+void ReportList::ClearSelectedRow()
 {
     clearSelection();
 }
 
-int CReportCtrl::GetSelectedItem() const
+int ReportList::SelectedRow() const
 {
     const QModelIndexList cells = selectionModel()->selectedIndexes();
     return cells.isEmpty() ? -1 : cells.first().row();
 }
 
-} // namespace tallix
+} // namespace tallix::platform

@@ -1,12 +1,12 @@
 #pragma once
 
-// CGame2Dlg: the screen of the equation elimination game. It owns the block board, paints it
+// BlockBoardScreen: the screen of the equation elimination game. It owns the block board, paints it
 // onto its canvas over a faint prize picture that is revealed when the board is cleared, turns
 // left and right clicks into the upper and lower expressions, double clicks beside the blocks
 // into clears, shows a hint for whatever is under the mouse, runs the clock and the win timer,
 // and plays a hint back as real clicks with pauses in between.
 
-#include "app/ModeScreen.h"
+#include "shell/ModeScreen.h"
 
 #include <QMap>
 #include <QString>
@@ -14,14 +14,14 @@
 #include <memory>
 #include <string_view>
 
-namespace tallix {
+namespace tallix::blocks {
 
 class BlockBoardPainter;
 class BlockGame;
 
 // The game and its listener stay out of this header, so the shell's registry can include it next
 // to the other screens without the games' names meeting.
-class CGame2Dlg : public ModeScreen
+class BlockBoardScreen : public shell::ModeScreen
 {
     Q_OBJECT
 public:
@@ -34,8 +34,11 @@ public:
     static constexpr int kClockTimer = 1;
     static constexpr int kWinTimer = 2;
 
-    explicit CGame2Dlg(const ScreenContext& context);
-    ~CGame2Dlg() override;
+    explicit BlockBoardScreen(shell::ScreenHost& host);
+
+    // The mode, slides, back button and background of this screen.
+    static const shell::ScreenInfo kScreenInfo;
+    ~BlockBoardScreen() override;
 
     // The commands of buttons 1067, 1065 and 1066.
     void NewGameCommand();
@@ -46,7 +49,7 @@ public:
     const BlockGame& Game() const { return *m_game; }
     // Fixtures may lay out a known board (BlockGame::LoadBoard) and then repaint.
     BlockGame& Game() { return *m_game; }
-    SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
+    platform::SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
     int HintId() const { return m_hintId; }
     const QString& HintText() const { return m_hintText; }
     int RedrawCount() const { return m_redrawCount; }
@@ -78,7 +81,7 @@ private:
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<BlockGame> m_game;
     std::unique_ptr<BlockBoardPainter> m_painter;
-    QMap<int, SkinButton*> m_buttons;
+    QMap<int, platform::SkinButton*> m_buttons;
     int m_hintId = -1;
     QString m_hintText;
     bool m_handCursor = false;
@@ -87,4 +90,4 @@ private:
     int m_redrawCount = 0;
 };
 
-} // namespace tallix
+} // namespace tallix::blocks

@@ -1,10 +1,11 @@
-#include "app/CtallixDlg.h"
+#include "app/MainFrame.h"
 
-#include "app/ModeScreen.h"
 #include "app/ProgramState.h"
 #include "platform/MediaLibrary.h"
+#include "platform/PauseHelper.h"
 #include "platform/Pictures.h"
 #include "platform/SkinButton.h"
+#include "shell/ModeScreen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,9 @@
 #include <QScreen>
 #include <QWindow>
 
-namespace tallix {
+using namespace tallix::platform;
+
+namespace tallix::shell {
 
 namespace {
 
@@ -59,8 +62,8 @@ bool IsAncestorOf(const QWidget* ancestor, const QWidget* child)
 
 } // namespace
 
-CtallixDlg::CtallixDlg(ShellServices& services) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-                                                  m_services(services)
+MainFrame::MainFrame(ShellServices& services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_services(services)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -98,16 +101,17 @@ CtallixDlg::CtallixDlg(ShellServices& services) : QWidget(nullptr, Qt::Window | 
     m_dragPending = false;
     m_currentMode = kNoMode;
 
-    const struct {
+    const struct
+    {
         int id;
         QRect units;
         int normal, pressed, hover;
         SkinButton** slot;
-        void (CtallixDlg::*command)();
+        void (MainFrame::*command)();
     } captions[] = {
-        {kMinimiseButton, QRect(546, 7, 38, 21), 1101, 1102, 1103, &m_minimise, &CtallixDlg::Minimise},
-        {kToggleButton, QRect(583, 7, 39, 21), 1244, 1245, 1243, &m_toggle, &CtallixDlg::ToggleSize},
-        {kCloseButton, QRect(622, 7, 39, 21), 1057, 1058, 1059, &m_close, &CtallixDlg::CloseCommand},
+        {kMinimiseButton, QRect(546, 7, 38, 21), 1101, 1102, 1103, &m_minimise, &MainFrame::Minimise},
+        {kToggleButton, QRect(583, 7, 39, 21), 1244, 1245, 1243, &m_toggle, &MainFrame::ToggleSize},
+        {kCloseButton, QRect(622, 7, 39, 21), 1057, 1058, 1059, &m_close, &MainFrame::CloseCommand},
     };
     for (const auto& c : captions) {
         auto* button = new SkinButton(c.id, this);
@@ -125,7 +129,7 @@ CtallixDlg::CtallixDlg(ShellServices& services) : QWidget(nullptr, Qt::Window | 
 
     for (auto& reference : m_screens)
         reference = nullptr;
-    m_menu = new CMainDlg(*this, services);
+    m_menu = new ModeMenu(*this, services);
     m_menu->show();
     m_menu->raise();
 
@@ -135,7 +139,7 @@ CtallixDlg::CtallixDlg(ShellServices& services) : QWidget(nullptr, Qt::Window | 
     qApp->installEventFilter(this);
 }
 
-CtallixDlg::~CtallixDlg()
+MainFrame::~MainFrame()
 {
     qApp->removeEventFilter(this);
     if (Program().frame == this) {
@@ -144,13 +148,13 @@ CtallixDlg::~CtallixDlg()
     }
 }
 
-QSize CtallixDlg::ScreenSize()
+QSize MainFrame::ScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->size() : QSize();
 }
 
-ModeScreen* CtallixDlg::OpenModeScreen() const
+ModeScreen* MainFrame::OpenModeScreen() const
 {
     for (const int mode : kModeOrder) {
         if (m_screens[mode])
@@ -159,25 +163,75 @@ ModeScreen* CtallixDlg::OpenModeScreen() const
     return nullptr;
 }
 
-ModeScreen* CtallixDlg::ModeScreenFor(int mode) const
+ModeScreen* MainFrame::ModeScreenFor(int mode) const
 {
     return mode >= 0 && mode < 7 ? m_screens[mode].data() : nullptr;
 }
 
-void CtallixDlg::SetModeScreen(int mode, ModeScreen* screen)
+void MainFrame::SetModeScreen(int mode, ModeScreen* screen)
 {
     if (mode >= 0 && mode < 7)
         m_screens[mode] = screen;
 }
 
-void CtallixDlg::ClearModeScreen(int mode)
+void MainFrame::ClearModeScreen(int mode)
 {
     if (mode >= 0 && mode < 7)
         m_screens[mode] = nullptr;
     m_currentMode = kNoMode;
 }
 
-QRect CtallixDlg::ContentRect() const
+void MainFrame::SlideIn(ModeScreen& screen)
+{
+    const QRect menuRect = m_menu->geometry(); // frame client coordinates equal frame window coordinates
+    const Side side = screen.Info().enterFrom;
+    const int distance = SlideInDistance(side, menuRect, rect());
+    const QPoint direction = EnterDirection(side);
+
+    // Start just outside the frame on the side the screen enters from.
+    const QRect start = menuRect.translated(-direction * distance);
+    screen.setGeometry(start);
+    screen.show();
+    screen.raise();
+    screen.activateWindow();
+    screen.setFocus();
+    RunSlide(screen, start, menuRect, direction, distance, screen.Info().inEasing);
+}
+
+void MainFrame::SlideOut(ModeScreen& screen)
+{
+    m_menu->show(); // still disabled until the slide ends
+    const QRect screenRect = screen.geometry();
+    const Side side = screen.Info().leaveToward;
+    const int distance = SlideOutDistance(side, screenRect, rect());
+    const QPoint direction = LeaveDirection(side);
+    // The menu comes in from the opposite side and ends exactly where the screen was; it is not
+    // moved before the first step.
+    const QRect menuStart = screenRect.translated(-direction * distance);
+    RunSlide(screen, screenRect, menuStart, direction, distance, screen.Info().outEasing);
+    m_menu->setEnabled(true);
+    m_menu->EnableModeButton(screen.Mode(), true);
+}
+
+void MainFrame::ScreenClosed(ModeScreen& screen)
+{
+    ClearModeScreen(screen.Mode());
+}
+
+void MainFrame::RunSlide(ModeScreen& screen, const QRect& screenStart, const QRect& menuStart,
+                         const QPoint& direction, int distance, const Easing& easing)
+{
+    int moved = 0;
+    for (const int step : SlideSteps(distance, easing)) {
+        moved += step;
+        screen.move(screenStart.topLeft() + direction * moved);
+        m_menu->setGeometry(QRect(menuStart.topLeft() + direction * moved, menuStart.size()));
+        repaint(); // the frame, the menu and the screen in one pass
+        m_services.pause.Pause(10);
+    }
+}
+
+QRect MainFrame::ContentRect() const
 {
     if (qAbs(Program().windowMode) == kWindowed)
         return {0, 28, kContentWidth, kContentHeight};
@@ -187,33 +241,42 @@ QRect CtallixDlg::ContentRect() const
     return {x0, y0, kContentWidth, kContentHeight};
 }
 
-SkinButton* CtallixDlg::CaptionButton(int id) const
+SkinButton* MainFrame::CaptionButton(int id) const
 {
     switch (id) {
-    case kMinimiseButton: return m_minimise;
-    case kToggleButton: return m_toggle;
-    case kCloseButton: return m_close;
-    default: return nullptr;
+    case kMinimiseButton:
+        return m_minimise;
+    case kToggleButton:
+        return m_toggle;
+    case kCloseButton:
+        return m_close;
+    default:
+        return nullptr;
     }
 }
 
-QAction* CtallixDlg::WindowMenuAction(int command) const
+QAction* MainFrame::WindowMenuAction(int command) const
 {
     switch (command) {
-    case kCommandRestore: return m_restoreAction;
-    case kCommandMinimise: return m_minimiseAction;
-    case kCommandMaximise: return m_maximiseAction;
-    case kCommandClose: return m_closeAction;
-    default: return nullptr;
+    case kCommandRestore:
+        return m_restoreAction;
+    case kCommandMinimise:
+        return m_minimiseAction;
+    case kCommandMaximise:
+        return m_maximiseAction;
+    case kCommandClose:
+        return m_closeAction;
+    default:
+        return nullptr;
     }
 }
 
-void CtallixDlg::ShowWindowMenu(const QPoint& globalPosition)
+void MainFrame::ShowWindowMenu(const QPoint& globalPosition)
 {
     m_windowMenu->popup(globalPosition);
 }
 
-void CtallixDlg::PlaceCaptionButtons(int frameWidth)
+void MainFrame::PlaceCaptionButtons(int frameWidth)
 {
     // All three take the close button's size.
     const QSize size = m_close->size();
@@ -222,14 +285,14 @@ void CtallixDlg::PlaceCaptionButtons(int frameWidth)
     m_minimise->setGeometry(frameWidth - 3 * size.width(), 0, size.width(), size.height());
 }
 
-void CtallixDlg::SetMenuEntries(bool restore, bool minimise, bool maximise)
+void MainFrame::SetMenuEntries(bool restore, bool minimise, bool maximise)
 {
     m_restoreAction->setEnabled(restore);
     m_minimiseAction->setEnabled(minimise);
     m_maximiseAction->setEnabled(maximise);
 }
 
-void CtallixDlg::Layout()
+void MainFrame::Layout()
 {
     m_inLayout = true;
     const int mode = Program().windowMode;
@@ -248,7 +311,7 @@ void CtallixDlg::Layout()
     m_inLayout = false;
 }
 
-void CtallixDlg::RebuildBackground()
+void MainFrame::RebuildBackground()
 {
     const int cw = width();
     const int ch = height();
@@ -274,7 +337,7 @@ void CtallixDlg::RebuildBackground()
     repaint();
 }
 
-void CtallixDlg::ToggleSize()
+void MainFrame::ToggleSize()
 {
     m_inToggle = true;
     setUpdatesEnabled(false);
@@ -307,7 +370,7 @@ void CtallixDlg::ToggleSize()
     m_inToggle = false;
 }
 
-void CtallixDlg::Minimise()
+void MainFrame::Minimise()
 {
     m_minimiseAction->setEnabled(false);
     showMinimized();
@@ -316,7 +379,7 @@ void CtallixDlg::Minimise()
         mode = -mode;
 }
 
-void CtallixDlg::OnSizeChanged(bool restored)
+void MainFrame::OnSizeChanged(bool restored)
 {
     if (!Program().frameReady || m_inLayout || m_inToggle)
         return;
@@ -342,20 +405,20 @@ void CtallixDlg::OnSizeChanged(bool restored)
     m_inToggle = false;
 }
 
-void CtallixDlg::resizeEvent(QResizeEvent* event)
+void MainFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     OnSizeChanged(false);
 }
 
-void CtallixDlg::changeEvent(QEvent* event)
+void MainFrame::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && !isMinimized() && Program().windowMode < 0)
         OnSizeChanged(true); // restored from the taskbar: back to the mode it had
 }
 
-void CtallixDlg::CloseCommand()
+void MainFrame::CloseCommand()
 {
     if (ModeScreen* screen = OpenModeScreen()) {
         screen->Cancel();
@@ -364,7 +427,7 @@ void CtallixDlg::CloseCommand()
     EndFrame();
 }
 
-void CtallixDlg::EndFrame()
+void MainFrame::EndFrame()
 {
     if (m_ended)
         return;
@@ -374,7 +437,7 @@ void CtallixDlg::EndFrame()
     close();
 }
 
-void CtallixDlg::closeEvent(QCloseEvent* event)
+void MainFrame::closeEvent(QCloseEvent* event)
 {
     if (m_ended) {
         event->accept();
@@ -387,7 +450,7 @@ void CtallixDlg::closeEvent(QCloseEvent* event)
     CloseCommand();
 }
 
-void CtallixDlg::paintEvent(QPaintEvent* event)
+void MainFrame::paintEvent(QPaintEvent* event)
 {
     if (isMinimized() || m_background.isNull())
         return;
@@ -397,7 +460,7 @@ void CtallixDlg::paintEvent(QPaintEvent* event)
     painter.drawImage(dirty, m_background, dirty);
 }
 
-void CtallixDlg::mousePressEvent(QMouseEvent* event)
+void MainFrame::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
         ShowWindowMenu(event->globalPosition().toPoint());
@@ -410,7 +473,7 @@ void CtallixDlg::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
-void CtallixDlg::mouseMoveEvent(QMouseEvent* event)
+void MainFrame::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_dragPending) {
         m_dragPending = false;
@@ -422,21 +485,21 @@ void CtallixDlg::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-void CtallixDlg::mouseReleaseEvent(QMouseEvent* event)
+void MainFrame::mouseReleaseEvent(QMouseEvent* event)
 {
     m_dragPending = false;
     m_manualDrag = false;
     QWidget::mouseReleaseEvent(event);
 }
 
-void CtallixDlg::mouseDoubleClickEvent(QMouseEvent* event)
+void MainFrame::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && Program().windowMode == kWindowed)
         ToggleSize();
     QWidget::mouseDoubleClickEvent(event);
 }
 
-bool CtallixDlg::eventFilter(QObject* watched, QEvent* event)
+bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return QWidget::eventFilter(watched, event);
@@ -446,12 +509,12 @@ bool CtallixDlg::eventFilter(QObject* watched, QEvent* event)
     return FilterKeyPress(target, *static_cast<QKeyEvent*>(event));
 }
 
-bool CtallixDlg::FilterKeyPress(QWidget* target, QKeyEvent& event)
+bool MainFrame::FilterKeyPress(QWidget* target, QKeyEvent& event)
 {
     // A key press nobody took is passed on to the parents with the same event object; the decision
     // was made when it first arrived.
-    const bool propagated = &event == m_lastKey && target != QApplication::focusWidget() &&
-                            IsAncestorOf(target, m_lastKeyTarget);
+    const bool propagated =
+        &event == m_lastKey && target != QApplication::focusWidget() && IsAncestorOf(target, m_lastKeyTarget);
     if (propagated)
         return false;
     m_lastKey = &event;
@@ -479,4 +542,4 @@ bool CtallixDlg::FilterKeyPress(QWidget* target, QKeyEvent& event)
     return disposal != KeyDisposal::Deliver;
 }
 
-} // namespace tallix
+} // namespace tallix::shell

@@ -1,14 +1,14 @@
-#include "drills/mixed/screen/CPrac4Dlg.h"
+#include "drills/mixed/screen/MixedDrillScreen.h"
 
 #include "common/RandomSource.h"
 #include "drills/mixed/MixedGenerator.h"
-#include "drills/mixed/screen/CPrac4SetDlg.h"
+#include "drills/mixed/screen/MixedSettingsDialog.h"
 #include "platform/Cursors.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
 #include "platform/SkinButton.h"
-#include "platform/reportlist/CReportCtrl.h"
+#include "platform/reportlist/ReportList.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,13 +22,16 @@
 #include <filesystem>
 #include <vector>
 
-namespace tallix {
+using namespace tallix::platform;
+using namespace tallix::shell;
 
-const QString CPrac4Dlg::kReady = QStringLiteral("开始");
-const QString CPrac4Dlg::kRunning = QStringLiteral("结束");
-const QString CPrac4Dlg::kFinished = QStringLiteral("再做一遍");
-const QRect CPrac4Dlg::kExerciseArea = QRect(QPoint(30, 275), QPoint(779, 599));
-const QRect CPrac4Dlg::kStatisticsArea = QRect(QPoint(30, 120), QPoint(249, 239));
+namespace tallix::mixed {
+
+const QString MixedDrillScreen::kReady = QStringLiteral("开始");
+const QString MixedDrillScreen::kRunning = QStringLiteral("结束");
+const QString MixedDrillScreen::kFinished = QStringLiteral("再做一遍");
+const QRect MixedDrillScreen::kExerciseArea = QRect(QPoint(30, 275), QPoint(779, 599));
+const QRect MixedDrillScreen::kStatisticsArea = QRect(QPoint(30, 120), QPoint(249, 239));
 
 namespace {
 
@@ -50,28 +53,29 @@ const char* const kPraise[6] = {"wav/voice/good.wav",  "wav/voice/goodjob.wav", 
 const char* const kEncouragement[4] = {"wav/voice/comeon.wav", "wav/voice/jiayou.wav", "wav/voice/oh.wav",
                                        "wav/voice/zuocuola.wav"};
 
-struct ButtonPlace {
+struct ButtonPlace
+{
     int id;
     QRect units;
-    int skin[5];
+    shell::ButtonSkin skin;
 };
 
 std::vector<ButtonPlace> FixedButtons()
 {
     std::vector<ButtonPlace> buttons = {
-        {CPrac4Dlg::kShowAnswerId, QRect(164, 407, 71, 18), {1160, 1161, 1162, 0, kButtonMask}},
-        {CPrac4Dlg::kStartId, QRect(246, 407, 71, 18), {1154, 1155, 1156, 0, kButtonMask}},
-        {CPrac4Dlg::kSettingsId, QRect(395, 407, 71, 18), {1157, 1158, 1159, 0, kButtonMask}},
-        {CPrac4Dlg::kSubmitId, QRect(524, 376, 113, 24), {1169, 1170, 1171, 0, 1172}},
-        {CPrac4Dlg::kKeyZeroId, QRect(541, 333, 51, 25), {1104, 1105, 1106, 0, 1147}},
-        {CPrac4Dlg::kKeyPointId, QRect(593, 333, 25, 25), {1143, 1144, 1145, 0, 1135}},
-        {CPrac4Dlg::kBackspaceKeyId, QRect(541, 225, 38, 25), {1137, 1138, 1139, 0, 1148}},
-        {CPrac4Dlg::kClearKeyId, QRect(580, 225, 38, 25), {1140, 1141, 1142, 0, 1148}},
+        {MixedDrillScreen::kShowAnswerId, QRect(164, 407, 71, 18), {1160, 1161, 1162, 0, kButtonMask}},
+        {MixedDrillScreen::kStartId, QRect(246, 407, 71, 18), {1154, 1155, 1156, 0, kButtonMask}},
+        {MixedDrillScreen::kSettingsId, QRect(395, 407, 71, 18), {1157, 1158, 1159, 0, kButtonMask}},
+        {MixedDrillScreen::kSubmitId, QRect(524, 376, 113, 24), {1169, 1170, 1171, 0, 1172}},
+        {MixedDrillScreen::kKeyZeroId, QRect(541, 333, 51, 25), {1104, 1105, 1106, 0, 1147}},
+        {MixedDrillScreen::kKeyPointId, QRect(593, 333, 25, 25), {1143, 1144, 1145, 0, 1135}},
+        {MixedDrillScreen::kBackspaceKeyId, QRect(541, 225, 38, 25), {1137, 1138, 1139, 0, 1148}},
+        {MixedDrillScreen::kClearKeyId, QRect(580, 225, 38, 25), {1140, 1141, 1142, 0, 1148}},
     };
     // Keys 1..9 in three rows, 1 2 3 at the bottom.
     for (int digit = 1; digit <= 9; ++digit) {
         const int first = 1107 + 3 * (digit - 1);
-        buttons.push_back({CPrac4Dlg::kKeyOneId + digit - 1,
+        buttons.push_back({MixedDrillScreen::kKeyOneId + digit - 1,
                            QRect(541 + 26 * ((digit - 1) % 3), 309 - 24 * ((digit - 1) / 3), 25, 25),
                            {first, first + 1, first + 2, 0, 1135}});
     }
@@ -120,9 +124,22 @@ QString TwoDigits(int value)
 
 } // namespace
 
-CPrac4Dlg::CPrac4Dlg(const ScreenContext& context) : ModeScreen(context, kModeMixedDrill) {}
+const shell::ScreenInfo MixedDrillScreen::kScreenInfo = {shell::kModeMixedDrill,
+                                                         "MixedDrillScreen",
+                                                         shell::Side::Top,
+                                                         shell::EasingB(15, 231),
+                                                         shell::Side::Top,
+                                                         shell::EasingB(10, 210),
+                                                         2,
+                                                         1023,
+                                                         QRect(18, 407, 71, 18),
+                                                         {1151, 1152, 1153, 0, 1061},
+                                                         1150,
+                                                         u"四则混合运算"};
 
-CPrac4Dlg::~CPrac4Dlg()
+MixedDrillScreen::MixedDrillScreen(shell::ScreenHost& host) : ModeScreen(host, kScreenInfo) {}
+
+MixedDrillScreen::~MixedDrillScreen()
 {
     // A screen that never opened has nothing of its own to keep.
     if (!m_settingsLoaded)
@@ -133,22 +150,23 @@ CPrac4Dlg::~CPrac4Dlg()
         // Losing the pupil's settings without a word would make the next session a surprise.
         const QString file = QDir::toNativeSeparators(SettingsFolder() + QLatin1Char('/') +
                                                       QString::fromLatin1(kMixedSettingsFileName));
-        ShowMessageBox(nullptr, QStringLiteral("题型设置没能保存到 %1，下次打开时将使用原来的设置。").arg(file),
+        ShowMessageBox(nullptr,
+                       QStringLiteral("题型设置没能保存到 %1，下次打开时将使用原来的设置。").arg(file),
                        QStringLiteral("通告"), MessageIcon::Warning);
     }
 }
 
-QString CPrac4Dlg::SettingsFolder()
+QString MixedDrillScreen::SettingsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
-SkinButton* CPrac4Dlg::Button(int id) const
+SkinButton* MixedDrillScreen::Button(int id) const
 {
     return m_buttons.value(id, nullptr);
 }
 
-void CPrac4Dlg::Initialise()
+void MixedDrillScreen::Initialise()
 {
     const QCursor hand = LoadCursor(kCursorPointingHand);
     SkinButton* back = AddSkinButton(Info().backButton, Info().backButtonUnits, Info().backSkin);
@@ -163,10 +181,10 @@ void CPrac4Dlg::Initialise()
     }
     for (const int id : {kBackId, kShowAnswerId, kStartId, kSettingsId, kSubmitId})
         m_buttons.value(id)->setCursor(hand);
-    connect(m_buttons.value(kShowAnswerId), &SkinButton::clicked, this, &CPrac4Dlg::OnShowAnswer);
-    connect(m_buttons.value(kStartId), &SkinButton::clicked, this, &CPrac4Dlg::OnStartEndAgain);
-    connect(m_buttons.value(kSettingsId), &SkinButton::clicked, this, &CPrac4Dlg::OnSettings);
-    connect(m_buttons.value(kSubmitId), &SkinButton::clicked, this, &CPrac4Dlg::OnSubmit);
+    connect(m_buttons.value(kShowAnswerId), &SkinButton::clicked, this, &MixedDrillScreen::OnShowAnswer);
+    connect(m_buttons.value(kStartId), &SkinButton::clicked, this, &MixedDrillScreen::OnStartEndAgain);
+    connect(m_buttons.value(kSettingsId), &SkinButton::clicked, this, &MixedDrillScreen::OnSettings);
+    connect(m_buttons.value(kSubmitId), &SkinButton::clicked, this, &MixedDrillScreen::OnSubmit);
     m_state = kReady;
     m_scorePicture = LoadResourcePicture(kScorePicture);
 
@@ -185,7 +203,7 @@ void CPrac4Dlg::Initialise()
     m_digitalFont = MakeFont(QStringLiteral("digifacewide"), 24);
     m_percentFont = MakeFont(QStringLiteral("华文行楷"), 85);
 
-    m_list = new CReportCtrl(this);
+    m_list = new ReportList(this);
     m_list->setObjectName(QString::number(kListId));
     m_list->setGeometry(DialogUnitsToPixels(QRect(187, 11, 443, 139)));
     m_list->setFont(m_listFont);
@@ -193,7 +211,7 @@ void CPrac4Dlg::Initialise()
     const int widths[6] = {50, 50, 2 * clientWidth, 0, 0, 0};
     for (int column = 0; column < 6; ++column)
         m_list->InsertColumn(column, QString(), widths[column]);
-    connect(m_list, &CReportCtrl::ItemChanged, this, &CPrac4Dlg::OnListItemChanged);
+    connect(m_list, &ReportList::SelectedRowChanged, this, &MixedDrillScreen::OnSelectedRowChanged);
     m_list->show();
 
     m_currentRow = 0;
@@ -218,7 +236,7 @@ void CPrac4Dlg::Initialise()
     QPalette boxColours = m_answerBox->palette();
     boxColours.setColor(QPalette::Text, kAnswerBlue);
     m_answerBox->setPalette(boxColours);
-    connect(m_answerBox, &QLineEdit::textChanged, this, &CPrac4Dlg::OnAnswerChanged);
+    connect(m_answerBox, &QLineEdit::textChanged, this, &MixedDrillScreen::OnAnswerChanged);
     m_answerBox->show();
 
     m_elapsed = m_right = m_wrong = 0;
@@ -226,13 +244,13 @@ void CPrac4Dlg::Initialise()
     DrawCanvas();
 }
 
-void CPrac4Dlg::FirstAction()
+void MixedDrillScreen::FirstAction()
 {
     StartScreenTimer(kSettingsTimer, 50);
     Repaint(0);
 }
 
-void CPrac4Dlg::OnCancel()
+void MixedDrillScreen::OnCancel()
 {
     // Nothing may open the settings or move on once the screen is on its way out.
     StopScreenTimer(kSettingsTimer);
@@ -240,13 +258,13 @@ void CPrac4Dlg::OnCancel()
     StopScreenTimer(kClockTimer);
 }
 
-void CPrac4Dlg::OnConfirm()
+void MixedDrillScreen::OnConfirm()
 {
     // Enter presses the default button, submit.
     OnSubmit();
 }
 
-KeyDisposal CPrac4Dlg::PreTranslateKey(QKeyEvent& event)
+KeyDisposal MixedDrillScreen::PreTranslateKey(QKeyEvent& event)
 {
     if (!(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
         (event.key() == Qt::Key_PageUp || event.key() == Qt::Key_PageDown)) {
@@ -259,7 +277,7 @@ KeyDisposal CPrac4Dlg::PreTranslateKey(QKeyEvent& event)
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-void CPrac4Dlg::Repaint(int mode)
+void MixedDrillScreen::Repaint(int mode)
 {
     DrawCanvas();
     QRegion area = kStatisticsArea;
@@ -272,7 +290,7 @@ void CPrac4Dlg::Repaint(int mode)
         InvalidateCanvas(rect);
 }
 
-void CPrac4Dlg::DrawCanvas()
+void MixedDrillScreen::DrawCanvas()
 {
     Canvas() = m_background;
     QPainter painter(&Canvas());
@@ -281,14 +299,15 @@ void CPrac4Dlg::DrawCanvas()
     if (m_percent != -1) {
         painter.setFont(m_percentFont);
         painter.setPen(kMarkRed);
-        const QString text = (m_percent >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(m_percent);
+        const QString text =
+            (m_percent >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(m_percent);
         painter.drawText(kExerciseArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         if (!m_scorePicture.isNull())
             DrawPicture(painter, QRect(QPoint(30, 355), m_scorePicture.size()), m_scorePicture);
     }
 }
 
-const QImage& CPrac4Dlg::Glyph(int sizeIndex, QChar c)
+const QImage& MixedDrillScreen::Glyph(int sizeIndex, QChar c)
 {
     const int key = (sizeIndex << 16) | c.unicode();
     auto found = m_glyphs.constFind(key);
@@ -315,9 +334,9 @@ const QImage& CPrac4Dlg::Glyph(int sizeIndex, QChar c)
     return *m_glyphs.insert(key, glyph);
 }
 
-void CPrac4Dlg::DrawExercise(QPainter& painter)
+void MixedDrillScreen::DrawExercise(QPainter& painter)
 {
-    const bool hasRow = m_currentRow >= 0 && m_currentRow < m_list->GetItemCount();
+    const bool hasRow = m_currentRow >= 0 && m_currentRow < m_list->RowCount();
     const QString exercise = hasRow ? Cell(m_currentRow, kExerciseColumn) : QString();
     m_layout = LayoutMixedExercise(exercise, m_settings.maxDigits);
     const MixedExerciseLayout& layout = m_layout;
@@ -336,8 +355,9 @@ void CPrac4Dlg::DrawExercise(QPainter& painter)
     if (layout.blankIndex >= 0) {
         const QRect& blank = layout.blankArea;
         painter.fillRect(QRect(blank.left(), blank.bottom() - 1, blank.width(), 1), Qt::black);
-        const QString answer =
-            (status == kStatusRight || status == kStatusShown) ? Cell(m_currentRow, kPupilColumn) : m_answerBox->text();
+        const QString answer = (status == kStatusRight || status == kStatusShown)
+                                   ? Cell(m_currentRow, kPupilColumn)
+                                   : m_answerBox->text();
         painter.setFont(m_exerciseFonts[static_cast<std::size_t>(layout.sizeIndex)]);
         painter.setPen(kAnswerBlue);
         painter.drawText(blank, Qt::AlignCenter | Qt::TextSingleLine, answer);
@@ -350,7 +370,7 @@ void CPrac4Dlg::DrawExercise(QPainter& painter)
     }
 }
 
-void CPrac4Dlg::DrawStatistics(QPainter& painter)
+void MixedDrillScreen::DrawStatistics(QPainter& painter)
 {
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     const QRect time(QPoint(30, 120), QPoint(249, 159));
@@ -361,13 +381,14 @@ void CPrac4Dlg::DrawStatistics(QPainter& painter)
     painter.drawText(time, flags, QStringLiteral("时间:"));
     painter.drawText(right, flags, QStringLiteral("答对:"));
     painter.drawText(wrong, flags, QStringLiteral("答错:"));
-    const QString clock = QStringLiteral("      %1:%2").arg(TwoDigits(m_elapsed / 60), TwoDigits(m_elapsed % 60));
+    const QString clock =
+        QStringLiteral("      %1:%2").arg(TwoDigits(m_elapsed / 60), TwoDigits(m_elapsed % 60));
     DrawDigitalText(painter, time, clock);
     DrawDigitalText(painter, right, QStringLiteral("      %1/%2").arg(m_right).arg(m_settings.exerciseCount));
     DrawDigitalText(painter, wrong, QStringLiteral("      %1").arg(m_wrong));
 }
 
-void CPrac4Dlg::DrawDigitalText(QPainter& painter, const QRect& rect, const QString& text)
+void MixedDrillScreen::DrawDigitalText(QPainter& painter, const QRect& rect, const QString& text)
 {
     // The values stand after their captions by their leading spaces. The digital stand-in face
     // has a space far narrower than its digits, which would push the value into the caption, so a
@@ -377,7 +398,8 @@ void CPrac4Dlg::DrawDigitalText(QPainter& painter, const QRect& rect, const QStr
     int spaces = 0;
     while (spaces < text.size() && text[spaces] == QLatin1Char(' '))
         ++spaces;
-    const int space = qMax(digital.horizontalAdvance(QLatin1Char(' ')), digital.horizontalAdvance(QLatin1Char('0')) / 2);
+    const int space =
+        qMax(digital.horizontalAdvance(QLatin1Char(' ')), digital.horizontalAdvance(QLatin1Char('0')) / 2);
     painter.setFont(m_digitalFont);
     painter.drawText(QPoint(rect.left() + spaces * space, rect.top() + caption.ascent()), text.mid(spaces));
 }
@@ -385,22 +407,22 @@ void CPrac4Dlg::DrawDigitalText(QPainter& painter, const QRect& rect, const QStr
 // ---------------------------------------------------------------------------------------------
 // Rows and state
 
-QString CPrac4Dlg::Cell(int row, int column) const
+QString MixedDrillScreen::Cell(int row, int column) const
 {
-    return m_list->GetItemText(row, column);
+    return m_list->CellText(row, column);
 }
 
-void CPrac4Dlg::SetCell(int row, int column, const QString& text)
+void MixedDrillScreen::SetCell(int row, int column, const QString& text)
 {
-    m_list->SetItemText(row, column, text);
+    m_list->SetCellText(row, column, text);
 }
 
-void CPrac4Dlg::ColourMarks()
+void MixedDrillScreen::ColourMarks()
 {
     m_list->SetColumnTextColor(kMarkColumn, kMarkRed);
 }
 
-std::array<int, 3> CPrac4Dlg::StartButtonPictures() const
+std::array<int, 3> MixedDrillScreen::StartButtonPictures() const
 {
     if (m_state == kRunning)
         return {1163, 1164, 1165};
@@ -409,7 +431,7 @@ std::array<int, 3> CPrac4Dlg::StartButtonPictures() const
     return {1154, 1155, 1156};
 }
 
-void CPrac4Dlg::SetDrillState(const QString& state)
+void MixedDrillScreen::SetDrillState(const QString& state)
 {
     m_state = state;
     const std::array<int, 3> pictures = StartButtonPictures();
@@ -417,7 +439,7 @@ void CPrac4Dlg::SetDrillState(const QString& state)
     m_buttons.value(kStartId)->update();
 }
 
-void CPrac4Dlg::FocusAnswerBox()
+void MixedDrillScreen::FocusAnswerBox()
 {
     m_answerBox->setFocus(Qt::OtherFocusReason);
     m_answerBox->end(false);
@@ -426,12 +448,12 @@ void CPrac4Dlg::FocusAnswerBox()
 // ---------------------------------------------------------------------------------------------
 // Handlers
 
-void CPrac4Dlg::OnStartEndAgain()
+void MixedDrillScreen::OnStartEndAgain()
 {
     if (m_state == kRunning) {
         StopScreenTimer(kClockTimer);
         m_answerBox->setReadOnly(true);
-        for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        for (int row = 0; row < m_list->RowCount(); ++row) {
             const QString status = Cell(row, kStatusColumn);
             if (status.isEmpty() || status == kStatusWrong) {
                 ++m_wrong;
@@ -445,22 +467,22 @@ void CPrac4Dlg::OnStartEndAgain()
         Repaint(0);
         SetDrillState(kFinished);
     } else if (m_state == kFinished) {
-        for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        for (int row = 0; row < m_list->RowCount(); ++row) {
             SetCell(row, kMarkColumn, QString());
             SetCell(row, kPupilColumn, QString());
             SetCell(row, kStatusColumn, QString());
         }
         CommonStart();
     } else {
-        m_list->DeleteAllItems();
+        m_list->RemoveAllRows();
         if (m_seedOverride)
             Random().Seed(*m_seedOverride);
         else
             Random().SeedWithTime();
         const std::vector<MixedExercise> set = GenerateMixedExerciseSet(m_settings, Random());
         for (std::size_t i = 0; i < set.size(); ++i) {
-            const int row = m_list->InsertItem(static_cast<int>(i));
-            m_list->SetItemText(row, kNumberColumn, row + 1);
+            const int row = m_list->InsertRow(static_cast<int>(i));
+            m_list->SetCellText(row, kNumberColumn, row + 1);
             SetCell(row, kExerciseColumn, QString::fromStdU16String(set[i].exercise));
             SetCell(row, kAnswerColumn, QString::fromStdU16String(set[i].answer));
         }
@@ -469,12 +491,12 @@ void CPrac4Dlg::OnStartEndAgain()
     FocusAnswerBox();
 }
 
-void CPrac4Dlg::CommonStart()
+void MixedDrillScreen::CommonStart()
 {
     // Selecting row 0 must always announce itself, also when row 0 is still selected from the
     // last round, so that the answer box and the label are refreshed for the fresh row.
-    m_list->ClearSelectedItem();
-    m_list->SelectItem(0);
+    m_list->ClearSelectedRow();
+    m_list->SelectRow(0);
     m_elapsed = m_right = m_wrong = 0;
     m_percent = -1;
     Repaint(0);
@@ -483,9 +505,9 @@ void CPrac4Dlg::CommonStart()
     StartScreenTimer(kClockTimer, 1000);
 }
 
-void CPrac4Dlg::OnSubmit()
+void MixedDrillScreen::OnSubmit()
 {
-    if (m_state != kRunning || m_currentRow < 0 || m_currentRow >= m_list->GetItemCount())
+    if (m_state != kRunning || m_currentRow < 0 || m_currentRow >= m_list->RowCount())
         return;
     const QString text = m_answerBox->text();
     if (text.isEmpty() || text == Cell(m_currentRow, kPupilColumn))
@@ -494,7 +516,8 @@ void CPrac4Dlg::OnSubmit()
     if (status == kStatusRight)
         return;
     if (status == kStatusShown) {
-        ShowMessageBox(this, QStringLiteral("不能做看过答案的题目！"), QStringLiteral("通告"), MessageIcon::Information);
+        ShowMessageBox(this, QStringLiteral("不能做看过答案的题目！"), QStringLiteral("通告"),
+                       MessageIcon::Information);
         return;
     }
     SetCell(m_currentRow, kPupilColumn, text);
@@ -518,9 +541,9 @@ void CPrac4Dlg::OnSubmit()
     FocusAnswerBox();
 }
 
-void CPrac4Dlg::OnShowAnswer()
+void MixedDrillScreen::OnShowAnswer()
 {
-    if (m_state != kRunning || m_currentRow < 0 || m_currentRow >= m_list->GetItemCount())
+    if (m_state != kRunning || m_currentRow < 0 || m_currentRow >= m_list->RowCount())
         return;
     if (Cell(m_currentRow, kStatusColumn) != kStatusRight) {
         ++m_wrong;
@@ -534,10 +557,10 @@ void CPrac4Dlg::OnShowAnswer()
     FocusAnswerBox();
 }
 
-void CPrac4Dlg::OnAnswerChanged()
+void MixedDrillScreen::OnAnswerChanged()
 {
     Repaint(0);
-    if (m_answerBox->text().isEmpty() && m_currentRow >= 0 && m_currentRow < m_list->GetItemCount() &&
+    if (m_answerBox->text().isEmpty() && m_currentRow >= 0 && m_currentRow < m_list->RowCount() &&
         Cell(m_currentRow, kStatusColumn) == kStatusWrong) {
         SetCell(m_currentRow, kPupilColumn, QString());
         SetCell(m_currentRow, kStatusColumn, QString());
@@ -546,19 +569,20 @@ void CPrac4Dlg::OnAnswerChanged()
     }
 }
 
-void CPrac4Dlg::OnListItemChanged()
+void MixedDrillScreen::OnSelectedRowChanged()
 {
-    const int row = m_list->GetSelectedItem();
+    const int row = m_list->SelectedRow();
     if (row < 0)
         return;
     m_currentRow = row;
     m_answerBox->setText(Cell(row, kPupilColumn));
     const QString status = Cell(row, kStatusColumn);
-    m_answerLabel->setText(status == kStatusRight || status == kStatusShown ? Cell(row, kAnswerColumn) : QString());
+    m_answerLabel->setText(status == kStatusRight || status == kStatusShown ? Cell(row, kAnswerColumn)
+                                                                            : QString());
     Repaint(0);
 }
 
-void CPrac4Dlg::OnPageKey(bool down)
+void MixedDrillScreen::OnPageKey(bool down)
 {
     const int count = m_settings.exerciseCount;
     int row = m_currentRow;
@@ -566,11 +590,11 @@ void CPrac4Dlg::OnPageKey(bool down)
         row = row >= count - 1 ? 0 : row + 1;
     else
         row = row <= 0 ? count - 1 : row - 1;
-    if (row >= 0 && row < m_list->GetItemCount())
-        m_list->SelectItem(row);
+    if (row >= 0 && row < m_list->RowCount())
+        m_list->SelectRow(row);
 }
 
-void CPrac4Dlg::OnKeypad(int id)
+void MixedDrillScreen::OnKeypad(int id)
 {
     if (id == kClearKeyId) {
         m_answerBox->clear();
@@ -596,16 +620,16 @@ void CPrac4Dlg::OnKeypad(int id)
     FocusAnswerBox();
 }
 
-void CPrac4Dlg::OnSettings()
+void MixedDrillScreen::OnSettings()
 {
-    CPrac4SetDlg dialog(m_settings, this);
+    MixedSettingsDialog dialog(m_settings, this);
     if (dialog.Run() == QDialog::Accepted) {
         SetDrillState(kReady);
         OnStartEndAgain();
     }
 }
 
-void CPrac4Dlg::OnScreenTimer(int number)
+void MixedDrillScreen::OnScreenTimer(int number)
 {
     switch (number) {
     case kSettingsTimer:
@@ -627,15 +651,15 @@ void CPrac4Dlg::OnScreenTimer(int number)
     }
 }
 
-void CPrac4Dlg::AdvanceToNextOpenRow()
+void MixedDrillScreen::AdvanceToNextOpenRow()
 {
-    const int count = m_list->GetItemCount();
+    const int count = m_list->RowCount();
     if (count > 1) {
         for (int step = 1; step < count; ++step) {
             const int row = (m_currentRow + step) % count;
             const QString status = Cell(row, kStatusColumn);
             if (status.isEmpty() || status == kStatusWrong) {
-                m_list->SelectItem(row);
+                m_list->SelectRow(row);
                 return;
             }
         }
@@ -643,7 +667,7 @@ void CPrac4Dlg::AdvanceToNextOpenRow()
     FinishSet();
 }
 
-void CPrac4Dlg::FinishSet()
+void MixedDrillScreen::FinishSet()
 {
     StopScreenTimer(kClockTimer);
     SetDrillState(kFinished);
@@ -652,4 +676,4 @@ void CPrac4Dlg::FinishSet()
     Repaint(0);
 }
 
-} // namespace tallix
+} // namespace tallix::mixed

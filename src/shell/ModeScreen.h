@@ -1,55 +1,47 @@
 #pragma once
 
-// The base of every mode screen (CPrac2Dlg, CPrac4Dlg, CGame1Dlg, CGame2Dlg, CGame3Dlg).
+// The base of every mode screen (the card table, the block board, the chain, the mixed and the
+// vertical drill).
 //
-// A mode screen is a 981 x 699 child of the frame, painted from its canvas. The hosting protocol
-// lives here: Create() runs the screen's Initialise(), slides it in over the menu (SlideIn) and
-// runs its FirstAction(); Cancel() is the back operation (stop the mode's timer, play the slide-out
-// sound, SlideOut, give the menu back, destroy the screen). A screen subclass only draws, handles
-// its input and overrides the hooks below.
+// A mode screen is a 981 x 699 child of its host, painted from its canvas. The hosting protocol
+// lives here: Create() runs the screen's Initialise(), asks the host to slide it in and runs its
+// FirstAction(); Cancel() is the back operation (stop the mode's timer, play the slide-out sound,
+// let the host slide it out and give the menu back, destroy the screen). A screen subclass only
+// draws, handles its input and overrides the hooks below; it reaches sounds, pauses and the random
+// source through its host.
 
-#include "app/ModeHosting.h"
 #include "platform/Canvas.h"
+#include "shell/ScreenHost.h"
+#include "shell/ScreenInfo.h"
 
 #include <QBasicTimer>
 #include <QMap>
 
 class QKeyEvent;
 
-namespace tallix {
-
-class CMainDlg;
-class CtallixDlg;
-class PauseHelper;
-class RandomSource;
+namespace tallix::platform {
 class SkinButton;
-class SoundPlayer;
+}
 
-// What a screen receives from the shell.
-struct ScreenContext {
-    CtallixDlg& frame;
-    CMainDlg& menu;
-    SoundPlayer& sounds;
-    PauseHelper& pause;
-    RandomSource& random;
-};
+namespace tallix::shell {
 
 // What becomes of a key press that reaches a screen.
-enum class KeyDisposal {
+enum class KeyDisposal
+{
     Deliver,  // standard handling: the focused control gets it (Tab moves focus, Space presses, ...)
     Consumed, // the screen dealt with it; nobody else sees it
     Discard,  // dropped, as the frame drops every key nobody took
 };
 
-class ModeScreen : public CanvasWidget
+class ModeScreen : public platform::CanvasWidget
 {
     Q_OBJECT
 public:
-    ModeScreen(const ScreenContext& context, int mode);
+    ModeScreen(ScreenHost& host, const ScreenInfo& info);
     ~ModeScreen() override;
 
-    int Mode() const { return m_mode; }
-    const ModeInfo& Info() const { return *m_info; }
+    int Mode() const { return m_info.mode; }
+    const ScreenInfo& Info() const { return m_info; }
 
     // Hosting protocol, driven by the menu and the frame.
     void Create();
@@ -64,7 +56,7 @@ public:
     virtual KeyDisposal PreTranslateKey(QKeyEvent& event);
 
 protected:
-    // Creates the canvas content, pictures, fonts and controls; the frame has already given the
+    // Creates the canvas content, pictures, fonts and controls; the host has already given the
     // screen its size. Runs before the slide.
     virtual void Initialise() = 0;
     // The screen's own first action once it has slid in (start a timer, send itself a click...).
@@ -83,29 +75,23 @@ protected:
     bool IsScreenTimerActive(int number) const;
 
     // A skinned button placed in dialog units, given its five pictures.
-    SkinButton* AddSkinButton(int id, const QRect& dialogUnits, const int skin[5]);
+    platform::SkinButton* AddSkinButton(int id, const QRect& dialogUnits, const ButtonSkin& skin);
+    // The screen's back button as its information describes it, wired to BackToMenu.
+    platform::SkinButton* AddBackButton();
 
-    CtallixDlg& Frame() const { return m_context.frame; }
-    CMainDlg& Menu() const { return m_context.menu; }
-    SoundPlayer& Sounds() const { return m_context.sounds; }
-    PauseHelper& Pauser() const { return m_context.pause; }
-    RandomSource& Random() const { return m_context.random; }
+    ScreenHost& Host() const { return m_host; }
+    platform::SoundPlayer& Sounds() const { return m_host.Sounds(); }
+    platform::PauseHelper& Pauser() const { return m_host.Pauser(); }
+    RandomSource& Random() const { return m_host.Random(); }
     void PlaySound(const QString& name);
 
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void SlideIn();
-    void SlideOut();
-    // Moves the screen and the menu together step by step, repainting the frame after each step.
-    void RunSlide(const QRect& screenStart, const QRect& menuStart, const QPoint& direction, int distance,
-                  const Easing& easing);
-
-    ScreenContext m_context;
-    int m_mode;
-    const ModeInfo* m_info;
+    ScreenHost& m_host;
+    ScreenInfo m_info;
     bool m_closing = false;
     QMap<int, QBasicTimer*> m_timers;
 };
 
-} // namespace tallix
+} // namespace tallix::shell

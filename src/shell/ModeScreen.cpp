@@ -1,0 +1,126 @@
+#include "shell/ModeScreen.h"
+
+#include "platform/PauseHelper.h"
+#include "platform/SkinButton.h"
+#include "platform/SoundPlayer.h"
+
+#include <QKeyEvent>
+#include <QTimerEvent>
+
+using namespace tallix::platform;
+
+namespace tallix::shell {
+
+ModeScreen::ModeScreen(ScreenHost& host, const ScreenInfo& info)
+    : CanvasWidget(host.ScreenParent()), m_host(host), m_info(info)
+{
+    hide();
+    resize(981, 699);
+    ResizeCanvas(QSize(981, 699));
+}
+
+ModeScreen::~ModeScreen()
+{
+    qDeleteAll(m_timers);
+}
+
+void ModeScreen::Create()
+{
+    Initialise();
+    m_host.SlideIn(*this);
+    FirstAction();
+}
+
+void ModeScreen::Cancel()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    if (m_info.timerStoppedOnBack >= 0)
+        StopScreenTimer(m_info.timerStoppedOnBack);
+    OnCancel();
+    PlaySound(QStringLiteral("wav/slipgo.wav"));
+    m_host.SlideOut(*this);
+    m_host.ScreenClosed(*this);
+    // Destroying the window releases the screen's drawing resources with it.
+    hide();
+    deleteLater();
+}
+
+void ModeScreen::BackToMenu()
+{
+    Cancel();
+}
+
+KeyDisposal ModeScreen::PreTranslateKey(QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return KeyDisposal::Deliver;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        Cancel();
+        return KeyDisposal::Consumed;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        OnConfirm();
+        return KeyDisposal::Consumed;
+    default:
+        return KeyDisposal::Deliver;
+    }
+}
+
+void ModeScreen::OnScreenTimer(int) {}
+
+void ModeScreen::StartScreenTimer(int number, int milliseconds)
+{
+    QBasicTimer*& timer = m_timers[number];
+    if (timer == nullptr)
+        timer = new QBasicTimer;
+    timer->start(milliseconds, Qt::PreciseTimer, this);
+}
+
+void ModeScreen::StopScreenTimer(int number)
+{
+    if (QBasicTimer* timer = m_timers.value(number, nullptr))
+        timer->stop();
+}
+
+bool ModeScreen::IsScreenTimerActive(int number) const
+{
+    const QBasicTimer* timer = m_timers.value(number, nullptr);
+    return timer != nullptr && timer->isActive();
+}
+
+void ModeScreen::timerEvent(QTimerEvent* event)
+{
+    for (auto it = m_timers.cbegin(); it != m_timers.cend(); ++it) {
+        if (it.value()->timerId() == event->timerId()) {
+            OnScreenTimer(it.key());
+            return;
+        }
+    }
+    CanvasWidget::timerEvent(event);
+}
+
+SkinButton* ModeScreen::AddSkinButton(int id, const QRect& dialogUnits, const ButtonSkin& skin)
+{
+    auto* button = new SkinButton(id, this);
+    button->setGeometry(DialogUnitsToPixels(dialogUnits));
+    button->ApplyButtonSkin(skin[0], skin[1], skin[2], skin[3], skin[4]);
+    button->show();
+    return button;
+}
+
+SkinButton* ModeScreen::AddBackButton()
+{
+    SkinButton* back = AddSkinButton(m_info.backButton, m_info.backButtonUnits, m_info.backSkin);
+    connect(back, &SkinButton::clicked, this, &ModeScreen::BackToMenu);
+    return back;
+}
+
+void ModeScreen::PlaySound(const QString& name)
+{
+    Sounds().Play(name);
+}
+
+} // namespace tallix::shell

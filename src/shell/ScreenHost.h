@@ -1,0 +1,41 @@
+#pragma once
+
+// What a mode screen needs from whoever hosts it. The frame is the host in the program; screen
+// tests use a small fake that places the screen at once and records what was asked of it.
+
+#include "shell/ScreenInfo.h"
+
+class QWidget;
+
+namespace tallix {
+class RandomSource;
+}
+namespace tallix::platform {
+class PauseHelper;
+class SoundPlayer;
+} // namespace tallix::platform
+
+namespace tallix::shell {
+
+class ModeScreen;
+
+class ScreenHost
+{
+public:
+    virtual ~ScreenHost() = default;
+
+    // The widget screens are children of; they cover its 981 x 699 content rectangle.
+    virtual QWidget* ScreenParent() = 0;
+    // Brings a newly created screen in over the menu. Blocks until the slide has ended.
+    virtual void SlideIn(ModeScreen& screen) = 0;
+    // Takes a leaving screen out and brings the menu back, enabled. Blocks until the slide ends.
+    virtual void SlideOut(ModeScreen& screen) = 0;
+    // The screen is gone for good: the host forgets it and returns to the menu.
+    virtual void ScreenClosed(ModeScreen& screen) = 0;
+
+    virtual platform::SoundPlayer& Sounds() = 0;
+    virtual platform::PauseHelper& Pauser() = 0;
+    virtual RandomSource& Random() = 0;
+};
+
+} // namespace tallix::shell

@@ -1,0 +1,34 @@
+#pragma once
+
+// The base of the screen suites: a fake host (no frame, no menu), recorded sounds, instant
+// pauses, a fixed random seed, and message boxes answered by the test.
+
+#include "platform/MessageBox.h"
+#include "support/FakeScreenHost.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tallix::test {
+
+class ScreenFixture : public ::testing::Test
+{
+protected:
+    void TearDown() override { platform::SetMessageResponder({}); }
+
+    // Opens the screen as the menu would and waits until it is on the (offscreen) display.
+    template <typename Screen> Screen* OpenScreen()
+    {
+        Screen* screen = m_host.Open<Screen>();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_host.Parent()));
+        return screen;
+    }
+
+    FakeScreenHost m_host;
+    QStringList& m_played = m_host.Played();
+    RandomSource& m_random = m_host.Random();
+    platform::PauseHelper& m_pause = m_host.Pauser();
+};
+
+} // namespace tallix::test
