@@ -213,41 +213,17 @@ const std::vector<int>& IconSizes()
 
 const std::vector<SoundInfo>& SoundCatalogue()
 {
-    // Effects stay short so that a new cue never waits; only the two slides may run longer,
-    // as the slide animations they accompany do.
     static const std::vector<SoundInfo> sounds = {
-        {"wav/slipcome.wav", 2000, "a screen slides in"},
-        {"wav/slipgo.wav", 2000, "a screen slides out"},
-        {"wav/outcard.wav", 1500, "cards are dealt"},
-        {"wav/down.wav", 1500, "a card lands"},
-        {"wav/dropright.wav", 1500, "a right answer lands"},
-        {"wav/dropwrong.wav", 1500, "a wrong answer lands"},
-        {"wav/return.wav", 1500, "a piece goes back"},
-        {"wav/wrong.wav", 1500, "wrong"},
-        {"wav/rebound1.wav", 1500, "a card bounces off a side wall"},
-        {"wav/rebound2.wav", 1500, "a card bounces off the floor or ceiling"},
-        {"wav/add.wav", 1500, "blocks are added"},
-        {"wav/select.wav", 1500, "a block is selected"},
-        {"wav/clear.wav", 1500, "blocks are eliminated"},
-        {"wav/clear2.wav", 1500, "a big elimination"},
-        {"wav/win.wav", 1500, "a game is won"},
-        {"wav/exp_ready.wav", 1500, "an expression is complete"},
-        {"wav/error.wav", 1500, "not allowed"},
-        {"wav/hover.wav", 1500, "the pointer enters a button"},
-        {"wav/hit1.wav", 1500, "a block lands"},
-        {"wav/hit2.wav", 1500, "a block lands (second tone)"},
-        {"wav/voice/good.wav", 1500, "voice: 好"},
-        {"wav/voice/goodjob.wav", 1500, "voice: 做得好"},
-        {"wav/voice/verygood.wav", 1500, "voice: 非常好"},
-        {"wav/voice/great.wav", 1500, "voice: 太棒了"},
-        {"wav/voice/excellent.wav", 1500, "voice: 优秀"},
-        {"wav/voice/zhenbang.wav", 1500, "voice: 真棒"},
-        {"wav/voice/comeon.wav", 1500, "voice: 再来"},
-        {"wav/voice/jiayou.wav", 1500, "voice: 加油"},
-        {"wav/voice/oh.wav", 1500, "voice: 哦"},
-        {"wav/voice/zuocuola.wav", 1500, "voice: 做错了"},
+#define TALLIX_SOUND(name, path, maxMs, role) {Sound::name, path, maxMs, role},
+#include "catalogue/Sounds.def"
+#undef TALLIX_SOUND
     };
     return sounds;
+}
+
+const char* SoundPath(Sound sound)
+{
+    return SoundCatalogue()[static_cast<std::size_t>(sound)].path;
 }
 
 const std::vector<FontSubstitute>& FontSubstitutes()

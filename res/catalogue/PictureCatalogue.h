@@ -4,6 +4,8 @@
 // takes from its media. The resource generator draws exactly these pictures, the library
 // bundle holds exactly these files, and the platform layer loads them by id through this table.
 
+#include "catalogue/MediaNames.h"
+
 #include <string>
 #include <vector>
 
@@ -67,11 +69,13 @@ const std::vector<int>& IconSizes();
 // A sound file below the program's folder (e.g. "wav/down.wav", "wav/voice/good.wav") and the
 // longest it may play.
 struct SoundInfo {
+    Sound sound;
     const char* path;
     int maxMs;
     const char* role;
 };
 
+// Every sound, in the order of the Sound names.
 const std::vector<SoundInfo>& SoundCatalogue();
 
 // Font faces named by the screens and the installed family that stands in for each

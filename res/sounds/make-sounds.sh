@@ -2,14 +2,18 @@
 # Makes the program's sound folder: OUTDIR/wav/*.wav (effects synthesised with sox) and
 # OUTDIR/wav/voice/*.wav (short Mandarin praise and encouragement spoken by espeak-ng).
 # Every file is mono 16-bit PCM at 22050 Hz, peaks normalised to -3 dBFS, with soft edges.
+# TABLE is the program's sound table: the script fails unless it made exactly the files it names.
 set -eu
 
-out=${1:?usage: make-sounds.sh OUTDIR}
+out=${1:?usage: make-sounds.sh OUTDIR TABLE}
+table=${2:?usage: make-sounds.sh OUTDIR TABLE}
 wav="$out/wav"
 voice="$wav/voice"
 mkdir -p "$wav" "$voice"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+made="$tmp/made.txt"
+: >"$made"
 
 RATE=22050
 S="sox -q -n -r $RATE -b 16 -c 1"
@@ -27,6 +31,7 @@ finish() {
     rms=$(sox "$tmp/fin.wav" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }')
     down=$(awk "BEGIN { g = 20 * log(0.16 / $rms) / log(10); print (g < 0 ? g : 0) }")
     sox -q "$tmp/fin.wav" "$2" gain "$down"
+    echo "${2#"$out"/}" >>"$made"
 }
 
 # tone FILE SECONDS TYPE FREQ [effects...]: one synthesised note.
@@ -185,3 +190,12 @@ say comeon "再来！"
 say jiayou "加油！"
 say oh "哦"
 say zuocuola "做错了"
+
+# ---- the table and the files made must agree ----
+sed -n 's/^TALLIX_SOUND([^"]*"\(wav\/[^"]*\.wav\)".*/\1/p' "$table" | sort >"$tmp/wanted.txt"
+sort "$made" >"$tmp/made-sorted.txt"
+if ! cmp -s "$tmp/wanted.txt" "$tmp/made-sorted.txt"; then
+    echo "make-sounds.sh: the sounds made differ from the sound table $table:" >&2
+    diff "$tmp/wanted.txt" "$tmp/made-sorted.txt" >&2 || true
+    exit 1
+fi

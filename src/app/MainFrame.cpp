@@ -28,9 +28,6 @@ namespace {
 constexpr int kMinimiseButton = 1000;
 constexpr int kCloseButton = 1001;
 constexpr int kToggleButton = 1002;
-constexpr int kCaptionMask = 1173;
-constexpr int kTitleStrip = 1246;
-constexpr int kTile = 1053;
 constexpr int kCommandMinimise = 32;
 constexpr int kCommandRestore = 48;
 constexpr int kCommandMaximise = 64;
@@ -105,18 +102,21 @@ MainFrame::MainFrame(ShellServices& services)
     {
         int id;
         QRect units;
-        int normal, pressed, hover;
+        Picture normal, pressed, hover;
         SkinButton** slot;
         void (MainFrame::*command)();
     } captions[] = {
-        {kMinimiseButton, QRect(546, 7, 38, 21), 1101, 1102, 1103, &m_minimise, &MainFrame::Minimise},
-        {kToggleButton, QRect(583, 7, 39, 21), 1244, 1245, 1243, &m_toggle, &MainFrame::ToggleSize},
-        {kCloseButton, QRect(622, 7, 39, 21), 1057, 1058, 1059, &m_close, &MainFrame::CloseCommand},
+        {kMinimiseButton, QRect(546, 7, 38, 21), Picture::MinimiseButton, Picture::MinimiseButtonPressed,
+         Picture::MinimiseButtonHover, &m_minimise, &MainFrame::Minimise},
+        {kToggleButton, QRect(583, 7, 39, 21), Picture::SizeToggleButton, Picture::SizeToggleButtonPressed,
+         Picture::SizeToggleButtonHover, &m_toggle, &MainFrame::ToggleSize},
+        {kCloseButton, QRect(622, 7, 39, 21), Picture::CloseButton, Picture::CloseButtonPressed,
+         Picture::CloseButtonHover, &m_close, &MainFrame::CloseCommand},
     };
     for (const auto& c : captions) {
         auto* button = new SkinButton(c.id, this);
         button->setGeometry(DialogUnitsToPixels(c.units));
-        button->ApplyButtonSkin(c.normal, c.pressed, c.hover, 0, kCaptionMask);
+        button->ApplyButtonSkin(c.normal, c.pressed, c.hover, Picture::None, Picture::CaptionButtonMask);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &SkinButton::clicked, this, c.command);
         *c.slot = button;
@@ -320,11 +320,11 @@ void MainFrame::RebuildBackground()
     QPainter painter(&m_background);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (qAbs(Program().windowMode) == kWindowed) {
-        const QImage strip = LoadResourcePicture(kTitleStrip);
+        const QImage strip = LoadResourcePicture(Picture::TitleStrip);
         if (!strip.isNull())
             painter.drawImage(QPoint(0, 0), strip, QRect(0, 0, 981, 28));
     } else {
-        const QImage tile = LoadResourcePicture(kTile);
+        const QImage tile = LoadResourcePicture(Picture::FrameTile);
         if (!tile.isNull() && cw >= 0) {
             for (int x = 0; x <= cw; x += 100) {
                 for (int y = 0; y <= ch; y += 100)

@@ -5,11 +5,17 @@ namespace tallix::shell {
 const std::vector<MenuEntry>& MenuEntries()
 {
     static const std::vector<MenuEntry> entries = {
-        {kModeVerticalDrill, 1008, 115, 1228, 1229, 1227, 1230, u"竖式运算"},
-        {kModeMixedDrill, 1002, 159, 1086, 1087, 1088, 1082, u"四则混合运算"},
-        {kModeCardGame, 1003, 203, 1089, 1090, 1091, 1083, u"巧算24点"},
-        {kModeChainGame, 1009, 247, 1237, 1238, 1236, 1239, u"乘法接龙"},
-        {kModeBlockGame, 1005, 291, 1092, 1093, 1094, 1081, u"等式消除"},
+        {kModeVerticalDrill, 1008, 115, Picture::VerticalDrillMenuButton,
+         Picture::VerticalDrillMenuButtonPressed, Picture::VerticalDrillMenuButtonHover,
+         Picture::VerticalDrillPreview, u"竖式运算"},
+        {kModeMixedDrill, 1002, 159, Picture::MixedDrillMenuButton, Picture::MixedDrillMenuButtonPressed,
+         Picture::MixedDrillMenuButtonHover, Picture::MixedDrillPreview, u"四则混合运算"},
+        {kModeCardGame, 1003, 203, Picture::CardGameMenuButton, Picture::CardGameMenuButtonPressed,
+         Picture::CardGameMenuButtonHover, Picture::CardGamePreview, u"巧算24点"},
+        {kModeChainGame, 1009, 247, Picture::ChainGameMenuButton, Picture::ChainGameMenuButtonPressed,
+         Picture::ChainGameMenuButtonHover, Picture::ChainGamePreview, u"乘法接龙"},
+        {kModeBlockGame, 1005, 291, Picture::BlockGameMenuButton, Picture::BlockGameMenuButtonPressed,
+         Picture::BlockGameMenuButtonHover, Picture::BlockGamePreview, u"等式消除"},
     };
     return entries;
 }

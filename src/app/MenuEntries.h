@@ -18,10 +18,10 @@ struct MenuEntry
     int mode;
     int menuButton;
     int menuButtonY; // dialog units of the menu template, x is 7 for all
-    int skinNormal;
-    int skinPressed;
-    int skinHover;
-    int preview;
+    Picture skinNormal;
+    Picture skinPressed;
+    Picture skinHover;
+    Picture preview;
     const char16_t* title; // the mode's Chinese name
 };
 

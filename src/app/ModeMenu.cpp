@@ -24,8 +24,6 @@ namespace tallix::shell {
 
 namespace {
 
-constexpr int kBasePicture = 1084;
-constexpr int kButtonMask = 1085;
 constexpr int kMixedDrillButton = 1002;
 const QColor kPaper(0xFF, 0xF8, 0xE7);
 
@@ -33,7 +31,7 @@ struct MenuButton
 {
     int id;
     int y; // dialog units
-    int normal, pressed, hover, preview;
+    Picture normal, pressed, hover, preview;
 };
 
 std::vector<MenuButton> MenuButtons()
@@ -41,17 +39,18 @@ std::vector<MenuButton> MenuButtons()
     std::vector<MenuButton> buttons;
     for (const MenuEntry& m : MenuEntries())
         buttons.push_back({m.menuButton, m.menuButtonY, m.skinNormal, m.skinPressed, m.skinHover, m.preview});
-    buttons.push_back({kHelpButton, 335, 1095, 1096, 1097, 1249});
+    buttons.push_back({kHelpButton, 335, Picture::HelpMenuButton, Picture::HelpMenuButtonPressed,
+                       Picture::HelpMenuButtonHover, Picture::HelpPreview});
     return buttons;
 }
 
-int PreviewOf(int button)
+Picture PreviewOf(int button)
 {
     for (const MenuButton& b : MenuButtons()) {
         if (b.id == button)
             return b.preview;
     }
-    return 0;
+    return Picture::None;
 }
 
 } // namespace
@@ -62,8 +61,8 @@ ModeMenu::ModeMenu(MainFrame& frame, ShellServices& services)
     for (const MenuButton& b : MenuButtons()) {
         auto* button = new SkinButton(b.id, this);
         button->setGeometry(DialogUnitsToPixels(QRect(7, b.y, 126, 35)));
-        button->ApplyButtonSkin(b.normal, b.pressed, b.hover, 0, kButtonMask);
-        button->setCursor(LoadCursor(kCursorPointingHand));
+        button->ApplyButtonSkin(b.normal, b.pressed, b.hover, Picture::None, Picture::MenuButtonMask);
+        button->setCursor(LoadCursor(Cursor::PointingHand));
         connect(button, &SkinButton::clicked, this, [this, id = b.id] { OnButtonClicked(id); });
         connect(button, &SkinButton::Hovered, this, &ModeMenu::SetHovered);
         m_buttons.insert(b.id, button);
@@ -85,7 +84,7 @@ void ModeMenu::Compose()
 {
     // The base picture is decoded once; putting it back is a copy, so following the pointer stays quick.
     if (m_base.isNull())
-        m_base = LoadResourcePicture(kBasePicture);
+        m_base = LoadResourcePicture(Picture::MenuBase);
     LoadCanvas(m_base, kPaper);
     m_preview = LoadResourcePicture(PreviewOf(m_hovered));
     const QRect area = Program().menuPreviewRect;
@@ -137,7 +136,7 @@ void ModeMenu::Launch(int mode)
         return;
     if (QTimer* timer = m_launchTimers.value(mode, nullptr))
         timer->stop();
-    m_services.sounds.Play(QStringLiteral("wav/slipcome.wav"));
+    m_services.sounds.Play(Sound::SlideIn);
     EnableModeButton(mode, false);
 
     ModeScreen* screen = m_services.modes.Construct(mode, m_frame);

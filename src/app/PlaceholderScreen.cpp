@@ -15,30 +15,30 @@ namespace tallix::shell {
 namespace {
 
 const ScreenInfo kPlaceholderInfos[] = {
-    {kModeVerticalDrill,
-     "VerticalDrillScreen",
-     Side::Left,
-     kEasingA,
-     Side::Left,
-     kEasingA,
-     2,
-     1095,
-     QRect(537, 400, 71, 18),
-     {1151, 1152, 1153, 0, 1061},
-     1149,
-     u"竖式运算"},
-    {kModeChainGame,
-     "ChainScreen",
-     Side::Bottom,
-     EasingB(10, 210),
-     Side::Bottom,
-     EasingB(10, 210),
-     -1,
-     1140,
-     QRect(10, 399, 71, 18),
-     {1073, 1074, 1075, 0, 1061},
-     1232,
-     u"乘法接龙"},
+    {.mode = kModeVerticalDrill,
+     .screenClass = "VerticalDrillScreen",
+     .enterFrom = Side::Left,
+     .inEasing = kEasingA,
+     .leaveToward = Side::Left,
+     .outEasing = kEasingA,
+     .timerStoppedOnBack = 2,
+     .backButton = 1095,
+     .backButtonUnits = QRect(537, 400, 71, 18),
+     .backSkin = kDrillBackSkin,
+     .background = Picture::VerticalDrillBackground,
+     .title = u"竖式运算"},
+    {.mode = kModeChainGame,
+     .screenClass = "ChainScreen",
+     .enterFrom = Side::Bottom,
+     .inEasing = EasingB(10, 210),
+     .leaveToward = Side::Bottom,
+     .outEasing = EasingB(10, 210),
+     .timerStoppedOnBack = -1,
+     .backButton = 1140,
+     .backButtonUnits = QRect(10, 399, 71, 18),
+     .backSkin = kGameBackSkin,
+     .background = Picture::ChainBackground,
+     .title = u"乘法接龙"},
 };
 
 } // namespace
@@ -74,7 +74,7 @@ void PlaceholderScreen::Initialise()
     painter.end();
 
     m_back = AddBackButton();
-    m_back->setCursor(LoadCursor(kCursorPointingHand));
+    m_back->setCursor(LoadCursor(Cursor::PointingHand));
 }
 
 } // namespace tallix::shell

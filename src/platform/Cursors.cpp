@@ -8,6 +8,11 @@
 
 namespace tallix::platform {
 
+QCursor LoadCursor(Cursor cursor)
+{
+    return LoadCursor(static_cast<int>(cursor));
+}
+
 QCursor LoadCursor(int id)
 {
     static QHash<int, QCursor> cache;

@@ -28,6 +28,11 @@ QImage LoadResourcePicture(int id)
     return picture;
 }
 
+QImage LoadResourcePicture(Picture picture)
+{
+    return LoadResourcePicture(PictureId(picture));
+}
+
 void PremultiplyAlpha(QImage& picture)
 {
     if (picture.isNull() || !picture.hasAlphaChannel())

@@ -3,6 +3,8 @@
 // Pictures of the media library by numeric id, and the few ways the screens draw them.
 // A missing picture is silent: loading gives a null image and drawing a null image draws nothing.
 
+#include "catalogue/MediaNames.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -16,6 +18,7 @@ namespace tallix::platform {
 // PNG pictures come back with their alpha premultiplied exactly as PremultiplyAlpha does it, in
 // QImage::Format_ARGB32_Premultiplied. Unknown or missing ids give a null image.
 QImage LoadResourcePicture(int id);
+QImage LoadResourcePicture(Picture picture);
 
 // Turns straight alpha into premultiplied alpha: every colour channel c of a pixel with alpha a
 // becomes floor(c * a / 255); alpha stays. The result is Format_ARGB32_Premultiplied (Qt's own

@@ -44,6 +44,13 @@ void SkinButton::ApplyButtonSkin(int normal, int pressed, int hover, int disable
                     disabled == 0 ? normalPicture : LoadResourcePicture(disabled), LoadResourcePicture(mask));
 }
 
+void SkinButton::ApplyButtonSkin(Picture normal, Picture pressed, Picture hover, Picture disabled,
+                                 Picture mask)
+{
+    ApplyButtonSkin(PictureId(normal), PictureId(pressed), PictureId(hover), PictureId(disabled),
+                    PictureId(mask));
+}
+
 void SkinButton::ApplyButtonSkin(const QImage& normal, const QImage& pressed, const QImage& hover,
                                  const QImage& disabled, const QImage& mask)
 {

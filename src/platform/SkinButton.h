@@ -3,6 +3,8 @@
 // A push button drawn entirely from pictures: normal, pressed, hover and disabled pictures, and a
 // mask whose non-white pixels form the button's shape. Clicks are ordinary button clicks.
 
+#include "catalogue/MediaNames.h"
+
 #include <QAbstractButton>
 #include <QImage>
 
@@ -21,6 +23,8 @@ public:
     // button to the mask's pixels that are not pure white and gives it the mask's size, keeping
     // its position. A missing mask leaves shape and size alone; missing pictures draw nothing.
     void ApplyButtonSkin(int normal, int pressed, int hover, int disabled, int mask);
+    // Picture::None as the disabled face reuses the normal face.
+    void ApplyButtonSkin(Picture normal, Picture pressed, Picture hover, Picture disabled, Picture mask);
     // The same with pictures at hand.
     void ApplyButtonSkin(const QImage& normal, const QImage& pressed, const QImage& hover,
                          const QImage& disabled, const QImage& mask);

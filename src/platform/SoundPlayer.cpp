@@ -26,6 +26,11 @@ QString SoundPlayer::ResolvePath(const QString& name)
     return MediaLibrary::DataPath(Normalise(name));
 }
 
+void SoundPlayer::Play(Sound sound)
+{
+    Play(QString::fromUtf8(SoundPath(sound)));
+}
+
 void SoundPlayer::Play(const QString& name)
 {
     const QString relative = Normalise(name);

@@ -3,6 +3,8 @@
 // Plays the program's WAV files: asynchronously, a new sound cutting off the one playing, silent
 // when the file or the audio device is missing. Nothing ever waits for a sound to end.
 
+#include "catalogue/MediaNames.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -23,6 +25,8 @@ public:
     // `name` is relative to the program's data folder; the Windows form ".\wav\down.wav" and the
     // plain form "wav/down.wav" are the same file.
     void Play(const QString& name);
+    // A sound of the catalogue.
+    void Play(Sound sound);
 
     // The file `name` refers to.
     static QString ResolvePath(const QString& name);

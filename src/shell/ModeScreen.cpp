@@ -39,7 +39,7 @@ void ModeScreen::Cancel()
     if (m_info.timerStoppedOnBack >= 0)
         StopScreenTimer(m_info.timerStoppedOnBack);
     OnCancel();
-    PlaySound(QStringLiteral("wav/slipgo.wav"));
+    PlaySound(Sound::SlideOut);
     m_host.SlideOut(*this);
     m_host.ScreenClosed(*this);
     // Destroying the window releases the screen's drawing resources with it.
@@ -116,6 +116,11 @@ SkinButton* ModeScreen::AddBackButton()
     SkinButton* back = AddSkinButton(m_info.backButton, m_info.backButtonUnits, m_info.backSkin);
     connect(back, &SkinButton::clicked, this, &ModeScreen::BackToMenu);
     return back;
+}
+
+void ModeScreen::PlaySound(Sound sound)
+{
+    Sounds().Play(sound);
 }
 
 void ModeScreen::PlaySound(const QString& name)

@@ -84,6 +84,7 @@ protected:
     platform::PauseHelper& Pauser() const { return m_host.Pauser(); }
     RandomSource& Random() const { return m_host.Random(); }
     void PlaySound(const QString& name);
+    void PlaySound(Sound sound);
 
     void timerEvent(QTimerEvent* event) override;
 

@@ -4,6 +4,8 @@
 // from and out toward with their easings, the timer the back operation stops, its back button and
 // its background picture. Each screen class declares its own.
 
+#include "catalogue/MediaNames.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -42,8 +44,30 @@ constexpr Easing EasingB(int t0, int t)
     return Easing{false, t0, t};
 }
 
-// A skinned button's five pictures: normal, pressed, hover, disabled (0 for the normal one), mask.
-using ButtonSkin = std::array<int, 5>;
+// A skinned button's five pictures: normal, pressed, hover, disabled (None for the normal one), mask.
+using ButtonSkin = std::array<Picture, 5>;
+
+// The skin of a button whose disabled face is its normal face.
+constexpr ButtonSkin Skin(Picture normal, Picture pressed, Picture hover, Picture mask)
+{
+    return {normal, pressed, hover, Picture::None, mask};
+}
+// The skin of a button family whose pressed and hover faces follow the normal face.
+constexpr ButtonSkin Skin(Picture normal, Picture mask)
+{
+    return Skin(normal, PictureAfter(normal, 1), PictureAfter(normal, 2), mask);
+}
+
+// The back buttons' skins: the drills', the card game's, and the block and chain games'.
+inline constexpr ButtonSkin kDrillBackSkin = {Picture::DrillBackButton, Picture::DrillBackButtonPressed,
+                                              Picture::DrillBackButtonHover, Picture::None,
+                                              Picture::ScreenButtonMask};
+inline constexpr ButtonSkin kCardBackSkin = {Picture::CardBackButton, Picture::CardBackButtonPressed,
+                                             Picture::CardBackButtonHover, Picture::None,
+                                             Picture::ScreenButtonMask};
+inline constexpr ButtonSkin kGameBackSkin = {Picture::GameBackButton, Picture::GameBackButtonPressed,
+                                             Picture::GameBackButtonHover, Picture::None,
+                                             Picture::ScreenButtonMask};
 
 struct ScreenInfo
 {
@@ -58,7 +82,7 @@ struct ScreenInfo
     int backButton;
     QRect backButtonUnits;
     ButtonSkin backSkin;
-    int background;        // the screen's background picture
+    Picture background;    // the screen's background picture
     const char16_t* title; // the mode's Chinese name
 };
 

@@ -63,21 +63,29 @@ struct ButtonPlace
 std::vector<ButtonPlace> FixedButtons()
 {
     std::vector<ButtonPlace> buttons = {
-        {MixedDrillScreen::kShowAnswerId, QRect(164, 407, 71, 18), {1160, 1161, 1162, 0, kButtonMask}},
-        {MixedDrillScreen::kStartId, QRect(246, 407, 71, 18), {1154, 1155, 1156, 0, kButtonMask}},
-        {MixedDrillScreen::kSettingsId, QRect(395, 407, 71, 18), {1157, 1158, 1159, 0, kButtonMask}},
-        {MixedDrillScreen::kSubmitId, QRect(524, 376, 113, 24), {1169, 1170, 1171, 0, 1172}},
-        {MixedDrillScreen::kKeyZeroId, QRect(541, 333, 51, 25), {1104, 1105, 1106, 0, 1147}},
-        {MixedDrillScreen::kKeyPointId, QRect(593, 333, 25, 25), {1143, 1144, 1145, 0, 1135}},
-        {MixedDrillScreen::kBackspaceKeyId, QRect(541, 225, 38, 25), {1137, 1138, 1139, 0, 1148}},
-        {MixedDrillScreen::kClearKeyId, QRect(580, 225, 38, 25), {1140, 1141, 1142, 0, 1148}},
+        {MixedDrillScreen::kShowAnswerId, QRect(164, 407, 71, 18),
+         shell::Skin(Picture::ShowAnswerButton, Picture::ScreenButtonMask)},
+        {MixedDrillScreen::kStartId, QRect(246, 407, 71, 18),
+         shell::Skin(Picture::StartButton, Picture::ScreenButtonMask)},
+        {MixedDrillScreen::kSettingsId, QRect(395, 407, 71, 18),
+         shell::Skin(Picture::SettingsButton, Picture::ScreenButtonMask)},
+        {MixedDrillScreen::kSubmitId, QRect(524, 376, 113, 24),
+         shell::Skin(Picture::SubmitButton, Picture::SubmitButtonMask)},
+        {MixedDrillScreen::kKeyZeroId, QRect(541, 333, 51, 25),
+         shell::Skin(Picture::MixedKeyZero, Picture::MixedKeyZeroMask)},
+        {MixedDrillScreen::kKeyPointId, QRect(593, 333, 25, 25),
+         shell::Skin(Picture::MixedKeyPoint, Picture::MixedKeySquareMask)},
+        {MixedDrillScreen::kBackspaceKeyId, QRect(541, 225, 38, 25),
+         shell::Skin(Picture::MixedKeyBackspace, Picture::MixedKeyWideMask)},
+        {MixedDrillScreen::kClearKeyId, QRect(580, 225, 38, 25),
+         shell::Skin(Picture::MixedKeyClear, Picture::MixedKeyWideMask)},
     };
     // Keys 1..9 in three rows, 1 2 3 at the bottom.
     for (int digit = 1; digit <= 9; ++digit) {
-        const int first = 1107 + 3 * (digit - 1);
+        const Picture first = PictureAfter(Picture::MixedKeyOne, 3 * (digit - 1));
         buttons.push_back({MixedDrillScreen::kKeyOneId + digit - 1,
                            QRect(541 + 26 * ((digit - 1) % 3), 309 - 24 * ((digit - 1) / 3), 25, 25),
-                           {first, first + 1, first + 2, 0, 1135}});
+                           shell::Skin(first, Picture::MixedKeySquareMask)});
     }
     return buttons;
 }
@@ -124,18 +132,18 @@ QString TwoDigits(int value)
 
 } // namespace
 
-const shell::ScreenInfo MixedDrillScreen::kScreenInfo = {shell::kModeMixedDrill,
-                                                         "MixedDrillScreen",
-                                                         shell::Side::Top,
-                                                         shell::EasingB(15, 231),
-                                                         shell::Side::Top,
-                                                         shell::EasingB(10, 210),
-                                                         2,
-                                                         1023,
-                                                         QRect(18, 407, 71, 18),
-                                                         {1151, 1152, 1153, 0, 1061},
-                                                         1150,
-                                                         u"四则混合运算"};
+const shell::ScreenInfo MixedDrillScreen::kScreenInfo{.mode = shell::kModeMixedDrill,
+                                                      .screenClass = "MixedDrillScreen",
+                                                      .enterFrom = shell::Side::Top,
+                                                      .inEasing = shell::EasingB(15, 231),
+                                                      .leaveToward = shell::Side::Top,
+                                                      .outEasing = shell::EasingB(10, 210),
+                                                      .timerStoppedOnBack = 2,
+                                                      .backButton = 1023,
+                                                      .backButtonUnits = QRect(18, 407, 71, 18),
+                                                      .backSkin = shell::kDrillBackSkin,
+                                                      .background = Picture::MixedDrillBackground,
+                                                      .title = u"四则混合运算"};
 
 MixedDrillScreen::MixedDrillScreen(shell::ScreenHost& host) : ModeScreen(host, kScreenInfo) {}
 

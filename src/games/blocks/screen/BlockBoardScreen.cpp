@@ -68,18 +68,18 @@ private:
     BlockBoardScreen& m_screen;
 };
 
-const shell::ScreenInfo BlockBoardScreen::kScreenInfo = {shell::kModeBlockGame,
-                                                         "BlockBoardScreen",
-                                                         shell::Side::Left,
-                                                         shell::kEasingA,
-                                                         shell::Side::Left,
-                                                         shell::kEasingA,
-                                                         1,
-                                                         1068,
-                                                         QRect(10, 399, 71, 18),
-                                                         {1073, 1074, 1075, 0, 1061},
-                                                         1071,
-                                                         u"等式消除"};
+const shell::ScreenInfo BlockBoardScreen::kScreenInfo{.mode = shell::kModeBlockGame,
+                                                      .screenClass = "BlockBoardScreen",
+                                                      .enterFrom = shell::Side::Left,
+                                                      .inEasing = shell::kEasingA,
+                                                      .leaveToward = shell::Side::Left,
+                                                      .outEasing = shell::kEasingA,
+                                                      .timerStoppedOnBack = 1,
+                                                      .backButton = 1068,
+                                                      .backButtonUnits = QRect(10, 399, 71, 18),
+                                                      .backSkin = shell::kGameBackSkin,
+                                                      .background = Picture::BlockBoardBackground,
+                                                      .title = u"等式消除"};
 
 BlockBoardScreen::BlockBoardScreen(shell::ScreenHost& host)
     : ModeScreen(host, kScreenInfo), m_listener(std::make_unique<Listener>(*this)),
@@ -100,12 +100,14 @@ void BlockBoardScreen::Initialise()
     setContextMenuPolicy(Qt::PreventContextMenu);
 
     static const ButtonLayout kButtons[] = {
-        {kBackButton, QRect(10, 399, 71, 18), {1073, 1074, 1075, 0, 1061}},
-        {kNewGameButton, QRect(114, 399, 71, 18), {1076, 1077, 1078, 0, 1061}},
-        {kAddBlocksButton, QRect(218, 399, 71, 18), {1079, 1080, 1072, 0, 1061}},
-        {kHintButton, QRect(322, 399, 71, 18), {1233, 1234, 1235, 0, 1061}},
+        {kBackButton, QRect(10, 399, 71, 18), shell::kGameBackSkin},
+        {kNewGameButton, QRect(114, 399, 71, 18), shell::Skin(Picture::GameNewGameButton, Picture::ScreenButtonMask)},
+        {kAddBlocksButton, QRect(218, 399, 71, 18),
+         shell::Skin(Picture::AddBlocksButton, Picture::AddBlocksButtonPressed, Picture::AddBlocksButtonHover,
+                     Picture::ScreenButtonMask)},
+        {kHintButton, QRect(322, 399, 71, 18), shell::Skin(Picture::HintButton, Picture::ScreenButtonMask)},
     };
-    const QCursor hand = LoadCursor(kCursorPointingHand);
+    const QCursor hand = LoadCursor(Cursor::PointingHand);
     for (const ButtonLayout& layout : kButtons) {
         SkinButton* button = AddSkinButton(layout.id, layout.units, layout.skin);
         button->setCursor(hand);

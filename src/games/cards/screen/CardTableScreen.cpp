@@ -97,10 +97,13 @@ struct ButtonLayout
     shell::ButtonSkin skin;
 };
 const ButtonLayout kButtonLayouts[4] = {
-    {CardTableScreen::kBackId, QRect(41, 406, 77, 21), {1062, 1063, 1064, 0, 1061}},
-    {CardTableScreen::kNewGameId, QRect(290, 406, 77, 21), {1065, 1066, 1067, 0, 1061}},
-    {CardTableScreen::kClaimId, QRect(519, 406, 77, 21), {1068, 1069, 1070, 0, 1061}},
-    {CardTableScreen::kDemonstrateId, QRect(519, 361, 77, 21), {1233, 1234, 1235, 0, 1061}},
+    {CardTableScreen::kBackId, QRect(41, 406, 77, 21), shell::kCardBackSkin},
+    {CardTableScreen::kNewGameId, QRect(290, 406, 77, 21),
+     shell::Skin(Picture::CardNewGameButton, Picture::ScreenButtonMask)},
+    {CardTableScreen::kClaimId, QRect(519, 406, 77, 21),
+     shell::Skin(Picture::NoSolutionButton, Picture::ScreenButtonMask)},
+    {CardTableScreen::kDemonstrateId, QRect(519, 361, 77, 21),
+     shell::Skin(Picture::HintButton, Picture::ScreenButtonMask)},
 };
 
 constexpr int kBackgroundPicture = 1060;
@@ -112,18 +115,18 @@ constexpr int kSmallWrongMark = 1178;
 
 } // namespace
 
-const shell::ScreenInfo CardTableScreen::kScreenInfo = {shell::kModeCardGame,
-                                                        "CardTableScreen",
-                                                        shell::Side::Right,
-                                                        shell::kEasingA,
-                                                        shell::Side::Right,
-                                                        shell::kEasingA,
-                                                        1,
-                                                        1060,
-                                                        QRect(41, 406, 77, 21),
-                                                        {1062, 1063, 1064, 0, 1061},
-                                                        1060,
-                                                        u"巧算24点"};
+const shell::ScreenInfo CardTableScreen::kScreenInfo{.mode = shell::kModeCardGame,
+                                                     .screenClass = "CardTableScreen",
+                                                     .enterFrom = shell::Side::Right,
+                                                     .inEasing = shell::kEasingA,
+                                                     .leaveToward = shell::Side::Right,
+                                                     .outEasing = shell::kEasingA,
+                                                     .timerStoppedOnBack = 1,
+                                                     .backButton = 1060,
+                                                     .backButtonUnits = QRect(41, 406, 77, 21),
+                                                     .backSkin = shell::kCardBackSkin,
+                                                     .background = Picture::CardTableBackground,
+                                                     .title = u"巧算24点"};
 
 CardTableScreen::CardTableScreen(shell::ScreenHost& host)
     : ModeScreen(host, kScreenInfo), m_table(host.Random(), this)
