@@ -27,9 +27,6 @@ using namespace tallix::shell;
 
 namespace tallix::mixed {
 
-const QString MixedDrillScreen::kReady = QStringLiteral("开始");
-const QString MixedDrillScreen::kRunning = QStringLiteral("结束");
-const QString MixedDrillScreen::kFinished = QStringLiteral("再做一遍");
 const QRect MixedDrillScreen::kExerciseArea = QRect(QPoint(30, 275), QPoint(779, 599));
 const QRect MixedDrillScreen::kStatisticsArea = QRect(QPoint(30, 120), QPoint(249, 239));
 
@@ -48,10 +45,11 @@ const QString kStatusShown = QStringLiteral("-2");
 const QString kMarkRight = QStringLiteral("√");
 const QString kMarkWrong = QStringLiteral("×");
 
-const char* const kPraise[6] = {"wav/voice/good.wav",  "wav/voice/goodjob.wav",   "wav/voice/verygood.wav",
-                                "wav/voice/great.wav", "wav/voice/excellent.wav", "wav/voice/zhenbang.wav"};
-const char* const kEncouragement[4] = {"wav/voice/comeon.wav", "wav/voice/jiayou.wav", "wav/voice/oh.wav",
-                                       "wav/voice/zuocuola.wav"};
+const char* const kPraise[MixedDrillSession::kPraiseVoices] = {
+    "wav/voice/good.wav",  "wav/voice/goodjob.wav",   "wav/voice/verygood.wav",
+    "wav/voice/great.wav", "wav/voice/excellent.wav", "wav/voice/zhenbang.wav"};
+const char* const kEncouragement[MixedDrillSession::kEncouragementVoices] = {
+    "wav/voice/comeon.wav", "wav/voice/jiayou.wav", "wav/voice/oh.wav", "wav/voice/zuocuola.wav"};
 
 struct ButtonPlace
 {
@@ -125,6 +123,34 @@ const std::vector<QPoint>& CrossDots()
     return dots;
 }
 
+QString StatusText(RowStatus status)
+{
+    switch (status) {
+    case RowStatus::Solved:
+        return kStatusRight;
+    case RowStatus::Wrong:
+        return kStatusWrong;
+    case RowStatus::Shown:
+        return kStatusShown;
+    case RowStatus::Open:
+        break;
+    }
+    return QString();
+}
+
+QString MarkText(RowMark mark)
+{
+    switch (mark) {
+    case RowMark::Tick:
+        return kMarkRight;
+    case RowMark::Cross:
+        return kMarkWrong;
+    case RowMark::None:
+        break;
+    }
+    return QString();
+}
+
 QString TwoDigits(int value)
 {
     return value < 10 ? QStringLiteral("0%1").arg(value) : QString::number(value);
@@ -193,7 +219,6 @@ void MixedDrillScreen::Initialise()
     connect(m_buttons.value(kStartId), &SkinButton::clicked, this, &MixedDrillScreen::OnStartEndAgain);
     connect(m_buttons.value(kSettingsId), &SkinButton::clicked, this, &MixedDrillScreen::OnSettings);
     connect(m_buttons.value(kSubmitId), &SkinButton::clicked, this, &MixedDrillScreen::OnSubmit);
-    m_state = kReady;
     m_scorePicture = LoadResourcePicture(kScorePicture);
 
     m_background = LoadResourcePicture(kBackground);
@@ -222,7 +247,6 @@ void MixedDrillScreen::Initialise()
     connect(m_list, &ReportList::SelectedRowChanged, this, &MixedDrillScreen::OnSelectedRowChanged);
     m_list->show();
 
-    m_currentRow = 0;
     LoadMixedDrillSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
     m_settingsLoaded = true;
 
@@ -247,8 +271,6 @@ void MixedDrillScreen::Initialise()
     connect(m_answerBox, &QLineEdit::textChanged, this, &MixedDrillScreen::OnAnswerChanged);
     m_answerBox->show();
 
-    m_elapsed = m_right = m_wrong = 0;
-    m_percent = -1;
     DrawCanvas();
 }
 
@@ -304,11 +326,11 @@ void MixedDrillScreen::DrawCanvas()
     QPainter painter(&Canvas());
     DrawExercise(painter);
     DrawStatistics(painter);
-    if (m_percent != -1) {
+    const int percent = m_session.Percent();
+    if (percent != -1) {
         painter.setFont(m_percentFont);
         painter.setPen(kMarkRed);
-        const QString text =
-            (m_percent >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(m_percent);
+        const QString text = (percent >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(percent);
         painter.drawText(kExerciseArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         if (!m_scorePicture.isNull())
             DrawPicture(painter, QRect(QPoint(30, 355), m_scorePicture.size()), m_scorePicture);
@@ -344,8 +366,8 @@ const QImage& MixedDrillScreen::Glyph(int sizeIndex, QChar c)
 
 void MixedDrillScreen::DrawExercise(QPainter& painter)
 {
-    const bool hasRow = m_currentRow >= 0 && m_currentRow < m_list->RowCount();
-    const QString exercise = hasRow ? Cell(m_currentRow, kExerciseColumn) : QString();
+    const MixedDrillRow* row = m_session.Current();
+    const QString exercise = row != nullptr ? QString::fromStdU16String(row->exercise) : QString();
     m_layout = LayoutMixedExercise(exercise, m_settings.maxDigits);
     const MixedExerciseLayout& layout = m_layout;
     const QPoint glyphOffset(layout.cellWidth, layout.cellHeight / 2);
@@ -359,20 +381,21 @@ void MixedDrillScreen::DrawExercise(QPainter& painter)
         }
     }
 
-    const QString status = hasRow ? Cell(m_currentRow, kStatusColumn) : QString();
+    const RowMark mark = row != nullptr ? MarkOf(row->status) : RowMark::None;
     if (layout.blankIndex >= 0) {
         const QRect& blank = layout.blankArea;
         painter.fillRect(QRect(blank.left(), blank.bottom() - 1, blank.width(), 1), Qt::black);
-        const QString answer = (status == kStatusRight || status == kStatusShown)
-                                   ? Cell(m_currentRow, kPupilColumn)
+        // A row that can no longer be answered keeps its last answer in the blank.
+        const QString answer = row != nullptr && !AwaitsAnswer(row->status)
+                                   ? QString::fromStdU16String(row->pupilAnswer)
                                    : m_answerBox->text();
         painter.setFont(m_exerciseFonts[static_cast<std::size_t>(layout.sizeIndex)]);
         painter.setPen(kAnswerBlue);
         painter.drawText(blank, Qt::AlignCenter | Qt::TextSingleLine, answer);
     }
 
-    if (status == kStatusRight || status == kStatusWrong || status == kStatusShown) {
-        const std::vector<QPoint>& dots = status == kStatusRight ? TickDots() : CrossDots();
+    if (mark != RowMark::None) {
+        const std::vector<QPoint>& dots = mark == RowMark::Tick ? TickDots() : CrossDots();
         for (const QPoint& dot : dots)
             painter.fillRect(QRect(dot, QSize(2, 2)), kMarkRed);
     }
@@ -389,11 +412,12 @@ void MixedDrillScreen::DrawStatistics(QPainter& painter)
     painter.drawText(time, flags, QStringLiteral("时间:"));
     painter.drawText(right, flags, QStringLiteral("答对:"));
     painter.drawText(wrong, flags, QStringLiteral("答错:"));
-    const QString clock =
-        QStringLiteral("      %1:%2").arg(TwoDigits(m_elapsed / 60), TwoDigits(m_elapsed % 60));
+    const int elapsed = m_session.Elapsed();
+    const QString clock = QStringLiteral("      %1:%2").arg(TwoDigits(elapsed / 60), TwoDigits(elapsed % 60));
     DrawDigitalText(painter, time, clock);
-    DrawDigitalText(painter, right, QStringLiteral("      %1/%2").arg(m_right).arg(m_settings.exerciseCount));
-    DrawDigitalText(painter, wrong, QStringLiteral("      %1").arg(m_wrong));
+    DrawDigitalText(painter, right,
+                    QStringLiteral("      %1/%2").arg(m_session.Right()).arg(m_settings.exerciseCount));
+    DrawDigitalText(painter, wrong, QStringLiteral("      %1").arg(m_session.Wrong()));
 }
 
 void MixedDrillScreen::DrawDigitalText(QPainter& painter, const QRect& rect, const QString& text)
@@ -415,14 +439,25 @@ void MixedDrillScreen::DrawDigitalText(QPainter& painter, const QRect& rect, con
 // ---------------------------------------------------------------------------------------------
 // Rows and state
 
-QString MixedDrillScreen::Cell(int row, int column) const
-{
-    return m_list->CellText(row, column);
-}
-
 void MixedDrillScreen::SetCell(int row, int column, const QString& text)
 {
     m_list->SetCellText(row, column, text);
+}
+
+void MixedDrillScreen::ShowRow(int row)
+{
+    if (row < 0 || row >= m_session.RowCount())
+        return;
+    const MixedDrillRow& shown = m_session.Rows()[static_cast<std::size_t>(row)];
+    SetCell(row, kMarkColumn, MarkText(MarkOf(shown.status)));
+    SetCell(row, kPupilColumn, QString::fromStdU16String(shown.pupilAnswer));
+    SetCell(row, kStatusColumn, StatusText(shown.status));
+}
+
+void MixedDrillScreen::ShowAllRows()
+{
+    for (int row = 0; row < m_session.RowCount(); ++row)
+        ShowRow(row);
 }
 
 void MixedDrillScreen::ColourMarks()
@@ -432,16 +467,19 @@ void MixedDrillScreen::ColourMarks()
 
 std::array<int, 3> MixedDrillScreen::StartButtonPictures() const
 {
-    if (m_state == kRunning)
+    switch (m_session.State()) {
+    case mixed::DrillState::Running:
         return {1163, 1164, 1165};
-    if (m_state == kFinished)
+    case mixed::DrillState::Finished:
         return {1166, 1167, 1168};
+    case mixed::DrillState::Ready:
+        break;
+    }
     return {1154, 1155, 1156};
 }
 
-void MixedDrillScreen::SetDrillState(const QString& state)
+void MixedDrillScreen::ShowDrillState()
 {
-    m_state = state;
     const std::array<int, 3> pictures = StartButtonPictures();
     m_buttons.value(kStartId)->ApplyButtonSkin(pictures[0], pictures[1], pictures[2], 0, kButtonMask);
     m_buttons.value(kStartId)->update();
@@ -458,45 +496,47 @@ void MixedDrillScreen::FocusAnswerBox()
 
 void MixedDrillScreen::OnStartEndAgain()
 {
-    if (m_state == kRunning) {
+    switch (m_session.State()) {
+    case mixed::DrillState::Running: {
         StopScreenTimer(kClockTimer);
         m_answerBox->setReadOnly(true);
-        for (int row = 0; row < m_list->RowCount(); ++row) {
-            const QString status = Cell(row, kStatusColumn);
-            if (status.isEmpty() || status == kStatusWrong) {
-                ++m_wrong;
-                SetCell(row, kStatusColumn, kStatusShown);
-                SetCell(row, kMarkColumn, kMarkWrong);
-            }
-        }
+        m_session.End();
+        ShowAllRows();
         ColourMarks();
-        m_answerLabel->setText(Cell(m_currentRow, kAnswerColumn));
-        m_percent = m_right * 100 / m_settings.exerciseCount;
+        const MixedDrillRow* current = m_session.Current();
+        m_answerLabel->setText(current != nullptr ? QString::fromStdU16String(current->answer) : QString());
         Repaint(0);
-        SetDrillState(kFinished);
-    } else if (m_state == kFinished) {
-        for (int row = 0; row < m_list->RowCount(); ++row) {
-            SetCell(row, kMarkColumn, QString());
-            SetCell(row, kPupilColumn, QString());
-            SetCell(row, kStatusColumn, QString());
-        }
+        ShowDrillState();
+        break;
+    }
+    case mixed::DrillState::Finished:
+        m_session.Again();
+        ShowAllRows();
         CommonStart();
-    } else {
-        m_list->RemoveAllRows();
-        if (m_seedOverride)
-            Random().Seed(*m_seedOverride);
-        else
-            Random().SeedWithTime();
-        const std::vector<MixedExercise> set = GenerateMixedExerciseSet(m_settings, Random());
-        for (std::size_t i = 0; i < set.size(); ++i) {
-            const int row = m_list->InsertRow(static_cast<int>(i));
-            m_list->SetCellText(row, kNumberColumn, row + 1);
-            SetCell(row, kExerciseColumn, QString::fromStdU16String(set[i].exercise));
-            SetCell(row, kAnswerColumn, QString::fromStdU16String(set[i].answer));
-        }
-        CommonStart();
+        break;
+    case mixed::DrillState::Ready:
+        StartNewSet();
+        break;
     }
     FocusAnswerBox();
+}
+
+void MixedDrillScreen::StartNewSet()
+{
+    m_list->RemoveAllRows();
+    if (m_seedOverride)
+        Random().Seed(*m_seedOverride);
+    else
+        Random().SeedWithTime();
+    m_session.Start(GenerateMixedExerciseSet(m_settings, Random()));
+    for (int row = 0; row < m_session.RowCount(); ++row) {
+        const MixedDrillRow& exercise = m_session.Rows()[static_cast<std::size_t>(row)];
+        m_list->InsertRow(row);
+        m_list->SetCellText(row, kNumberColumn, row + 1);
+        SetCell(row, kExerciseColumn, QString::fromStdU16String(exercise.exercise));
+        SetCell(row, kAnswerColumn, QString::fromStdU16String(exercise.answer));
+    }
+    CommonStart();
 }
 
 void MixedDrillScreen::CommonStart()
@@ -505,60 +545,50 @@ void MixedDrillScreen::CommonStart()
     // last round, so that the answer box and the label are refreshed for the fresh row.
     m_list->ClearSelectedRow();
     m_list->SelectRow(0);
-    m_elapsed = m_right = m_wrong = 0;
-    m_percent = -1;
     Repaint(0);
-    SetDrillState(kRunning);
+    ShowDrillState();
     m_answerBox->setReadOnly(false);
     StartScreenTimer(kClockTimer, 1000);
 }
 
 void MixedDrillScreen::OnSubmit()
 {
-    if (m_state != kRunning || m_currentRow < 0 || m_currentRow >= m_list->RowCount())
+    const SubmitResult result = m_session.Submit(m_answerBox->text().toStdU16String(), Random());
+    const int row = m_session.CurrentRow();
+    switch (result.outcome) {
+    case SubmitOutcome::Ignored:
         return;
-    const QString text = m_answerBox->text();
-    if (text.isEmpty() || text == Cell(m_currentRow, kPupilColumn))
-        return;
-    const QString status = Cell(m_currentRow, kStatusColumn);
-    if (status == kStatusRight)
-        return;
-    if (status == kStatusShown) {
+    case SubmitOutcome::ShownRowRefused:
         ShowMessageBox(this, QStringLiteral("不能做看过答案的题目！"), QStringLiteral("通告"),
                        MessageIcon::Information);
         return;
-    }
-    SetCell(m_currentRow, kPupilColumn, text);
-    if (text == Cell(m_currentRow, kAnswerColumn)) {
-        PlaySound(QString::fromLatin1(kPraise[Random().NextRandom() % 6]));
-        ++m_right;
-        m_answerLabel->setText(Cell(m_currentRow, kAnswerColumn));
-        SetCell(m_currentRow, kStatusColumn, kStatusRight);
-        SetCell(m_currentRow, kMarkColumn, kMarkRight);
+    case SubmitOutcome::Right:
+        PlaySound(QString::fromLatin1(kPraise[result.voice]));
+        m_answerLabel->setText(QString::fromStdU16String(m_session.Current()->answer));
+        ShowRow(row);
         ColourMarks();
         Repaint(0);
         StartScreenTimer(kAdvanceTimer, 1000);
-    } else {
-        PlaySound(QString::fromLatin1(kEncouragement[Random().NextRandom() % 4]));
-        ++m_wrong;
-        SetCell(m_currentRow, kStatusColumn, kStatusWrong);
-        SetCell(m_currentRow, kMarkColumn, kMarkWrong);
+        break;
+    case SubmitOutcome::Wrong:
+        PlaySound(QString::fromLatin1(kEncouragement[result.voice]));
+        ShowRow(row);
         ColourMarks();
         Repaint(0);
+        break;
     }
     FocusAnswerBox();
 }
 
 void MixedDrillScreen::OnShowAnswer()
 {
-    if (m_state != kRunning || m_currentRow < 0 || m_currentRow >= m_list->RowCount())
+    const ShowAnswerOutcome outcome = m_session.ShowAnswer();
+    if (outcome == ShowAnswerOutcome::Ignored)
         return;
-    if (Cell(m_currentRow, kStatusColumn) != kStatusRight) {
-        ++m_wrong;
-        SetCell(m_currentRow, kStatusColumn, kStatusShown);
-        SetCell(m_currentRow, kMarkColumn, kMarkWrong);
+    if (outcome == ShowAnswerOutcome::Shown) {
+        ShowRow(m_session.CurrentRow());
         ColourMarks();
-        m_answerLabel->setText(Cell(m_currentRow, kAnswerColumn));
+        m_answerLabel->setText(QString::fromStdU16String(m_session.Current()->answer));
         StartScreenTimer(kAdvanceTimer, 1000);
         Repaint(0);
     }
@@ -568,11 +598,8 @@ void MixedDrillScreen::OnShowAnswer()
 void MixedDrillScreen::OnAnswerChanged()
 {
     Repaint(0);
-    if (m_answerBox->text().isEmpty() && m_currentRow >= 0 && m_currentRow < m_list->RowCount() &&
-        Cell(m_currentRow, kStatusColumn) == kStatusWrong) {
-        SetCell(m_currentRow, kPupilColumn, QString());
-        SetCell(m_currentRow, kStatusColumn, QString());
-        SetCell(m_currentRow, kMarkColumn, QString());
+    if (m_session.AnswerEdited(m_answerBox->text().toStdU16String())) {
+        ShowRow(m_session.CurrentRow());
         Repaint(0);
     }
 }
@@ -582,24 +609,19 @@ void MixedDrillScreen::OnSelectedRowChanged()
     const int row = m_list->SelectedRow();
     if (row < 0)
         return;
-    m_currentRow = row;
-    m_answerBox->setText(Cell(row, kPupilColumn));
-    const QString status = Cell(row, kStatusColumn);
-    m_answerLabel->setText(status == kStatusRight || status == kStatusShown ? Cell(row, kAnswerColumn)
-                                                                            : QString());
+    m_session.Select(row);
+    const MixedDrillRow* current = m_session.Current();
+    m_answerBox->setText(current != nullptr ? QString::fromStdU16String(current->pupilAnswer) : QString());
+    m_answerLabel->setText(current != nullptr && !AwaitsAnswer(current->status)
+                               ? QString::fromStdU16String(current->answer)
+                               : QString());
     Repaint(0);
 }
 
 void MixedDrillScreen::OnPageKey(bool down)
 {
-    const int count = m_settings.exerciseCount;
-    int row = m_currentRow;
-    if (down)
-        row = row >= count - 1 ? 0 : row + 1;
-    else
-        row = row <= 0 ? count - 1 : row - 1;
-    if (row >= 0 && row < m_list->RowCount())
-        m_list->SelectRow(row);
+    if (const std::optional<int> row = m_session.PageRow(down))
+        m_list->SelectRow(*row);
 }
 
 void MixedDrillScreen::OnKeypad(int id)
@@ -632,8 +654,9 @@ void MixedDrillScreen::OnSettings()
 {
     MixedSettingsDialog dialog(m_settings, this);
     if (dialog.Run() == QDialog::Accepted) {
-        SetDrillState(kReady);
-        OnStartEndAgain();
+        // New settings make a new set, whatever the state of the last one.
+        StartNewSet();
+        FocusAnswerBox();
     }
 }
 
@@ -649,8 +672,7 @@ void MixedDrillScreen::OnScreenTimer(int number)
         AdvanceToNextOpenRow();
         break;
     case kClockTimer:
-        ++m_elapsed;
-        if (m_elapsed >= kClockLimit)
+        if (!m_session.Tick())
             StopScreenTimer(kClockTimer);
         Repaint(1);
         break;
@@ -661,26 +683,17 @@ void MixedDrillScreen::OnScreenTimer(int number)
 
 void MixedDrillScreen::AdvanceToNextOpenRow()
 {
-    const int count = m_list->RowCount();
-    if (count > 1) {
-        for (int step = 1; step < count; ++step) {
-            const int row = (m_currentRow + step) % count;
-            const QString status = Cell(row, kStatusColumn);
-            if (status.isEmpty() || status == kStatusWrong) {
-                m_list->SelectRow(row);
-                return;
-            }
-        }
-    }
-    FinishSet();
+    if (const std::optional<int> row = m_session.Advance())
+        m_list->SelectRow(*row);
+    else
+        FinishSet();
 }
 
 void MixedDrillScreen::FinishSet()
 {
     StopScreenTimer(kClockTimer);
-    SetDrillState(kFinished);
+    ShowDrillState();
     m_answerBox->setReadOnly(true);
-    m_percent = m_right * 100 / m_settings.exerciseCount;
     Repaint(0);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-// The mixed-operation drill screen. It keeps a set of generated exercises as rows of a report
+// The mixed-operation drill screen. It generates a set of exercises for a MixedDrillSession, which
+// judges the answers and keeps the rows, counters and clock; the screen lists the rows in a report
 // list, draws the current exercise large with a blank that fills as the pupil types, takes the
-// answer through the answer box and an on-screen keypad, judges it by exact text comparison,
-// praises or encourages by voice, marks the exercise with a drawn tick or cross, keeps the clock
-// and the right/wrong counters, and ends a set with a percentage. Its settings are read when the
-// screen opens and written to the user's configuration folder when it is destroyed.
+// answer through the answer box and an on-screen keypad, praises or encourages by voice, marks the
+// exercise with a drawn tick or cross and ends a set with a percentage. Its settings are read when
+// the screen opens and written to the user's configuration folder when it is destroyed.
 
+#include "drills/mixed/MixedDrillSession.h"
 #include "drills/mixed/MixedDrillSettings.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
 #include "shell/ModeScreen.h"
@@ -60,7 +61,8 @@ public:
     static constexpr int kAdvanceTimer = 1;
     static constexpr int kClockTimer = 2;
 
-    // Columns of an exercise row.
+    // Columns of an exercise row. The status column is hidden; it holds "" for an open row, "1"
+    // solved, "-1" answered wrong, "-2" answer shown.
     static constexpr int kMarkColumn = 0;
     static constexpr int kNumberColumn = 1;
     static constexpr int kExerciseColumn = 2;
@@ -69,12 +71,7 @@ public:
     static constexpr int kStatusColumn = 5;
 
     static constexpr int kAnswerBoxLength = 15;
-    static constexpr int kClockLimit = 5999;
-
-    // Drill states, shown by the start button's pictures.
-    static const QString kReady;    // "开始"
-    static const QString kRunning;  // "结束"
-    static const QString kFinished; // "再做一遍"
+    static constexpr int kClockLimit = MixedDrillSession::kClockLimit;
 
     // Areas of the canvas.
     static const QRect kExerciseArea;
@@ -98,18 +95,20 @@ public:
     void OnKeypad(int id);
 
     // ---- state, for tests ----
-    const QString& DrillState() const { return m_state; }
-    int CurrentRow() const { return m_currentRow; }
-    int Elapsed() const { return m_elapsed; }
-    int Right() const { return m_right; }
-    int Wrong() const { return m_wrong; }
-    int Percent() const { return m_percent; }
+    const MixedDrillSession& Session() const { return m_session; }
+    mixed::DrillState DrillState() const { return m_session.State(); }
+    int CurrentRow() const { return m_session.CurrentRow(); }
+    int Elapsed() const { return m_session.Elapsed(); }
+    int Right() const { return m_session.Right(); }
+    int Wrong() const { return m_session.Wrong(); }
+    int Percent() const { return m_session.Percent(); }
     MixedDrillSettings& Settings() { return m_settings; }
     platform::ReportList* List() const { return m_list; }
     QLineEdit* AnswerBox() const { return m_answerBox; }
     QLabel* AnswerLabel() const { return m_answerLabel; }
     platform::SkinButton* Button(int id) const;
-    // The start button's three pictures for the current state.
+    // The start button's three pictures for the current state; they read 开始 (ready), 结束
+    // (running) and 再做一遍 (finished).
     std::array<int, 3> StartButtonPictures() const;
     bool IsClockRunning() const { return IsScreenTimerActive(kClockTimer); }
     bool IsAdvancePending() const { return IsScreenTimerActive(kAdvanceTimer); }
@@ -122,7 +121,7 @@ public:
     // One tick of a screen timer, as the timer would run it.
     void RunTimer(int number) { OnScreenTimer(number); }
     // Moves the clock on without ticking through every second.
-    void SetElapsed(int seconds) { m_elapsed = seconds; }
+    void SetElapsed(int seconds) { m_session.SetElapsed(seconds); }
 
     shell::KeyDisposal PreTranslateKey(QKeyEvent& event) override;
 
@@ -136,15 +135,16 @@ protected:
 private:
     void DrawCanvas();
     void DrawExercise(QPainter& painter);
-    void DrawMark(const QString& status);
     void DrawStatistics(QPainter& painter);
     void DrawDigitalText(QPainter& painter, const QRect& rect, const QString& text);
     const QImage& Glyph(int sizeIndex, QChar c);
 
-    QString Cell(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
+    void ShowRow(int row);
+    void ShowAllRows();
     void ColourMarks();
-    void SetDrillState(const QString& state);
+    void ShowDrillState();
+    void StartNewSet();
     void CommonStart();
     void FinishSet();
     void AdvanceToNextOpenRow();
@@ -152,12 +152,7 @@ private:
 
     MixedDrillSettings m_settings;
     bool m_settingsLoaded = false;
-    QString m_state;
-    int m_currentRow = 0;
-    int m_elapsed = 0;
-    int m_right = 0;
-    int m_wrong = 0;
-    int m_percent = -1;
+    MixedDrillSession m_session;
     std::optional<std::uint32_t> m_seedOverride;
 
     QImage m_background;

@@ -39,7 +39,7 @@ using MixedScreenTest = MixedScreenFixture;
 
 TEST_F(MixedScreenTest, OpensReadyAndShowsTheSettingsAfterFiftyMilliseconds)
 {
-    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kReady);
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Ready);
     EXPECT_EQ(m_screen->List()->RowCount(), 0);
     EXPECT_TRUE(m_screen->IsSettingsPending());
     EXPECT_FALSE(m_screen->IsClockRunning());
@@ -48,7 +48,7 @@ TEST_F(MixedScreenTest, OpensReadyAndShowsTheSettingsAfterFiftyMilliseconds)
     QTRY_COMPARE_WITH_TIMEOUT(m_dialogsShown, 1, 2000);
     EXPECT_FALSE(m_screen->IsSettingsPending());
     // Cancel leaves the screen ready with an empty list.
-    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kReady);
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Ready);
     EXPECT_EQ(m_screen->List()->RowCount(), 0);
     EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1154, 1155, 1156}));
     // The list and the controls stand where the dialog units put them.
@@ -67,7 +67,7 @@ TEST_F(MixedScreenTest, OkInTheSettingsStartsASeededSet)
     };
     m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
     ASSERT_EQ(m_screen->Settings().exerciseCount, 4);
-    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kRunning);
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Running);
     EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1163, 1164, 1165}));
     const std::vector<MixedExercise> expected = ExpectedSet(m_screen->Settings());
     ASSERT_EQ(m_screen->List()->RowCount(), 4);
@@ -222,7 +222,7 @@ TEST_F(MixedScreenTest, EndingASetCountsOpenAndWrongRowsThenDoAgainClearsThem)
     ASSERT_EQ(m_screen->Wrong(), 1);
 
     Button(MixedDrillScreen::kStartId)->click();
-    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kFinished);
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Finished);
     EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1166, 1167, 1168}));
     EXPECT_EQ(m_screen->Wrong(), 4);
     EXPECT_EQ(m_screen->Percent(), 25);
@@ -243,7 +243,7 @@ TEST_F(MixedScreenTest, EndingASetCountsOpenAndWrongRowsThenDoAgainClearsThem)
 
     const QString firstExercise = Cell(0, 2);
     Button(MixedDrillScreen::kStartId)->click();
-    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kRunning);
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Running);
     EXPECT_EQ(Cell(0, 2), firstExercise);
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(Cell(row, 0), QString()) << row;
@@ -290,7 +290,7 @@ TEST_F(MixedScreenTest, TheLastRightAnswerFinishesTheSetWithAPercentage)
             EXPECT_EQ(m_screen->CurrentRow(), 0);
         }
     }
-    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kFinished);
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Finished);
     EXPECT_EQ(m_screen->Percent(), 100);
     EXPECT_EQ(m_screen->Right(), 3);
     EXPECT_FALSE(m_screen->IsClockRunning());
@@ -306,7 +306,7 @@ TEST_F(MixedScreenTest, ASetOfOneFinishesAfterItsAnswerIsShown)
     m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
     Button(MixedDrillScreen::kShowAnswerId)->click();
     m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
-    EXPECT_EQ(m_screen->DrillState(), MixedDrillScreen::kFinished);
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Finished);
     EXPECT_EQ(m_screen->Percent(), 0);
 }
 
