@@ -32,10 +32,6 @@ const QRect MixedDrillScreen::kStatisticsArea = QRect(QPoint(30, 120), QPoint(24
 
 namespace {
 
-constexpr int kBackground = 1150;
-constexpr int kScorePicture = 1179;
-constexpr int kButtonMask = 1061;
-
 const QColor kMarkRed(255, 0, 0);
 const QColor kAnswerBlue(0, 0, 255);
 
@@ -45,11 +41,11 @@ const QString kStatusShown = QStringLiteral("-2");
 const QString kMarkRight = QStringLiteral("√");
 const QString kMarkWrong = QStringLiteral("×");
 
-const char* const kPraise[MixedDrillSession::kPraiseVoices] = {
-    "wav/voice/good.wav",  "wav/voice/goodjob.wav",   "wav/voice/verygood.wav",
-    "wav/voice/great.wav", "wav/voice/excellent.wav", "wav/voice/zhenbang.wav"};
-const char* const kEncouragement[MixedDrillSession::kEncouragementVoices] = {
-    "wav/voice/comeon.wav", "wav/voice/jiayou.wav", "wav/voice/oh.wav", "wav/voice/zuocuola.wav"};
+const Sound kPraise[MixedDrillSession::kPraiseVoices] = {Sound::VoiceGood,      Sound::VoiceGoodJob,
+                                                         Sound::VoiceVeryGood,  Sound::VoiceGreat,
+                                                         Sound::VoiceExcellent, Sound::VoiceZhenBang};
+const Sound kEncouragement[MixedDrillSession::kEncouragementVoices] = {Sound::VoiceComeOn, Sound::VoiceJiaYou,
+                                                                       Sound::VoiceOh, Sound::VoiceWrong};
 
 struct ButtonPlace
 {
@@ -202,7 +198,7 @@ SkinButton* MixedDrillScreen::Button(int id) const
 
 void MixedDrillScreen::Initialise()
 {
-    const QCursor hand = LoadCursor(kCursorPointingHand);
+    const QCursor hand = LoadCursor(Cursor::PointingHand);
     SkinButton* back = AddSkinButton(Info().backButton, Info().backButtonUnits, Info().backSkin);
     m_buttons.insert(kBackId, back);
     connect(back, &SkinButton::clicked, this, &ModeScreen::BackToMenu);
@@ -219,9 +215,9 @@ void MixedDrillScreen::Initialise()
     connect(m_buttons.value(kStartId), &SkinButton::clicked, this, &MixedDrillScreen::OnStartEndAgain);
     connect(m_buttons.value(kSettingsId), &SkinButton::clicked, this, &MixedDrillScreen::OnSettings);
     connect(m_buttons.value(kSubmitId), &SkinButton::clicked, this, &MixedDrillScreen::OnSubmit);
-    m_scorePicture = LoadResourcePicture(kScorePicture);
+    m_scorePicture = LoadResourcePicture(Picture::ScorePicture);
 
-    m_background = LoadResourcePicture(kBackground);
+    m_background = LoadResourcePicture(Picture::MixedDrillBackground);
     if (m_background.isNull()) {
         m_background = QImage(size(), QImage::Format_RGB32);
         m_background.fill(QColor(0xFF, 0xF8, 0xE7));
@@ -465,23 +461,23 @@ void MixedDrillScreen::ColourMarks()
     m_list->SetColumnTextColor(kMarkColumn, kMarkRed);
 }
 
-std::array<int, 3> MixedDrillScreen::StartButtonPictures() const
+Picture MixedDrillScreen::StartButtonPicture() const
 {
     switch (m_session.State()) {
     case mixed::DrillState::Running:
-        return {1163, 1164, 1165};
+        return Picture::EndButton;
     case mixed::DrillState::Finished:
-        return {1166, 1167, 1168};
+        return Picture::AgainButton;
     case mixed::DrillState::Ready:
         break;
     }
-    return {1154, 1155, 1156};
+    return Picture::StartButton;
 }
 
 void MixedDrillScreen::ShowDrillState()
 {
-    const std::array<int, 3> pictures = StartButtonPictures();
-    m_buttons.value(kStartId)->ApplyButtonSkin(pictures[0], pictures[1], pictures[2], 0, kButtonMask);
+    const shell::ButtonSkin skin = shell::Skin(StartButtonPicture(), Picture::ScreenButtonMask);
+    m_buttons.value(kStartId)->ApplyButtonSkin(skin[0], skin[1], skin[2], skin[3], skin[4]);
     m_buttons.value(kStartId)->update();
 }
 
@@ -563,7 +559,7 @@ void MixedDrillScreen::OnSubmit()
                        MessageIcon::Information);
         return;
     case SubmitOutcome::Right:
-        PlaySound(QString::fromLatin1(kPraise[result.voice]));
+        PlaySound(kPraise[result.voice]);
         m_answerLabel->setText(QString::fromStdU16String(m_session.Current()->answer));
         ShowRow(row);
         ColourMarks();
@@ -571,7 +567,7 @@ void MixedDrillScreen::OnSubmit()
         StartScreenTimer(kAdvanceTimer, 1000);
         break;
     case SubmitOutcome::Wrong:
-        PlaySound(QString::fromLatin1(kEncouragement[result.voice]));
+        PlaySound(kEncouragement[result.voice]);
         ShowRow(row);
         ColourMarks();
         Repaint(0);

@@ -107,9 +107,8 @@ public:
     QLineEdit* AnswerBox() const { return m_answerBox; }
     QLabel* AnswerLabel() const { return m_answerLabel; }
     platform::SkinButton* Button(int id) const;
-    // The start button's three pictures for the current state; they read 开始 (ready), 结束
-    // (running) and 再做一遍 (finished).
-    std::array<int, 3> StartButtonPictures() const;
+    // The start button's normal picture for the current state ("开始", "结束" or "再做一遍").
+    Picture StartButtonPicture() const;
     bool IsClockRunning() const { return IsScreenTimerActive(kClockTimer); }
     bool IsAdvancePending() const { return IsScreenTimerActive(kAdvanceTimer); }
     bool IsSettingsPending() const { return IsScreenTimerActive(kSettingsTimer); }

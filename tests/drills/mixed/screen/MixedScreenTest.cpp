@@ -50,7 +50,7 @@ TEST_F(MixedScreenTest, OpensReadyAndShowsTheSettingsAfterFiftyMilliseconds)
     // Cancel leaves the screen ready with an empty list.
     EXPECT_EQ(m_screen->DrillState(), DrillState::Ready);
     EXPECT_EQ(m_screen->List()->RowCount(), 0);
-    EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1154, 1155, 1156}));
+    EXPECT_EQ(m_screen->StartButtonPicture(), Picture::StartButton);
     // The list and the controls stand where the dialog units put them.
     EXPECT_EQ(m_screen->List()->geometry(), QRect(280, 17, 664, 225));
     EXPECT_EQ(m_screen->AnswerBox()->maxLength(), 15);
@@ -68,7 +68,7 @@ TEST_F(MixedScreenTest, OkInTheSettingsStartsASeededSet)
     m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
     ASSERT_EQ(m_screen->Settings().exerciseCount, 4);
     EXPECT_EQ(m_screen->DrillState(), DrillState::Running);
-    EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1163, 1164, 1165}));
+    EXPECT_EQ(m_screen->StartButtonPicture(), Picture::EndButton);
     const std::vector<MixedExercise> expected = ExpectedSet(m_screen->Settings());
     ASSERT_EQ(m_screen->List()->RowCount(), 4);
     for (int row = 0; row < 4; ++row) {
@@ -223,7 +223,7 @@ TEST_F(MixedScreenTest, EndingASetCountsOpenAndWrongRowsThenDoAgainClearsThem)
 
     Button(MixedDrillScreen::kStartId)->click();
     EXPECT_EQ(m_screen->DrillState(), DrillState::Finished);
-    EXPECT_EQ(m_screen->StartButtonPictures(), (std::array<int, 3>{1166, 1167, 1168}));
+    EXPECT_EQ(m_screen->StartButtonPicture(), Picture::AgainButton);
     EXPECT_EQ(m_screen->Wrong(), 4);
     EXPECT_EQ(m_screen->Percent(), 25);
     EXPECT_FALSE(m_screen->IsClockRunning());
