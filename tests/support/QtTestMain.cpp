@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     tallix::test::UseExactOffscreenScreen();
@@ -20,7 +22,13 @@ int main(int argc, char** argv)
     tallix::platform::InstallFontSubstitutions();
     tallix::platform::InstallChineseTranslation(application);
     tallix::platform::PauseHelper::SetInstantPauses(true);
-    tallix::platform::MediaLibrary::Open();
+    // Screens are tested with their real pictures: without the built library they would draw
+    // nothing and their tests would prove little.
+    if (!tallix::platform::MediaLibrary::Open()) {
+        std::fprintf(stderr, "The media library %s was not found beside the test program.\n",
+                     qPrintable(tallix::platform::MediaLibrary::LibraryFileName()));
+        return 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
     tallix::platform::MediaLibrary::Close();
