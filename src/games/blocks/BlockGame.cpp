@@ -14,7 +14,7 @@ class SilentListener final : public BlockGameListener
 {
 public:
     void PlaySound(BlockSound) override {}
-    void Redraw(std::string_view) override {}
+    void Changed(BlockChanges) override {}
     void Pause(int) override {}
     void ScheduleWinSequence(int) override {}
     void ShowMessage(std::u16string_view, std::u16string_view) override {}
@@ -25,6 +25,14 @@ public:
 // With at least eleven empty places and at most nine taken, a free one comes up within a few
 // draws; the ceiling only makes the loop provably finite, and then the first free one is used.
 constexpr int kPlacementDrawLimit = 1 << 16;
+
+// A click or a clear shows in the board, in the points and in its own expression.
+constexpr BlockChanges kUpperChanged =
+    BlockChange::Board | BlockChange::Statistics | BlockChange::UpperExpression;
+constexpr BlockChanges kLowerChanged =
+    BlockChange::Board | BlockChange::Statistics | BlockChange::LowerExpression;
+constexpr BlockChanges kBlocksAdded =
+    BlockChange::Board | BlockChange::Statistics | BlockChange::DigitCounts | BlockChange::SymbolCounts;
 
 int TrailingDigits(const std::u16string& text)
 {
@@ -48,12 +56,6 @@ void Count(BlockKindCounts& counts, char16_t block, int delta)
 
 } // namespace
 
-bool MaskInvalidates(std::string_view mask, BlockArea area)
-{
-    const auto position = static_cast<std::size_t>(area);
-    return position < mask.size() && mask[position] == '1';
-}
-
 std::u16string_view BlockSoundFile(BlockSound sound)
 {
     switch (sound) {
@@ -69,24 +71,6 @@ std::u16string_view BlockSoundFile(BlockSound sound)
         return u"win.wav";
     }
     return {};
-}
-
-int CellFromPoint(int x, int y)
-{
-    // Integer division alone would put x = 0..14 into column 0.
-    const int column = x < kBoardLeft ? -1 : (x - kBoardLeft) / kBlockPixels;
-    const int row = y < kBoardTop ? -1 : (y - kBoardTop) / kBlockPixels;
-    if (column < 0 || column >= kBoardColumns || row < 0 || row >= kBoardRows)
-        return -1;
-    return PlaceIndex(column, row);
-}
-
-BlockPoint PlaceCentre(int place)
-{
-    const int column = place / kBoardRows;
-    const int row = place % kBoardRows;
-    return {kBoardLeft + kBlockPixels * column + kBlockPixels / 2,
-            kBoardTop + kBlockPixels * row + kBlockPixels / 2};
 }
 
 int PlaceIndex(int column, int row)
@@ -169,7 +153,7 @@ bool BlockGame::NewBlockGame(bool withConfirmation)
     m_digitsRemaining = digits;
     ChoosePicture();
     m_clockRunning = true;
-    Listener().Redraw(kRedrawAll);
+    Listener().Changed(kWholeGameChanged);
     return true;
 }
 
@@ -235,12 +219,12 @@ SelectResult BlockGame::Select(int place, int expression)
     // The upper click's sound would be cut off at once by an elimination's, so it is left out;
     // the lower click sounds first and the check follows.
     if (expression == kInUpper) {
-        Listener().Redraw(kRedrawUpper);
+        Listener().Changed(kUpperChanged);
         result.eliminated = CheckElimination();
         if (!result.eliminated)
             Listener().PlaySound(BlockSound::Select);
     } else {
-        Listener().Redraw(kRedrawLower);
+        Listener().Changed(kLowerChanged);
         Listener().PlaySound(BlockSound::Select);
         result.eliminated = CheckElimination();
     }
@@ -269,7 +253,7 @@ int BlockGame::ClearUpper()
     const int dropped = DropExpression(kInUpper);
     if (dropped > 0)
         Listener().PlaySound(BlockSound::Return);
-    Listener().Redraw(kRedrawUpper);
+    Listener().Changed(kUpperChanged);
     return dropped;
 }
 
@@ -278,7 +262,7 @@ int BlockGame::ClearLower()
     const int dropped = DropExpression(kInLower);
     if (dropped > 0)
         Listener().PlaySound(BlockSound::Return);
-    Listener().Redraw(kRedrawLower);
+    Listener().Changed(kLowerChanged);
     return dropped;
 }
 
@@ -324,7 +308,7 @@ void BlockGame::Eliminate()
             ++m_digitsRemaining;
     }
 
-    Listener().Redraw(kRedrawAll);
+    Listener().Changed(kWholeGameChanged);
     if (m_digitsRemaining == 0) {
         m_winPending = true;
         Listener().ScheduleWinSequence(kWinDelayMs);
@@ -344,7 +328,7 @@ bool BlockGame::RunWinSequence()
     // Symbol blocks clicked while the win timer ran vanish with the board, and so do their texts.
     m_upperText.clear();
     m_lowerText.clear();
-    Listener().Redraw(kRedrawAll);
+    Listener().Changed(kWholeGameChanged);
     Listener().PlaySound(BlockSound::Win);
     Listener().ShowMessage(kWinMessage, kWinCaption);
     return true;
@@ -393,7 +377,7 @@ int BlockGame::AddBlocks()
         Count(m_kindCounts, blocks[k], 1);
         m_score -= 10;
     }
-    Listener().Redraw(kRedrawAdd);
+    Listener().Changed(kBlocksAdded);
     return m;
 }
 
@@ -404,7 +388,7 @@ bool BlockGame::ClockTick()
     ++m_seconds;
     if (m_seconds >= kClockLimitSeconds)
         m_clockRunning = false;
-    Listener().Redraw(kBlockRedrawClock);
+    Listener().Changed(BlockChange::Statistics);
     return true;
 }
 
@@ -427,7 +411,9 @@ HintOutcome BlockGame::StartHint()
     const int dropped = DropExpression(kInUpper) + DropExpression(kInLower);
     if (dropped > 0) {
         Listener().PlaySound(BlockSound::Return);
-        Listener().Redraw(kRedrawLower);
+        // Reported as a lower clear; on success the demonstration's first click, an upper one,
+        // shows the emptied upper expression.
+        Listener().Changed(kLowerChanged);
         Listener().Pause(kHintClearPauseMs);
     }
 

@@ -5,10 +5,12 @@
 // eliminates two different expressions of the same non-zero value, points, adding blocks, the
 // clock, the win and the hint command. The screen calls the operations below from its mouse,
 // button and timer handlers and hears back through a BlockGameListener: which sounds to play,
-// which areas to redraw, when to pause, when to start the win timer and which messages to show.
+// what the pupil sees has changed, when to pause, when to start the win timer and which messages
+// to show.
 // Nothing here sleeps or blocks; every pause is the listener's to carry out.
 
 #include "common/SharedTexts.h"
+#include "games/blocks/BlockChanges.h"
 #include "games/blocks/BlockKinds.h"
 #include "games/blocks/EquationSearch.h"
 
@@ -37,34 +39,6 @@ inline constexpr int kHintClearPauseMs = 300;
 inline constexpr int kHintStepPauseMs = 800;
 inline constexpr int kWinDelayMs = 500;
 
-// Board geometry in client pixels: place (column c, row r) is the square at (15 + 60c, 15 + 60r).
-inline constexpr int kBoardLeft = 15;
-inline constexpr int kBoardTop = 15;
-inline constexpr int kBlockPixels = 60;
-
-// Redraw masks of nine '0'/'1' positions; position i names BlockArea i.
-enum class BlockArea
-{
-    Board = 0,
-    Unused = 1,
-    Statistics = 2,
-    DigitCounts = 3,
-    SymbolCounts = 4,
-    LastEquation = 5,
-    UpperExpression = 6,
-    LowerExpression = 7,
-    HintArea = 8,
-};
-inline constexpr std::string_view kRedrawAll = "101111110";   // new game, elimination, win
-inline constexpr std::string_view kRedrawAdd = "101110000";   // blocks added
-inline constexpr std::string_view kRedrawUpper = "101000100"; // upper selection or clear
-inline constexpr std::string_view kRedrawLower = "101000010"; // lower selection or clear, hint's clear
-// The card game names its own clock mask kRedrawClock; a name of its own keeps the linker from
-// taking one game's mask for the other's once both games are in the program.
-inline constexpr std::string_view kBlockRedrawClock = "001000000"; // clock tick
-inline constexpr std::string_view kRedrawHintText = "000000001";   // hint text changed
-bool MaskInvalidates(std::string_view mask, BlockArea area);
-
 // The sound cues of the game; the screen maps them to files with BlockSoundFile.
 enum class BlockSound
 {
@@ -92,8 +66,8 @@ public:
     virtual ~BlockGameListener() = default;
     // Start a sound asynchronously; a new sound cuts off the previous one.
     virtual void PlaySound(BlockSound sound) = 0;
-    // Redraw the canvas and invalidate the areas the mask names.
-    virtual void Redraw(std::string_view mask) = 0;
+    // What the pupil sees has changed; the screen shows the new state.
+    virtual void Changed(BlockChanges changes) = 0;
     // Block input for this long while the board shows its state (before an elimination, after the
     // hint's clearing step, between demonstrated blocks).
     virtual void Pause(int milliseconds) = 0;
@@ -159,17 +133,7 @@ struct HintOutcome
     std::vector<HintClick> plan; // upper blocks first, then lower blocks, in the order to click
 };
 
-// A point in client pixels.
-struct BlockPoint
-{
-    int x = 0;
-    int y = 0;
-};
-
-// The place under a client point, or -1 off the board.
-int CellFromPoint(int x, int y);
-// The centre of a place's square, where a demonstration clicks.
-BlockPoint PlaceCentre(int place);
+// Places are numbered column by column, each column from the top.
 int PlaceIndex(int column, int row);
 
 // Board and rules of one game session. Holds the shared random source by reference.
@@ -192,7 +156,8 @@ public:
     SelectResult SelectUpper(int place);
     SelectResult SelectLower(int place);
 
-    // Drop every block of one expression; returns how many were dropped. Always redraws.
+    // Drop every block of one expression; returns how many were dropped. The change is reported
+    // even when nothing was dropped.
     int ClearUpper();
     int ClearLower();
 

@@ -45,43 +45,6 @@ constexpr std::u16string_view kHintTexts[] = {
 
 } // namespace
 
-BlockRect BlockAreaRect(BlockArea area)
-{
-    switch (area) {
-    case BlockArea::Board:
-        return {15, 15, 615, 615};
-    case BlockArea::Unused:
-        return {};
-    case BlockArea::Statistics:
-        return {640, 120, 950, 180};
-    case BlockArea::DigitCounts:
-        return {640, 200, 950, 240};
-    case BlockArea::SymbolCounts:
-        return {640, 250, 950, 290};
-    case BlockArea::LastEquation:
-        return {640, 320, 950, 420};
-    case BlockArea::UpperExpression:
-        return {645, 465, 955, 495};
-    case BlockArea::LowerExpression:
-        return {645, 555, 955, 585};
-    case BlockArea::HintArea:
-        return {640, 625, 950, 685};
-    }
-    return {};
-}
-
-int BlockHintIdAt(const BlockGame& game, int x, int y)
-{
-    const int place = CellFromPoint(x, y);
-    if (place >= 0)
-        return game.Block(place) != kNoBlock ? 0 : 1;
-    for (int id = 2; id <= 8; ++id) {
-        if (BlockAreaRect(static_cast<BlockArea>(id)).Contains(x, y))
-            return id;
-    }
-    return -1;
-}
-
 std::u16string_view BlockHintText(int id)
 {
     if (id < 0 || id >= static_cast<int>(std::size(kHintTexts)))

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the block board screen writes and where: the areas of the screen, the hint shown for the
-// area under the mouse, and the texts of the statistics, counts, expressions and last equation.
-// Pure text and geometry, so the screen only has to draw them.
+// What the block board screen writes: the hints for what is under the mouse and the texts of the
+// statistics, counts, expressions and last equation. Pure text, so the screen only has to place
+// and draw them.
 
 #include "games/blocks/BlockGame.h"
 
@@ -11,24 +11,19 @@
 
 namespace tallix::blocks {
 
-// A screen area in client pixels.
-struct BlockRect
-{
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    // Right and bottom edges are outside, as for every window rectangle.
-    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
+// Hint ids: what the mouse is over, when it is not over one of the four buttons.
+inline constexpr int kNoHint = -1;
+inline constexpr int kHintBlock = 0;      // a place holding a block
+inline constexpr int kHintEmptyPlace = 1; // a place without a block
+inline constexpr int kHintStatistics = 2;
+inline constexpr int kHintDigitCounts = 3;
+inline constexpr int kHintSymbolCounts = 4;
+inline constexpr int kHintLastEquation = 5;
+inline constexpr int kHintUpperExpression = 6;
+inline constexpr int kHintLowerExpression = 7;
+inline constexpr int kHintRules = 8; // the hint area itself: the rules of elimination
 
-// The client rectangle of an area; the unused position 1 has an empty rectangle.
-BlockRect BlockAreaRect(BlockArea area);
-
-// The hint for the mouse at a client point, for points not over one of the four buttons:
-// 0 a place holding a block, 1 an empty place, 2..8 the areas Statistics..HintArea, -1 elsewhere.
-int BlockHintIdAt(const BlockGame& game, int x, int y);
-// The hint text of an id from BlockHintIdAt (empty for -1).
+// The hint text of a hint id (empty for kNoHint).
 std::u16string_view BlockHintText(int id);
 
 // Expression text as the pupil sees it: "×" for '*' and "÷" for '/'.

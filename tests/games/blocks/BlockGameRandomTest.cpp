@@ -48,6 +48,8 @@ TEST(BlockGameRandom, ThousandsOfActionsKeepTheBoardConsistent)
             lastOperations = game.Operations();
             lastEliminated = game.Eliminated();
         };
+        // Now and then a click misses the board.
+        auto randomPlace = [&] { return static_cast<int>(pick() % 120) - 10; };
         auto blocksOnBoard = [&] {
             int blocks = 0;
             for (int i = 0; i < kBoardPlaces; ++i)
@@ -59,11 +61,9 @@ TEST(BlockGameRandom, ThousandsOfActionsKeepTheBoardConsistent)
             const int action = static_cast<int>(pick() % 100);
             const int before = blocksOnBoard();
             if (action < 42) {
-                const BlockPoint p{static_cast<int>(pick() % 680) - 30, static_cast<int>(pick() % 680) - 30};
-                game.SelectUpper(CellFromPoint(p.x, p.y));
+                game.SelectUpper(randomPlace());
             } else if (action < 84) {
-                const BlockPoint p{static_cast<int>(pick() % 680) - 30, static_cast<int>(pick() % 680) - 30};
-                game.SelectLower(CellFromPoint(p.x, p.y));
+                game.SelectLower(randomPlace());
             } else if (action < 88) {
                 game.ClearUpper();
             } else if (action < 91) {
@@ -79,9 +79,7 @@ TEST(BlockGameRandom, ThousandsOfActionsKeepTheBoardConsistent)
                     account(before);
                     for (const HintClick& click : hint.plan) {
                         ASSERT_EQ(game.Place(click.place).selection, kNotSelected);
-                        const BlockPoint centre = PlaceCentre(click.place);
-                        const int place = CellFromPoint(centre.x, centre.y);
-                        click.lower ? game.SelectLower(place) : game.SelectUpper(place);
+                        click.lower ? game.SelectLower(click.place) : game.SelectUpper(click.place);
                         account(before);
                         ASSERT_EQ(ConsistencyFault(game), "");
                     }

@@ -72,27 +72,7 @@ TEST_F(BlockGameTest, SeededNewGameIsPinned)
     EXPECT_EQ(game.DigitsRemaining(), game.DigitBlockCount());
     EXPECT_GT(game.DigitsRemaining(), 0);
     EXPECT_TRUE(game.ClockRunning());
-    EXPECT_EQ(listener.Take(), Events{"redraw:101111110"});
-}
-
-TEST(BlockGeometry, CellFromPoint)
-{
-    struct Case
-    {
-        int x, y, place;
-    };
-    const Case cases[] = {
-        {14, 20, -1},  {15, 15, 0},   {74, 74, 0}, {75, 15, 10},  {15, 75, 1},  {614, 614, 99},
-        {615, 20, -1}, {20, 615, -1}, {0, 0, -1},  {-59, 20, -1}, {20, -1, -1}, {225, 465, 37},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CellFromPoint(c.x, c.y), c.place) << c.x << "," << c.y;
-    for (int place = 0; place < kBoardPlaces; ++place) {
-        const BlockPoint centre = PlaceCentre(place);
-        EXPECT_EQ(CellFromPoint(centre.x, centre.y), place);
-    }
-    EXPECT_EQ(PlaceCentre(37).x, 45 + 60 * 3);
-    EXPECT_EQ(PlaceCentre(37).y, 45 + 60 * 7);
+    EXPECT_EQ(listener.Take(), Events{"changed:board,statistics,digits,symbols,last,upper,lower"});
 }
 
 TEST_F(BlockGameTest, SelectingAndDeselectingFollowTheClickOrder)
@@ -125,14 +105,15 @@ TEST_F(BlockGameTest, SelectingAndDeselectingFollowTheClickOrder)
     // Joined, joined, left: three paid operations; the unchanged clicks cost nothing.
     EXPECT_EQ(game.Operations(), 4);
     EXPECT_EQ(game.Score(), -4);
-    EXPECT_EQ(listener.Take(), (Events{
-                                   "redraw:101000100", "sound:select", // join 2
-                                   "redraw:101000100", "sound:select", // join +
-                                   "redraw:101000100", "sound:select", // earlier block: unchanged
-                                   "redraw:101000010", "sound:select", // other expression: unchanged
-                                   "redraw:101000100", "sound:select", // leave +
-                                   "redraw:101000010", "sound:select", // join 1 below
-                               }));
+    EXPECT_EQ(listener.Take(),
+              (Events{
+                  "changed:board,statistics,upper", "sound:select", // join 2
+                  "changed:board,statistics,upper", "sound:select", // join +
+                  "changed:board,statistics,upper", "sound:select", // earlier block: unchanged
+                  "changed:board,statistics,lower", "sound:select", // other expression: unchanged
+                  "changed:board,statistics,upper", "sound:select", // leave +
+                  "changed:board,statistics,lower", "sound:select", // join 1 below
+              }));
     EXPECT_EQ(ConsistencyFault(game), "");
 }
 
@@ -205,7 +186,8 @@ TEST_F(BlockGameTest, TwelveEqualsThreeTimesFourScoresFiftyPlusSixteen)
     EXPECT_EQ(game.DigitsRemaining(), 1);
     EXPECT_FALSE(game.WinPending());
     EXPECT_EQ(listener.Take(),
-              (Events{"redraw:101000010", "sound:select", "pause:300", "sound:clear", "redraw:101111110"}));
+              (Events{"changed:board,statistics,lower", "sound:select", "pause:300", "sound:clear",
+                      "changed:board,statistics,digits,symbols,last,upper,lower"}));
     EXPECT_EQ(ConsistencyFault(game), "");
 }
 
@@ -217,7 +199,8 @@ TEST_F(BlockGameTest, UpperClickThatEliminatesPlaysNoSelectSound)
     game.SelectUpper(0);
     listener.Take();
     EXPECT_TRUE(game.SelectUpper(1).eliminated);
-    EXPECT_EQ(listener.Take(), (Events{"redraw:101000100", "pause:300", "sound:clear", "redraw:101111110"}));
+    EXPECT_EQ(listener.Take(), (Events{"changed:board,statistics,upper", "pause:300", "sound:clear",
+                                       "changed:board,statistics,digits,symbols,last,upper,lower"}));
     EXPECT_EQ(game.LastEquation(), u"12 = 3*4");
 }
 
@@ -262,18 +245,19 @@ TEST_F(BlockGameTest, ClearingDropsOneExpression)
         Click(2, lower);
         Click(10, !lower);
         listener.Take();
-        const std::string mask = lower ? "redraw:101000010" : "redraw:101000100";
+        const std::string changed =
+            lower ? "changed:board,statistics,lower" : "changed:board,statistics,upper";
 
         EXPECT_EQ(lower ? game.ClearLower() : game.ClearUpper(), 2);
         EXPECT_EQ(game.Operations(), 5);
         EXPECT_EQ(game.Score(), -5);
         EXPECT_EQ(lower ? game.LowerText() : game.UpperText(), u"");
         EXPECT_EQ(game.Place(10).selection, lower ? kInUpper : kInLower) << "the other expression stays";
-        EXPECT_EQ(listener.Take(), (Events{"sound:return", mask}));
+        EXPECT_EQ(listener.Take(), (Events{"sound:return", changed}));
 
         EXPECT_EQ(lower ? game.ClearLower() : game.ClearUpper(), 0);
         EXPECT_EQ(game.Score(), -5);
-        EXPECT_EQ(listener.Take(), Events{mask}) << "nothing dropped: no sound";
+        EXPECT_EQ(listener.Take(), Events{changed}) << "nothing dropped: no sound";
         EXPECT_EQ(ConsistencyFault(game), "");
     }
 }
@@ -300,13 +284,13 @@ TEST_F(BlockGameTest, AddingBlocksWithTenOrFewerEmptyPlacesFillsThemInOrder)
         EXPECT_EQ(random.State(), replay.State());
         EXPECT_EQ(game.Score(), -10 * emptyPlaces);
         EXPECT_EQ(game.DigitsRemaining(), 1) << "only an elimination recounts the digits";
-        EXPECT_EQ(listener.Take(), (Events{"sound:add", "redraw:101110000"}));
+        EXPECT_EQ(listener.Take(), (Events{"sound:add", "changed:board,statistics,digits,symbols"}));
         EXPECT_EQ(ConsistencyFault(game), "");
     }
     // A full board takes nothing and stays silent.
     EXPECT_EQ(game.AddBlocks(), 0);
     EXPECT_EQ(game.Score(), -100);
-    EXPECT_EQ(listener.Take(), Events{"redraw:101110000"});
+    EXPECT_EQ(listener.Take(), Events{"changed:board,statistics,digits,symbols"});
 }
 
 TEST_F(BlockGameTest, AddingBlocksWithMoreThanTenEmptyPlacesFillsTenAtRandom)
@@ -350,7 +334,7 @@ TEST_F(BlockGameTest, ClockStopsForGoodAt5999)
     EXPECT_EQ(game.Seconds(), 5999);
     const Events events = listener.Take();
     EXPECT_EQ(events.size(), static_cast<std::size_t>(kClockLimitSeconds));
-    EXPECT_EQ(events.back(), "redraw:001000000");
+    EXPECT_EQ(events.back(), "changed:statistics");
 }
 
 TEST_F(BlockGameTest, WinAndNewGameAfterTheWin)
@@ -360,8 +344,9 @@ TEST_F(BlockGameTest, WinAndNewGameAfterTheWin)
         game.SelectUpper(place);
     listener.Take();
     EXPECT_TRUE(game.SelectLower(10).eliminated);
-    EXPECT_EQ(listener.Take(), (Events{"redraw:101000010", "sound:select", "pause:300", "sound:clear",
-                                       "redraw:101111110", "win:500"}));
+    EXPECT_EQ(listener.Take(),
+              (Events{"changed:board,statistics,lower", "sound:select", "pause:300", "sound:clear",
+                      "changed:board,statistics,digits,symbols,last,upper,lower", "win:500"}));
     EXPECT_TRUE(game.IsWon());
     EXPECT_TRUE(game.WinPending());
 
@@ -375,7 +360,8 @@ TEST_F(BlockGameTest, WinAndNewGameAfterTheWin)
     game.SelectUpper(20);
     listener.Take();
     EXPECT_TRUE(game.RunWinSequence());
-    EXPECT_EQ(listener.Take(), (Events{"redraw:101111110", "sound:win", "message"}));
+    EXPECT_EQ(listener.Take(),
+              (Events{"changed:board,statistics,digits,symbols,last,upper,lower", "sound:win", "message"}));
     EXPECT_EQ(listener.messageText, u"恭喜你完成了！");
     EXPECT_EQ(listener.messageCaption, u"庆祝");
     EXPECT_FALSE(game.ClockRunning());
@@ -411,7 +397,7 @@ TEST_F(BlockGameTest, WinAndNewGameAfterTheWin)
     listener.Take();
     game.LoadBoard(Columns({u"5"}));
     EXPECT_TRUE(game.NewBlockGame(true));
-    EXPECT_EQ(listener.Take(), Events{"redraw:101111110"});
+    EXPECT_EQ(listener.Take(), Events{"changed:board,statistics,digits,symbols,last,upper,lower"});
 }
 
 TEST_F(BlockGameTest, StaleWinTimerDoesNotEmptyANewBoard)

@@ -1,8 +1,5 @@
 #include "games/blocks/BlockGameText.h"
 
-#include "RecordingListener.h"
-#include "common/RandomSource.h"
-
 #include <gtest/gtest.h>
 
 using namespace tallix::blocks;
@@ -53,54 +50,13 @@ TEST(BlockGameText, ExpressionsAndLastEquation)
         EXPECT_EQ(LastEquationText(c.equation), c.shown);
 }
 
-TEST(BlockGameText, HintIdUnderTheMouse)
+TEST(BlockGameText, HintTexts)
 {
-    RandomSource random(1);
-    BlockGame game(random);
-    game.LoadBoard(test::Columns({u"7."}));
-    struct Case
-    {
-        int x, y, id;
-    };
-    const Case cases[] = {
-        {20, 20, 0},    {20, 80, 1},    {14, 20, -1},  {615, 20, -1}, {640, 120, 2},  {949, 179, 2},
-        {950, 150, -1}, {700, 180, -1}, {700, 210, 3}, {700, 260, 4}, {700, 330, 5},  {645, 465, 6},
-        {644, 470, -1}, {954, 494, 6},  {700, 560, 7}, {700, 630, 8}, {700, 100, -1}, {800, 700, -1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(BlockHintIdAt(game, c.x, c.y), c.id) << c.x << "," << c.y;
-    EXPECT_EQ(BlockHintText(-1), u"");
-    EXPECT_EQ(BlockHintText(9), u"");
-    EXPECT_EQ(BlockHintText(5), u"\r\n\r\n上次被消除的方块组成的表达式。");
-    EXPECT_EQ(BlockHintText(6).substr(BlockHintText(6).size() - 19), u"最大表达式长度：20，最大数字位数：5");
-}
-
-TEST(BlockGameText, RedrawMasksNameTheirAreas)
-{
-    struct Case
-    {
-        std::string_view mask;
-        std::vector<BlockArea> areas;
-    };
-    using A = BlockArea;
-    const Case cases[] = {
-        {kRedrawAll,
-         {A::Board, A::Statistics, A::DigitCounts, A::SymbolCounts, A::LastEquation, A::UpperExpression,
-          A::LowerExpression}},
-        {kRedrawAdd, {A::Board, A::Statistics, A::DigitCounts, A::SymbolCounts}},
-        {kRedrawUpper, {A::Board, A::Statistics, A::UpperExpression}},
-        {kRedrawLower, {A::Board, A::Statistics, A::LowerExpression}},
-        {kBlockRedrawClock, {A::Statistics}},
-        {kRedrawHintText, {A::HintArea}},
-    };
-    for (const Case& c : cases) {
-        std::vector<BlockArea> named;
-        for (int position = 0; position < 9; ++position)
-            if (MaskInvalidates(c.mask, static_cast<BlockArea>(position)))
-                named.push_back(static_cast<BlockArea>(position));
-        EXPECT_EQ(named, c.areas) << c.mask;
-    }
-    EXPECT_FALSE(BlockAreaRect(BlockArea::Unused).Contains(0, 0));
+    EXPECT_EQ(BlockHintText(kNoHint), u"");
+    EXPECT_EQ(BlockHintText(kHintRules + 1), u"");
+    EXPECT_EQ(BlockHintText(kHintLastEquation), u"\r\n\r\n上次被消除的方块组成的表达式。");
+    const std::u16string_view upper = BlockHintText(kHintUpperExpression);
+    EXPECT_EQ(upper.substr(upper.size() - 19), u"最大表达式长度：20，最大数字位数：5");
 }
 
 } // namespace

@@ -317,7 +317,8 @@ TEST_F(HintTest, SearchFailureLeavesTheSelectionsDropped)
     const int score = game.Score();
 
     EXPECT_EQ(game.StartHint().status, HintStatus::Failed);
-    EXPECT_EQ(listener.Take(), (Events{"sound:return", "redraw:101000010", "pause:300", "message"}));
+    EXPECT_EQ(listener.Take(),
+              (Events{"sound:return", "changed:board,statistics,lower", "pause:300", "message"}));
     EXPECT_EQ(game.Score(), score - 3);
     EXPECT_EQ(game.UpperText(), u"");
     EXPECT_EQ(game.LowerText(), u"");
@@ -375,7 +376,7 @@ TEST_F(HintTest, ClearingStepBeforeASuccessfulSearch)
         listener.Take();
         const HintOutcome outcome = game.StartHint();
         ASSERT_EQ(outcome.status, HintStatus::Ready);
-        EXPECT_EQ(listener.Take(), (Events{"sound:return", "redraw:101000010", "pause:300"}));
+        EXPECT_EQ(listener.Take(), (Events{"sound:return", "changed:board,statistics,lower", "pause:300"}));
         EXPECT_EQ(game.Score(), -1 - 1 - 100);
         EXPECT_EQ(game.Operations(), 2);
         EXPECT_EQ(game.Place(20).selection, kNotSelected);

@@ -1,17 +1,35 @@
 #pragma once
 
 // Records what the block game asks of its screen as short event texts, in order, so tests can
-// compare whole sequences: "sound:select", "redraw:101000100", "pause:300", "win:500",
-// "message:<caption>", "confirm".
+// compare whole sequences: "sound:select", "changed:board,statistics,upper", "pause:300",
+// "win:500", "message", "confirm".
 
 #include "games/blocks/BlockGame.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tallix::blocks;
 
 namespace tallix::test {
+
+// The changes of a set by short names, in a fixed order.
+inline std::string ChangeNames(BlockChanges changes)
+{
+    const std::pair<BlockChange, const char*> names[] = {
+        {BlockChange::Board, "board"},           {BlockChange::Statistics, "statistics"},
+        {BlockChange::DigitCounts, "digits"},    {BlockChange::SymbolCounts, "symbols"},
+        {BlockChange::LastEquation, "last"},     {BlockChange::UpperExpression, "upper"},
+        {BlockChange::LowerExpression, "lower"}, {BlockChange::HintText, "hint"},
+    };
+    std::string text;
+    for (const auto& [change, name] : names) {
+        if (changes.Contains(change))
+            text += (text.empty() ? "" : ",") + std::string(name);
+    }
+    return text;
+}
 
 class RecordingListener : public BlockGameListener
 {
@@ -22,7 +40,7 @@ public:
         std::string name(file.begin(), file.end());
         events.push_back("sound:" + name.substr(0, name.find('.')));
     }
-    void Redraw(std::string_view mask) override { events.push_back("redraw:" + std::string(mask)); }
+    void Changed(BlockChanges changes) override { events.push_back("changed:" + ChangeNames(changes)); }
     void Pause(int milliseconds) override { events.push_back("pause:" + std::to_string(milliseconds)); }
     void ScheduleWinSequence(int milliseconds) override
     {

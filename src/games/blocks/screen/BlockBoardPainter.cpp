@@ -24,16 +24,6 @@ const QColor kUpperRed(220, 0, 0);
 const QColor kLowerYellow(220, 200, 0);
 const QColor kPlainGrey(220, 220, 220);
 
-QRect ToQRect(const BlockRect& r)
-{
-    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
-QRect AreaRect(BlockArea area)
-{
-    return ToQRect(BlockAreaRect(area));
-}
-
 QString ToQString(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
@@ -92,7 +82,7 @@ BlockBoardPainter::BlockBoardPainter()
       m_plainBrush(kPlainGrey)
 {
     if (m_background.isNull()) {
-        m_background = QImage(981, 699, QImage::Format_RGB32);
+        m_background = QImage(BlockBoardLayout::kCanvasSize, QImage::Format_RGB32);
         m_background.fill(kCanvasFallback);
     } else if (m_background.format() != QImage::Format_RGB32) {
         m_background = m_background.convertToFormat(QImage::Format_RGB32);
@@ -121,7 +111,7 @@ void BlockBoardPainter::ComposeBases()
     m_revealedBase = m_background.copy();
     if (m_picture.isNull())
         return;
-    const QRect target(QPoint(kBoardLeft, kBoardTop), m_picture.size());
+    const QRect target(m_layout.AreaRect(BlockBoardLayout::Area::Board).topLeft(), m_picture.size());
     QPainter faded(&m_fadedBase);
     DrawPictureWithOpacity(faded, target, m_picture, kFadedOpacity);
     QPainter revealed(&m_revealedBase);
@@ -130,6 +120,7 @@ void BlockBoardPainter::ComposeBases()
 
 QImage BlockBoardPainter::MakeBlockSprite(char16_t block, int selection, bool last) const
 {
+    constexpr int kBlockPixels = BlockBoardLayout::kBlockPixels;
     QImage sprite(kBlockPixels, kBlockPixels, QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
@@ -183,12 +174,12 @@ void BlockBoardPainter::PaintBlocks(QPainter& painter, const BlockGame& game) co
             const BlockPlace& p = game.Place(place);
             if (p.block == kNoBlock)
                 continue;
-            const QPoint topLeft(kBoardLeft + kBlockPixels * column, kBoardTop + kBlockPixels * row);
+            const QPoint topLeft = m_layout.PlaceRect(place).topLeft();
             const bool last = game.IsLastBlock(place);
             painter.drawImage(topLeft, Sprite(p.block, p.selection, last));
             if (last && game.MarkerDisplay()) {
                 const QImage& marker = p.selection == kInUpper ? m_upperMarker : m_lowerMarker;
-                DrawPictureWithOpacity(painter, QRect(topLeft + QPoint(5, -80), marker.size()), marker,
+                DrawPictureWithOpacity(painter, QRect(m_layout.MarkerTopLeft(place), marker.size()), marker,
                                        kMarkerOpacity);
             }
         }
@@ -198,7 +189,7 @@ void BlockBoardPainter::PaintBlocks(QPainter& painter, const BlockGame& game) co
 void BlockBoardPainter::PaintStatistics(QPainter& painter, const BlockGame& game) const
 {
     painter.setFont(m_statisticsFont);
-    const QRect statistics = AreaRect(BlockArea::Statistics);
+    const QRect statistics = m_layout.AreaRect(BlockBoardLayout::Area::Statistics);
     constexpr int kTop = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     constexpr int kBottom = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
     painter.setPen(kLabelGreen);
@@ -209,8 +200,8 @@ void BlockBoardPainter::PaintStatistics(QPainter& painter, const BlockGame& game
     painter.drawText(statistics, kBottom, ToQString(ScoreText(game.Score())));
     painter.drawText(statistics, kBottom, ToQString(EliminatedText(game.Eliminated())));
 
-    const QRect digits = AreaRect(BlockArea::DigitCounts);
-    const QRect symbols = AreaRect(BlockArea::SymbolCounts);
+    const QRect digits = m_layout.AreaRect(BlockBoardLayout::Area::DigitCounts);
+    const QRect symbols = m_layout.AreaRect(BlockBoardLayout::Area::SymbolCounts);
     constexpr int kCentreTop = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
     constexpr int kCentreBottom = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine;
     painter.setPen(kCountsGreen);
@@ -226,13 +217,13 @@ void BlockBoardPainter::PaintTexts(QPainter& painter, const BlockGame& game, con
     painter.setFont(m_expressionFont);
     painter.setPen(Qt::black);
     constexpr int kCentred = Qt::AlignCenter | Qt::TextSingleLine;
-    painter.drawText(AreaRect(BlockArea::UpperExpression), kCentred,
+    painter.drawText(m_layout.AreaRect(BlockBoardLayout::Area::UpperExpression), kCentred,
                      ToQString(BlockDisplayText(game.UpperText())));
-    painter.drawText(AreaRect(BlockArea::LowerExpression), kCentred,
+    painter.drawText(m_layout.AreaRect(BlockBoardLayout::Area::LowerExpression), kCentred,
                      ToQString(BlockDisplayText(game.LowerText())));
 
     const QString last = ToQString(LastEquationText(game.LastEquation()));
-    const QRect lastArea = AreaRect(BlockArea::LastEquation);
+    const QRect lastArea = m_layout.AreaRect(BlockBoardLayout::Area::LastEquation);
     if (last.contains(QLatin1Char('\n')))
         DrawCentredLines(painter, lastArea, last, m_expressionFont.pixelSize() + 8);
     else
@@ -241,7 +232,8 @@ void BlockBoardPainter::PaintTexts(QPainter& painter, const BlockGame& game, con
     painter.setFont(m_hintFont);
     painter.setPen(kHintGreen);
     // Four lines of hint fill the 60-pixel area exactly.
-    DrawCentredLines(painter, AreaRect(BlockArea::HintArea), hintText, m_hintFont.pixelSize() + 2);
+    DrawCentredLines(painter, m_layout.AreaRect(BlockBoardLayout::Area::Hint), hintText,
+                     m_hintFont.pixelSize() + 2);
 }
 
 } // namespace tallix::blocks

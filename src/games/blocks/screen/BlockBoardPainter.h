@@ -6,6 +6,7 @@
 // expressions, the last equation and the hint text. The screen and the repaint benchmark share it.
 
 #include "games/blocks/BlockGame.h"
+#include "games/blocks/screen/BlockBoardLayout.h"
 
 #include <QBrush>
 #include <QFont>
@@ -56,6 +57,7 @@ private:
     void PaintStatistics(QPainter& painter, const BlockGame& game) const;
     void PaintTexts(QPainter& painter, const BlockGame& game, const QString& hintText) const;
 
+    BlockBoardLayout m_layout;
     QImage m_background;
     QImage m_fadedBase;
     QImage m_revealedBase;

@@ -48,7 +48,7 @@ public:
     {
         m_screen.ModeScreen::PlaySound(QStringLiteral("wav/") + ToQString(BlockSoundFile(sound)));
     }
-    void Redraw(std::string_view mask) override { m_screen.Redraw(mask); }
+    void Changed(BlockChanges changes) override { m_screen.Redraw(changes); }
     void Pause(int milliseconds) override { m_screen.Pauser().Pause(milliseconds); }
     void ScheduleWinSequence(int milliseconds) override
     {
@@ -121,7 +121,7 @@ void BlockBoardScreen::Initialise()
 
     m_painter = std::make_unique<BlockBoardPainter>();
     m_painter->SetPictureIndex(m_game->ChoosePicture());
-    m_hintId = -1;
+    m_hintId = kNoHint;
     m_hintText.clear();
 
     m_game->NewBlockGame(false);
@@ -163,8 +163,7 @@ void BlockBoardScreen::HintCommand()
     const QPointer<BlockBoardScreen> alive(this);
     m_demonstrating = true;
     for (const HintClick& click : outcome.plan) {
-        const BlockPoint centre = PlaceCentre(click.place);
-        const QPointF local(centre.x, centre.y);
+        const QPointF local(m_layout.PlaceCentre(click.place));
         const Qt::MouseButton button = click.lower ? Qt::RightButton : Qt::LeftButton;
         QMouseEvent release(QEvent::MouseButtonRelease, local, mapToGlobal(local), button, button,
                             Qt::NoModifier);
@@ -207,7 +206,7 @@ void BlockBoardScreen::mouseReleaseEvent(QMouseEvent* event)
     const QPoint position = event->position().toPoint();
     if (!m_demonstrating)
         SetCursorAt(position);
-    const int place = CellFromPoint(position.x(), position.y());
+    const int place = m_layout.PlaceAt(position);
     if (place < 0)
         return;
     if (event->button() == Qt::LeftButton)
@@ -221,7 +220,7 @@ void BlockBoardScreen::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     const QPoint position = event->position().toPoint();
     SetCursorAt(position);
-    const int place = CellFromPoint(position.x(), position.y());
+    const int place = m_layout.PlaceAt(position);
     if (place >= 0 && m_game->Block(place) != kNoBlock)
         return; // on a block the two releases select and deselect it
     if (event->button() == Qt::LeftButton)
@@ -238,8 +237,8 @@ void BlockBoardScreen::mouseMoveEvent(QMouseEvent* event)
 
 void BlockBoardScreen::SetCursorAt(const QPoint& position)
 {
-    const int id = BlockHintIdAt(*m_game, position.x(), position.y());
-    const bool hand = id == 0;
+    const int id = m_layout.HintIdAt(position, *m_game);
+    const bool hand = id == kHintBlock;
     if (hand != m_handCursor) {
         m_handCursor = hand;
         if (hand)
@@ -250,29 +249,18 @@ void BlockBoardScreen::SetCursorAt(const QPoint& position)
     if (id != m_hintId) {
         m_hintId = id;
         m_hintText = ToQString(BlockHintText(id));
-        Redraw(kRedrawHintText);
+        Redraw(BlockChange::HintText);
     }
 }
 
-void BlockBoardScreen::Redraw(std::string_view mask)
+void BlockBoardScreen::Redraw(BlockChanges changes)
 {
     ++m_redrawCount;
     if (!m_painter)
         return;
     m_painter->SetPictureIndex(m_game->PictureIndex());
     m_painter->Paint(Canvas(), *m_game, m_hintText);
-
-    QRegion changed;
-    for (int position = 0; position < 9; ++position) {
-        const auto area = static_cast<BlockArea>(position);
-        if (!MaskInvalidates(mask, area))
-            continue;
-        const BlockRect r = BlockAreaRect(area);
-        // The markers of the top row stand above the board, so the board's copy reaches up to
-        // the screen's top edge.
-        const int top = area == BlockArea::Board ? 0 : r.top;
-        changed += QRect(QPoint(r.left, top), QPoint(r.right - 1, r.bottom - 1));
-    }
+    const QRegion changed = m_layout.RepaintRegion(changes);
     if (!changed.isEmpty())
         repaint(changed);
 }

@@ -6,13 +6,14 @@
 // into clears, shows a hint for whatever is under the mouse, runs the clock and the win timer,
 // and plays a hint back as real clicks with pauses in between.
 
+#include "games/blocks/BlockChanges.h"
+#include "games/blocks/screen/BlockBoardLayout.h"
 #include "shell/ModeScreen.h"
 
 #include <QMap>
 #include <QString>
 
 #include <memory>
-#include <string_view>
 
 namespace tallix::blocks {
 
@@ -56,9 +57,10 @@ public:
     bool ClockActive() const { return IsScreenTimerActive(kClockTimer); }
     bool WinTimerActive() const { return IsScreenTimerActive(kWinTimer); }
     const BlockBoardPainter* Painter() const { return m_painter.get(); }
+    const BlockBoardLayout& Layout() const { return m_layout; }
 
-    // Redraws the whole canvas and copies the areas that the nine-position mask names.
-    void Redraw(std::string_view mask);
+    // Redraws the whole canvas and repaints the window where the changes show.
+    void Redraw(BlockChanges changes);
 
 protected:
     void Initialise() override;
@@ -80,6 +82,7 @@ private:
 
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<BlockGame> m_game;
+    BlockBoardLayout m_layout;
     std::unique_ptr<BlockBoardPainter> m_painter;
     QMap<int, platform::SkinButton*> m_buttons;
     int m_hintId = -1;

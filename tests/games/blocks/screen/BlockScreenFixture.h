@@ -4,6 +4,7 @@
 // boxes and helpers that click places the way the pupil does.
 
 #include "games/blocks/BlockGame.h"
+#include "games/blocks/screen/BlockBoardLayout.h"
 #include "games/blocks/screen/BlockBoardPainter.h"
 #include "games/blocks/screen/BlockBoardScreen.h"
 #include "platform/MessageBox.h"
@@ -19,9 +20,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// Regions in failure messages as their rectangles; found by argument lookup, so beside QRegion.
+inline void PrintTo(const QRegion& region, std::ostream* out)
+{
+    for (const QRect& r : region)
+        *out << "(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
 
 using namespace tallix::blocks;
 using namespace tallix::platform;
@@ -69,14 +78,10 @@ protected:
     void LoadBoard(std::u16string_view blocks)
     {
         Game().LoadBoard(blocks);
-        m_screen->Redraw(kRedrawAll);
+        m_screen->Redraw(kWholeGameChanged);
     }
 
-    static QPoint Centre(int place)
-    {
-        const BlockPoint p = PlaceCentre(place);
-        return {p.x, p.y};
-    }
+    QPoint Centre(int place) const { return m_screen->Layout().PlaceCentre(place); }
     void Click(Qt::MouseButton button, const QPoint& at) { QTest::mouseClick(m_screen, button, {}, at); }
     void LeftClick(int place) { Click(Qt::LeftButton, Centre(place)); }
     void RightClick(int place) { Click(Qt::RightButton, Centre(place)); }

@@ -55,14 +55,15 @@ using test::BlockScreenFixture;
 }
 
 // The canvas shows each block in its selection colour and no block colour on empty places.
-::testing::AssertionResult CanvasMatchesBoard(const BlockGame& game, const QImage& canvas)
+::testing::AssertionResult CanvasMatchesBoard(const BlockGame& game, const BlockBoardLayout& layout,
+                                              const QImage& canvas)
 {
     const QColor plain(220, 220, 220);
     const QColor upper(220, 0, 0);
     const QColor lower(220, 200, 0);
     for (int place = 0; place < kBoardPlaces; ++place) {
-        const BlockPoint c = PlaceCentre(place);
-        const QColor shown = canvas.pixelColor(c.x - 25, c.y);
+        const QPoint c = layout.PlaceCentre(place);
+        const QColor shown = canvas.pixelColor(c.x() - 25, c.y());
         const BlockPlace& p = game.Place(place);
         const QColor expected = p.selection == kInUpper ? upper : p.selection == kInLower ? lower : plain;
         if (p.block != kNoBlock && shown != expected)
@@ -142,11 +143,12 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
         lastEliminated = Game().Eliminated();
         lastOperations = Game().Operations();
         if (step % 100 == 0) {
-            ASSERT_TRUE(CanvasMatchesBoard(Game(), m_screen->Canvas())) << "step " << step;
+            ASSERT_TRUE(CanvasMatchesBoard(Game(), m_screen->Layout(), m_screen->Canvas()))
+                << "step " << step;
             QCoreApplication::processEvents();
         }
     }
-    ASSERT_TRUE(CanvasMatchesBoard(Game(), m_screen->Canvas()));
+    ASSERT_TRUE(CanvasMatchesBoard(Game(), m_screen->Layout(), m_screen->Canvas()));
     // The hints alone make sure that blocks were really eliminated along the way.
     EXPECT_GT(eliminations, 0);
     RecordProperty("eliminations", eliminations);

@@ -5,6 +5,8 @@
 
 #include <QMenu>
 
+#include <functional>
+
 using namespace tallix::blocks;
 using namespace tallix::platform;
 
@@ -138,13 +140,9 @@ TEST_F(BlockScreenTest, ClicksBuildBothExpressionsAndEliminateTwelveAndThreeTime
     EXPECT_FALSE(m_screen->WinTimerActive()); // a digit block is left
 
     // Statistics, both count rows, the last equation and the expressions were redrawn.
-    for (BlockArea area :
-         {BlockArea::Statistics, BlockArea::DigitCounts, BlockArea::SymbolCounts, BlockArea::LastEquation}) {
-        const BlockRect r = BlockAreaRect(area);
-        EXPECT_FALSE(
-            SameArea(before, Canvas(), QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1))))
-            << static_cast<int>(area);
-    }
+    using Area = BlockBoardLayout::Area;
+    for (Area area : {Area::Statistics, Area::DigitCounts, Area::SymbolCounts, Area::LastEquation})
+        EXPECT_FALSE(SameArea(before, Canvas(), m_screen->Layout().AreaRect(area))) << static_cast<int>(area);
 }
 
 TEST_F(BlockScreenTest, OnlyReleasesOnTheBoardSelect)
@@ -339,26 +337,91 @@ TEST_F(BlockScreenTest, TheClockTicksIntoTheStatistics)
     EXPECT_TRUE(m_screen->ClockActive());
 }
 
-// Each action copies exactly the areas its redraw mask names to the window.
-TEST_F(BlockScreenTest, EachActionRepaintsTheAreasOfItsMask)
+// Each action repaints exactly the areas that show what it changed.
+TEST_F(BlockScreenTest, EachActionRepaintsTheAreasOfWhatItChanged)
 {
-    LoadBoard(u"12.4");
+    LoadBoard(u"12.4......3*4");
     QTest::mouseMove(m_screen, {630, 50}); // nowhere: no hint
     m_screen->TakePainted();
 
+    const QRegion statistics(640, 120, 310, 60);
+    const QRegion counts = QRegion(640, 200, 310, 40) + QRegion(640, 250, 310, 40);
+    const QRegion lastEquation(640, 320, 310, 100);
+    const QRegion upper(645, 465, 310, 30);
+    const QRegion lower(645, 555, 310, 30);
+    const QRegion hint(640, 625, 310, 60);
+    // The board's repaint reaches up to the top edge, where the top row's markers stand.
+    const QRegion board(15, 0, 600, 615);
+
     m_screen->FireTimer(BlockBoardScreen::kClockTimer);
-    EXPECT_EQ(m_screen->TakePainted(), QRegion(640, 120, 310, 60));
+    EXPECT_EQ(m_screen->TakePainted(), statistics);
 
     QTest::mouseMove(m_screen, {700, 150}); // the statistics' hint
-    EXPECT_EQ(m_screen->TakePainted(), QRegion(640, 625, 310, 60));
+    EXPECT_EQ(m_screen->TakePainted(), hint);
 
-    // The board's copy reaches up to the top edge, where the top row's markers stand.
-    const QRegion board(15, 0, 600, 615);
     LeftClick(P(0, 0));
-    const QRegion upper = board + QRegion(640, 120, 310, 60) + QRegion(645, 465, 310, 30);
-    EXPECT_EQ(m_screen->TakePainted() - QRegion(640, 625, 310, 60), upper); // the hint changed too
-    RightClick(P(0, 1));
-    EXPECT_EQ(m_screen->TakePainted(), board + QRegion(640, 120, 310, 60) + QRegion(645, 555, 310, 30));
+    EXPECT_EQ(m_screen->TakePainted() - hint, board + statistics + upper); // the hint changed too
+    RightClick(P(1, 0));
+    EXPECT_EQ(m_screen->TakePainted(), board + statistics + lower);
+    DoubleClick(Qt::RightButton, Centre(P(0, 2))); // an empty place: the lower expression is cleared
+    EXPECT_EQ(m_screen->TakePainted() - hint, board + statistics + lower);
+    EXPECT_TRUE(Game().LowerText().empty());
+
+    // 12 = 3*4 empties the selections and changes the counts and the last equation.
+    LeftClick(P(0, 1));
+    for (int row = 0; row < 3; ++row)
+        RightClick(P(1, row));
+    ASSERT_EQ(Game().LastEquation(), u"12 = 3*4");
+    EXPECT_EQ(m_screen->TakePainted() - hint, board + statistics + counts + lastEquation + upper + lower);
+
+    // The command alone: pressing its button repaints the button's surroundings as well.
+    m_screen->AddBlocksCommand();
+    EXPECT_EQ(m_screen->TakePainted(), board + statistics + counts);
+}
+
+// Whatever an action changes on the canvas reaches the window: no part of the window keeps
+// showing what was there before.
+TEST_F(BlockScreenTest, EveryChangedPixelIsRepainted)
+{
+    LoadBoard(u"12.4......3*4.....7+");
+    QTest::mouseMove(m_screen, {630, 50});
+    m_screen->TakePainted();
+    auto expectRepainted = [&](const char* action, const std::function<void()>& act) {
+        const QImage before = Canvas().copy();
+        act();
+        const QRegion painted = m_screen->TakePainted();
+        int stale = 0;
+        for (int y = 0; y < Canvas().height(); ++y) {
+            for (int x = 0; x < Canvas().width(); ++x) {
+                if (before.pixel(x, y) != Canvas().pixel(x, y) && !painted.contains(QPoint(x, y)))
+                    ++stale;
+            }
+        }
+        EXPECT_EQ(stale, 0) << action;
+    };
+    expectRepainted("clock", [&] { m_screen->FireTimer(BlockBoardScreen::kClockTimer); });
+    expectRepainted("hint", [&] { QTest::mouseMove(m_screen, {700, 220}); });
+    expectRepainted("upper", [&] { LeftClick(P(0, 0)); });
+    expectRepainted("lower", [&] { RightClick(P(1, 0)); });
+    expectRepainted("clear", [&] { DoubleClick(Qt::LeftButton, Centre(P(0, 2))); });
+    expectRepainted("elimination", [&] {
+        LeftClick(P(0, 0));
+        LeftClick(P(0, 1));
+        RightClick(P(1, 1));
+        RightClick(P(1, 2));
+    });
+    // The commands alone, as pressing a button repaints more than the command does.
+    expectRepainted("add", [&] { m_screen->AddBlocksCommand(); });
+    expectRepainted("new game", [&] { m_screen->NewGameCommand(); });
+
+    LoadBoard(u"7.........3+4");
+    expectRepainted("last digits", [&] {
+        LeftClick(P(0, 0));
+        for (int row = 0; row < 3; ++row)
+            RightClick(P(1, row));
+    });
+    ASSERT_TRUE(Game().WinPending());
+    expectRepainted("win", [&] { m_screen->FireTimer(BlockBoardScreen::kWinTimer); });
 }
 
 TEST_F(BlockScreenTest, AddingBlocksFillsTheFewEmptyPlacesAndCostsTenEach)
