@@ -494,6 +494,48 @@ TEST_F(CardTableTest, DemonstrationOfAnUnsolvableProblemAnswersIt)
     EXPECT_EQ(recorder.solved, 1);
 }
 
+TEST_F(CardTableTest, OperationsReportTheAreasTheyChanged)
+{
+    using C = CardTableChange;
+    const CardTableChanges everything = C::Statistics | C::Cards | C::ProblemList | C::Row;
+    const CardTableChanges problem = C::Cards | C::ProblemList | C::Row;
+    const CardTableChanges judgement = C::Statistics | C::Cards | C::ProblemList;
+    const CardTableChanges nothing;
+
+    EXPECT_EQ(table.NewCardGameFromDeck(DeckFor({{13, 13, 13, 13}, {6, 6, 6, 6}, {1, 1, 1, 1}})), everything);
+    EXPECT_EQ(table.DealProblem(), problem);
+    EXPECT_EQ(table.SelectProblem(0), problem);
+    EXPECT_EQ(table.SelectProblem(0), nothing); // already current
+    ASSERT_TRUE(table.PickUp(0));
+    EXPECT_EQ(table.DealProblem(), nothing); // not mid-drag
+    EXPECT_EQ(table.DropAt(kRow0), everything);
+    EXPECT_EQ(table.DropAt(kRow0), nothing);
+    EXPECT_EQ(table.QuickMove(kPlus), everything);
+    EXPECT_EQ(table.QuickMove(kNoSlot), nothing);
+    EXPECT_EQ(table.RestoreProblem(), everything);
+
+    // A right claim on an empty row leaves the row as it was.
+    EXPECT_EQ(table.ClaimNoSolution(), judgement);
+    EXPECT_EQ(table.ClaimNoSolution(), nothing);
+    EXPECT_EQ(table.PlanDemonstration().changes, nothing);
+    // A wrong claim leaves the row too.
+    ASSERT_TRUE(table.SelectProblem(1));
+    ASSERT_TRUE(table.QuickMove(0));
+    EXPECT_EQ(table.ClaimNoSolution(), judgement);
+    EXPECT_NE(table.TokenAt(kRow0), kNoToken);
+    // A right claim that empties the row changes the row as well.
+    ASSERT_TRUE(table.DealProblem());
+    ASSERT_TRUE(table.QuickMove(0));
+    EXPECT_EQ(table.ClaimNoSolution(), judgement | C::Row);
+    EXPECT_EQ(table.TokenAt(kRow0), kNoToken);
+
+    // Preparing a demonstration restores the problem first.
+    Start({{3, 3, 8, 8}});
+    EXPECT_EQ(table.PlanDemonstration().changes, judgement);
+    ASSERT_TRUE(table.QuickMove(0));
+    EXPECT_EQ(table.PlanDemonstration().changes, judgement | C::Row);
+}
+
 TEST_F(CardTableTest, ScoreAndEndOfGame)
 {
     Start({{13, 13, 13, 13}, {1, 1, 1, 1}, {6, 6, 6, 6}, {2, 3, 4, 5}});
