@@ -69,7 +69,7 @@ void CardTablePainter::Paint(QImage& canvas, const CardTable& table, const CardT
     painter.setPen(kBlack);
     painter.setBackgroundMode(Qt::TransparentMode);
     PaintCards(painter, table, layout, hoverSlot);
-    PaintLists(painter, table, layout);
+    PaintLists(painter, table);
 
     // The statistics.
     const QRect statistics = CardTableLayout::StatisticsArea();
@@ -165,7 +165,7 @@ void CardTablePainter::PaintCards(QPainter& painter, const CardTable& table, con
     PaintCaption(painter, layout.CaptionRect(CardTableLayout::kTargetCard), Text(table.ResultText()));
 }
 
-void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table, const CardTableLayout&) const
+void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) const
 {
     const int current = table.CurrentProblem();
     const CardProblem* problem = current >= 0 ? &table.Problem(current) : nullptr;

@@ -45,7 +45,7 @@ public:
 
 private:
     void PaintCards(QPainter& painter, const CardTable& table, const CardTableLayout& layout, int hoverSlot);
-    void PaintLists(QPainter& painter, const CardTable& table, const CardTableLayout& layout) const;
+    void PaintLists(QPainter& painter, const CardTable& table) const;
     void PaintCaption(QPainter& painter, const QRect& caption, const QString& text) const;
 
     // Pictures are rendered on first use, so drawing changes the deck's cache.
