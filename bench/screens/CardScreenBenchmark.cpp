@@ -18,7 +18,7 @@ tallix::cards::CardTableScreen* g_screen = nullptr;
 void BM_CardScreenFullRepaint(benchmark::State& state)
 {
     for (auto _ : state) {
-        g_screen->Repaint(u"000000"); // redraws the whole canvas, copies nothing to the window
+        g_screen->Repaint({}); // redraws the whole canvas, copies nothing to the window
         benchmark::DoNotOptimize(g_screen->Canvas().constBits());
     }
 }
@@ -26,8 +26,11 @@ BENCHMARK(BM_CardScreenFullRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_CardScreenRepaintAfterDrop(benchmark::State& state)
 {
+    // The drop's repaint, window copy included.
+    const CardTableChanges dropped = CardTableChange::Statistics | CardTableChange::Cards |
+                                     CardTableChange::ProblemList | CardTableChange::Row;
     for (auto _ : state)
-        g_screen->Repaint(u"111100"); // the drop's repaint, window copy included
+        g_screen->Repaint(dropped);
 }
 BENCHMARK(BM_CardScreenRepaintAfterDrop)->Unit(benchmark::kMicrosecond);
 

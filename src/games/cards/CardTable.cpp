@@ -22,6 +22,17 @@ std::u16string DecimalText(int value)
     return std::u16string(digits.begin(), digits.end());
 }
 
+// Every area of the table. A move of tokens can touch each of them: the hand, the row, the moves
+// counter, and the stamp, mark and answers of a problem it solves.
+constexpr CardTableChanges kEveryArea = CardTableChange::Statistics | CardTableChange::Cards |
+                                        CardTableChange::ProblemList | CardTableChange::Row;
+// A different problem on the table: its hand, row, stamp, answers and the list's frame.
+constexpr CardTableChanges kProblemChanges =
+    CardTableChange::Cards | CardTableChange::ProblemList | CardTableChange::Row;
+// A judgement: the counters, the stamp, the mark and the answers.
+constexpr CardTableChanges kJudgementChanges =
+    CardTableChange::Statistics | CardTableChange::Cards | CardTableChange::ProblemList;
+
 } // namespace
 
 std::u16string_view CardSoundFile(CardSound sound)
@@ -85,23 +96,24 @@ int* CardTable::SlotRef(int slot)
     return nullptr;
 }
 
-bool CardTable::NewCardGame(bool withConfirmation)
+CardTableChanges CardTable::NewCardGame(bool withConfirmation)
 {
     if (withConfirmation && !IsGameFinished()) {
         if (!m_listener || !m_listener->ConfirmRestart(kRestartQuestion, kRestartCaption))
-            return false;
+            return {};
     }
     Reset();
     Shuffle();
     DealProblem();
-    return true;
+    return kEveryArea;
 }
 
-void CardTable::NewCardGameFromDeck(const std::array<int, kDeckSize>& deck)
+CardTableChanges CardTable::NewCardGameFromDeck(const std::array<int, kDeckSize>& deck)
 {
     Reset();
     m_deck = deck;
     DealProblem();
+    return kEveryArea;
 }
 
 void CardTable::Reset()
@@ -134,11 +146,11 @@ void CardTable::Shuffle()
         std::swap(m_deck[n - 1], m_deck[m_random.NextRandom() % n]);
 }
 
-bool CardTable::DealProblem()
+CardTableChanges CardTable::DealProblem()
 {
     // A deal mid-drag would move the dragged token to another problem.
     if (m_cardsLeft <= 0 || IsDragging())
-        return false;
+        return {};
     if (m_listener)
         m_listener->StopDealPrompt();
     m_current = ++m_lastDealt;
@@ -152,17 +164,17 @@ bool CardTable::DealProblem()
         --m_cardsLeft;
     }
     CheckExpression();
-    return true;
+    return kProblemChanges;
 }
 
-bool CardTable::SelectProblem(int problem)
+CardTableChanges CardTable::SelectProblem(int problem)
 {
     if (problem < 0 || problem > m_lastDealt || problem == m_current || IsDragging())
-        return false;
+        return {};
     Play(CardSound::PickUp);
     m_current = problem;
     CheckExpression();
-    return true;
+    return kProblemChanges;
 }
 
 bool CardTable::PickUp(int slot)
@@ -184,10 +196,10 @@ bool CardTable::PickUp(int slot)
     return true;
 }
 
-bool CardTable::DropAt(int slot)
+CardTableChanges CardTable::DropAt(int slot)
 {
     if (!IsDragging())
-        return false;
+        return {};
     CardProblem& problem = m_problems[m_current];
     const bool isCard = IsCardToken(m_draggedToken);
     int* target = nullptr;
@@ -211,14 +223,14 @@ bool CardTable::DropAt(int slot)
     m_dragSource = kNoSlot;
     m_draggedToken = kNoToken;
     CheckExpression();
-    return true;
+    return kEveryArea;
 }
 
-bool CardTable::QuickMove(int slot)
+CardTableChanges CardTable::QuickMove(int slot)
 {
     // Right clicks during a drag would fill the slot the dragged card must return to.
     if (!IsCurrentOpen() || IsDragging())
-        return false;
+        return {};
     CardProblem& problem = m_problems[m_current];
     auto firstEmpty = [](auto& slots) { return std::find(slots.begin(), slots.end(), kNoToken); };
 
@@ -243,16 +255,17 @@ bool CardTable::QuickMove(int slot)
             Play(CardSound::Landing);
         }
     } else {
-        return false;
+        return {};
     }
     ++m_moves;
     CheckExpression();
-    return true;
+    return kEveryArea;
 }
 
-void CardTable::RestoreCurrent()
+bool CardTable::RestoreCurrent()
 {
     CardProblem& problem = m_problems[m_current];
+    bool rowChanged = m_resultText != u"0";
     bool changed = false;
     for (int i = 0; i < kHandSlotCount; ++i) {
         const int dealt = m_deck[kDeckSize - 1 - 4 * m_current - i];
@@ -265,17 +278,19 @@ void CardTable::RestoreCurrent()
         if (token != kNoToken) {
             ++m_moves;
             token = kNoToken;
+            rowChanged = true;
         }
     }
     m_resultText = u"0";
+    return rowChanged;
 }
 
-bool CardTable::RestoreProblem()
+CardTableChanges CardTable::RestoreProblem()
 {
     if (!IsCurrentOpen() || IsDragging())
-        return false;
+        return {};
     RestoreCurrent();
-    return true;
+    return kEveryArea;
 }
 
 void CardTable::CheckExpression()
@@ -304,7 +319,7 @@ void CardTable::CheckExpression()
         std::vector<std::u16string> answers;
         const int count = SolveCardPuzzle(problem.values, answers, static_cast<double>(m_target));
         StoreAnswers(problem, answers);
-        AnswerRight(count, {kBackButton, kClaimButton, kDemonstrateButton, kNewGameButton});
+        AnswerRight(count);
     }
 }
 
@@ -318,29 +333,29 @@ void CardTable::StoreAnswers(CardProblem& problem, const std::vector<std::u16str
     }
 }
 
-void CardTable::AnswerRight(int answerCount, std::vector<int> hiddenButtons)
+void CardTable::AnswerRight(int answerCount)
 {
     CardProblem& problem = m_problems[m_current];
     problem.status = 1;
     problem.answerCount = answerCount;
     ++m_right;
     if (m_listener)
-        m_listener->ProblemSolved(hiddenButtons);
+        m_listener->ProblemSolved();
 }
 
-bool CardTable::ClaimNoSolution()
+CardTableChanges CardTable::ClaimNoSolution()
 {
     if (!IsCurrentOpen() || IsDragging())
-        return false;
+        return {};
     CardProblem& problem = m_problems[m_current];
     std::vector<std::u16string> answers;
     const int count = SolveCardPuzzle(problem.values, answers, static_cast<double>(m_target));
     problem.answerCount = count;
     if (count == 0) {
-        RestoreCurrent();
+        const bool rowChanged = RestoreCurrent();
         problem.answers.clear();
-        AnswerRight(0, {kBackButton, kClaimButton, kNewGameButton});
-        return true;
+        AnswerRight(0);
+        return rowChanged ? kJudgementChanges | CardTableChange::Row : kJudgementChanges;
     }
     Play(CardSound::WrongClaim);
     problem.status = -1;
@@ -348,22 +363,23 @@ bool CardTable::ClaimNoSolution()
     StoreAnswers(problem, answers);
     if (m_listener)
         m_listener->ProblemWrong(m_cardsLeft > 0);
-    return true;
+    return kJudgementChanges;
 }
 
-std::vector<CardMove> CardTable::PlanDemonstration()
+CardDemonstration CardTable::PlanDemonstration()
 {
-    std::vector<CardMove> plan;
+    CardDemonstration demonstration;
     if (!IsCurrentOpen() || IsDragging())
-        return plan;
-    RestoreCurrent();
+        return demonstration;
+    std::vector<CardMove>& plan = demonstration.moves;
+    demonstration.changes = RestoreCurrent() ? kJudgementChanges | CardTableChange::Row : kJudgementChanges;
     CardProblem& problem = m_problems[m_current];
     std::vector<std::u16string> answers;
     if (SolveCardPuzzle(problem.values, answers, static_cast<double>(m_target)) == 0) {
         RestoreCurrent();
         problem.answers.clear();
-        AnswerRight(0, {kBackButton, kClaimButton, kDemonstrateButton, kNewGameButton});
-        return plan;
+        AnswerRight(0);
+        return demonstration;
     }
 
     // One character per token: drop the spaces and write 10..13 as T, J, Q, K.
@@ -396,7 +412,7 @@ std::vector<CardMove> CardTable::PlanDemonstration()
             }
         }
     }
-    return plan;
+    return demonstration;
 }
 
 bool CardTable::TickClock()

@@ -3,11 +3,12 @@
 // The card table: the model of the 24-point card game. Thirteen problems of four cards are
 // dealt from one shuffled deck; the pupil moves cards and operators between the hand, the
 // eleven-slot row and the operator palette, and the row is judged exactly after every move.
-// The table knows no window: it reports sound cues and outcomes to a listener, and the screen
-// repaints after each operation.
+// The table knows no window: it reports sound cues and outcomes to a listener, and each
+// operation returns the areas of the table it changed.
 
 #include "common/RandomSource.h"
 #include "common/SharedTexts.h"
+#include "games/cards/CardTableChange.h"
 #include "games/cards/CardTokens.h"
 
 #include <array>
@@ -30,12 +31,6 @@ enum class CardSound
 // The file of a sound cue inside the program's wav folder, e.g. "outcard.wav".
 std::u16string_view CardSoundFile(CardSound sound);
 
-// Push buttons of the card table screen that a solved problem hides during the celebration.
-inline constexpr int kBackButton = 1060;
-inline constexpr int kClaimButton = 1061;
-inline constexpr int kDemonstrateButton = 1062;
-inline constexpr int kNewGameButton = 1063;
-
 inline constexpr std::u16string_view kNoSolutionText = u"此题无解";
 
 inline constexpr int kAnswerCapacity = 15;
@@ -47,8 +42,8 @@ class CardTableListener
 public:
     virtual ~CardTableListener() = default;
     virtual void PlaySound(CardSound /*sound*/) {}
-    // The current problem was answered right; the screen celebrates and hides these buttons.
-    virtual void ProblemSolved(const std::vector<int>& /*hiddenButtons*/) {}
+    // The current problem was answered right.
+    virtual void ProblemSolved() {}
     // A claim was judged wrong; startDealPrompt when cards are left to deal.
     virtual void ProblemWrong(bool /*startDealPrompt*/) {}
     // A deal happened: the blinking deal prompt stops.
@@ -81,6 +76,13 @@ struct CardMove
     bool operator==(const CardMove&) const = default;
 };
 
+// The drags of a demonstration, and what preparing it changed.
+struct CardDemonstration
+{
+    std::vector<CardMove> moves;
+    CardTableChanges changes;
+};
+
 class CardTable
 {
 public:
@@ -88,33 +90,36 @@ public:
 
     void SetListener(CardTableListener* listener) { m_listener = listener; }
 
-    // ---- operations; each returns whether it did anything ----
+    // ---- operations; each returns the areas it changed, none when it did nothing ----
 
     // Starts a new game: reset, shuffle, deal the first problem. With confirmation, a game in
     // progress is restarted only when the listener agrees.
-    bool NewCardGame(bool withConfirmation);
+    CardTableChanges NewCardGame(bool withConfirmation);
     // Starts a new game, without confirmation, on a deck in the given order instead of a shuffle
     // (replays and tests). The top of the deck is its end: problem p gets deck[51 - 4p - i].
-    void NewCardGameFromDeck(const std::array<int, kDeckSize>& deck);
+    CardTableChanges NewCardGameFromDeck(const std::array<int, kDeckSize>& deck);
     // Deals the next four cards as a new problem and makes it current; nothing when the deck is empty.
-    bool DealProblem();
+    CardTableChanges DealProblem();
     // Makes a dealt problem other than the current one current.
-    bool SelectProblem(int problem);
-    // Starts a drag from a hand slot holding a card, a row slot holding a token or a palette slot.
+    CardTableChanges SelectProblem(int problem);
+    // Starts a drag from a hand slot holding a card, a row slot holding a token or a palette slot;
+    // returns whether a drag started. The lifted token is shown by the screen's drag picture until
+    // the drop, so a pick-up changes no area.
     bool PickUp(int slot);
     // Ends the drag over `slot` (kNoSlot for no slot) and checks the row.
-    bool DropAt(int slot);
-    // The one-click move of the right mouse button; true when the click hit a slot it acts on.
-    bool QuickMove(int slot);
+    CardTableChanges DropAt(int slot);
+    // The one-click move of the right mouse button; something changes when the click hit a slot it
+    // acts on.
+    CardTableChanges QuickMove(int slot);
     // Puts the current problem's cards back into the hand and clears the row.
-    bool RestoreProblem();
+    CardTableChanges RestoreProblem();
     // Rebuilds the expression text, evaluates it and judges the current problem.
     void CheckExpression();
     // The pupil says the current problem has no solution.
-    bool ClaimNoSolution();
+    CardTableChanges ClaimNoSolution();
     // Restores the current problem and plans the drags that build its first answer. When the
     // problem has no answer it is answered right instead and the plan is empty.
-    std::vector<CardMove> PlanDemonstration();
+    CardDemonstration PlanDemonstration();
     // One second of play time; returns whether the clock keeps running.
     bool TickClock();
 
@@ -148,8 +153,9 @@ private:
     void Play(CardSound sound);
     void Reset();
     void Shuffle();
-    void RestoreCurrent();
-    void AnswerRight(int answerCount, std::vector<int> hiddenButtons);
+    // Returns whether the row, with its result, looks different afterwards.
+    bool RestoreCurrent();
+    void AnswerRight(int answerCount);
     void StoreAnswers(CardProblem& problem, const std::vector<std::u16string>& answers);
     int* SlotRef(int slot);
 

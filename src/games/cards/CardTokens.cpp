@@ -80,16 +80,4 @@ std::u16string StatisticsValuesText(int score, int right, int wrong, int moves)
     return out;
 }
 
-char16_t RedrawSlotSelector(int slot)
-{
-    if (IsHandSlot(slot) || IsRowSlot(slot))
-        return static_cast<char16_t>(u'1' + slot);
-    return u'0';
-}
-
-std::u16string HoverRedrawMask(int slot)
-{
-    return std::u16string(u"00000") + RedrawSlotSelector(slot);
-}
-
 } // namespace tallix::cards

@@ -76,19 +76,4 @@ std::u16string StatisticsLabelsText();
 std::u16string StatisticsClockText(int seconds);
 std::u16string StatisticsValuesText(int score, int right, int wrong, int moves);
 
-// Redraw masks of the card table screen: statistics, card area, problem list, row, hint, and a
-// slot selector ('0' none, '1'..'4' hand slot 0..3, '5'..'?' row slot 0..10).
-inline constexpr std::u16string_view kRedrawClock = u"100000";     // clock tick, new game
-inline constexpr std::u16string_view kRedrawProblem = u"011100";   // deal, problem selection
-inline constexpr std::u16string_view kRedrawMove = u"111100";      // drop, quick move, restore
-inline constexpr std::u16string_view kRedrawHelp = u"111000";      // claim, demonstration steps
-inline constexpr std::u16string_view kRedrawHint = u"000010";      // hint change
-inline constexpr std::u16string_view kRedrawPromptOff = u"010000"; // deal prompt erased
-inline constexpr std::u16string_view kRedrawNone = u"000000";      // end of the celebration
-
-// The selector character of a hand or row slot ('0' for any other slot).
-char16_t RedrawSlotSelector(int slot);
-// "00000" plus the selector: the mask used while hovering over a slot during a drag.
-std::u16string HoverRedrawMask(int slot);
-
 } // namespace tallix::cards

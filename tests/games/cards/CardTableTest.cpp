@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <numeric>
 
 using namespace tallix::cards;
@@ -24,7 +23,7 @@ constexpr int kPlus = kFirstPaletteSlot, kMinus = kPlus + 1, kTimes = kPlus + 2,
 struct Recorder : CardTableListener
 {
     Sounds sounds;
-    std::vector<std::vector<int>> solved;
+    int solved = 0;
     std::vector<bool> wrong;
     int promptStops = 0;
     int questions = 0;
@@ -32,7 +31,7 @@ struct Recorder : CardTableListener
     std::u16string question, caption;
 
     void PlaySound(CardSound sound) override { sounds.push_back(sound); }
-    void ProblemSolved(const std::vector<int>& hidden) override { solved.push_back(hidden); }
+    void ProblemSolved() override { ++solved; }
     void ProblemWrong(bool startDealPrompt) override { wrong.push_back(startDealPrompt); }
     void StopDealPrompt() override { ++promptStops; }
     bool ConfirmRestart(std::u16string_view q, std::u16string_view c) override
@@ -85,36 +84,26 @@ protected:
     CardTable table{random, &recorder};
 };
 
-TEST(CardShuffleTest, ShuffleFollowsTheRandomSourceExactly)
+// A seed always gives the same deal: the whole deck for one seed is pinned, and so is the number
+// of draws the shuffle takes (one, then two for each of 100 swaps, then one for each of 52 cards).
+TEST(CardShuffleTest, ASeedGivesThePinnedDeck)
 {
     RandomSource random(2026);
     CardTable table(random);
     ASSERT_TRUE(table.NewCardGame(false));
 
-    // The same shuffle written out from the generator's formula.
-    std::uint32_t state = 2026;
-    auto next = [&state] {
-        state = state * 214013u + 2531011u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    };
-    next();
-    std::array<int, kDeckSize> expected{};
-    std::iota(expected.begin(), expected.end(), 0);
-    for (int i = 0; i < 100; ++i) {
-        const int a = next() % 52;
-        const int b = next() % 52;
-        std::swap(expected[a], expected[b]);
-    }
-    for (int n = 52; n >= 1; --n)
-        std::swap(expected[n - 1], expected[next() % n]);
+    const std::array<int, kDeckSize> pinned = {
+        50, 20, 30, 43, 18, 27, 47, 13, 21, 42, 0, 44, 15, 8,  45, 23, 4, 41, 25, 28, 14, 26, 12, 32, 3,  1,
+        11, 51, 34, 9,  39, 19, 37, 33, 31, 2,  7, 29, 35, 10, 48, 6,  5, 17, 36, 16, 38, 24, 46, 49, 40, 22};
+    EXPECT_EQ(table.Deck(), pinned);
+    // The first problem holds the top of the deck.
+    EXPECT_EQ(table.Problem(0).hand, (Hand{22, 40, 49, 46}));
 
-    EXPECT_EQ(table.Deck(), expected);
-    EXPECT_EQ(random.State(), state);
-    // Pinned: the top of the deck for this seed, which the first problem holds.
-    EXPECT_EQ(table.Problem(0).hand, (Hand{expected[51], expected[50], expected[49], expected[48]}));
-    EXPECT_EQ((std::array<int, 8>{table.Deck()[51], table.Deck()[50], table.Deck()[49], table.Deck()[48],
-                                  table.Deck()[47], table.Deck()[46], table.Deck()[45], table.Deck()[44]}),
-              (std::array<int, 8>{22, 40, 49, 46, 24, 38, 16, 36}));
+    RandomSource counted(2026);
+    for (int i = 0; i < 1 + 2 * 100 + kDeckSize; ++i)
+        counted.NextRandom();
+    EXPECT_EQ(random.State(), counted.State());
+
     auto sorted = table.Deck();
     std::sort(sorted.begin(), sorted.end());
     std::array<int, kDeckSize> all{};
@@ -260,7 +249,7 @@ TEST_F(CardTableTest, DragAndDropMovesAndSounds)
     EXPECT_FALSE(table.QuickMove(1));
     EXPECT_FALSE(table.RestoreProblem());
     EXPECT_FALSE(table.ClaimNoSolution());
-    EXPECT_TRUE(table.PlanDemonstration().empty());
+    EXPECT_TRUE(table.PlanDemonstration().moves.empty());
     ASSERT_TRUE(table.DropAt(kNoSlot));
     EXPECT_EQ(Current().status, 0);
 }
@@ -347,7 +336,7 @@ TEST_F(CardTableTest, OnlyARowOfAllFourCardsCanBeRight)
     ASSERT_TRUE(table.QuickMove(kRow0 + 5));
     ASSERT_TRUE(Drag(kTimes, kRow0 + 5));
     EXPECT_EQ(table.ResultText(), u"48");
-    EXPECT_TRUE(recorder.solved.empty());
+    EXPECT_EQ(recorder.solved, 0);
     EXPECT_EQ(Current().status, 0);
 }
 
@@ -366,14 +355,13 @@ TEST_F(CardTableTest, SolvingShowsEveryAnswer)
     EXPECT_EQ(Current().answers,
               (std::vector<std::u16string>{u"1 × 2 × 3 × 4 = 24", u"( 1 + 2 + 3 ) × 4 = 24",
                                            u"( 1 + 3 ) × ( 2 + 4 ) = 24"}));
-    ASSERT_EQ(recorder.solved.size(), 1u);
-    EXPECT_EQ(recorder.solved[0], (std::vector<int>{1060, 1061, 1062, 1063}));
+    EXPECT_EQ(recorder.solved, 1);
     // An answered problem takes no more moves, claims or demonstrations.
     EXPECT_FALSE(table.PickUp(kRow0));
     EXPECT_FALSE(table.QuickMove(kRow0));
     EXPECT_FALSE(table.RestoreProblem());
     EXPECT_FALSE(table.ClaimNoSolution());
-    EXPECT_TRUE(table.PlanDemonstration().empty());
+    EXPECT_TRUE(table.PlanDemonstration().moves.empty());
     table.CheckExpression();
     EXPECT_EQ(table.Right(), 1);
     EXPECT_EQ(table.Score(), 100 - 7);
@@ -411,8 +399,7 @@ TEST_F(CardTableTest, ClaimsOfNoSolution)
             EXPECT_EQ(Current().hand, dealt);
             EXPECT_EQ(table.Moves(), 2); // the drag and the restored card
             EXPECT_TRUE(Current().answers.empty());
-            ASSERT_EQ(recorder.solved.size(), 1u);
-            EXPECT_EQ(recorder.solved[0], (std::vector<int>{1060, 1061, 1063}));
+            EXPECT_EQ(recorder.solved, 1);
             EXPECT_EQ(table.Score(), 98);
         } else {
             EXPECT_EQ(Current().status, -1);
@@ -420,7 +407,7 @@ TEST_F(CardTableTest, ClaimsOfNoSolution)
             EXPECT_EQ(table.Wrong(), 1);
             EXPECT_EQ(recorder.sounds, Sounds{CardSound::WrongClaim});
             EXPECT_EQ(recorder.wrong, std::vector<bool>{true});
-            EXPECT_TRUE(recorder.solved.empty());
+            EXPECT_EQ(recorder.solved, 0);
             EXPECT_EQ(table.TokenAt(kRow0 + 2), dealt[1]); // the row stays
             ASSERT_EQ(static_cast<int>(Current().answers.size()), c.answerCount);
             EXPECT_EQ(Current().answers.front(), c.firstAnswer);
@@ -477,7 +464,7 @@ TEST_F(CardTableTest, DemonstrationPlaysTheFirstAnswer)
         ASSERT_TRUE(Drag(kPlus, kRow0 + 3)); // something to restore first
         ASSERT_TRUE(Drag(0, kRow0 + 0));
         recorder.Clear();
-        const std::vector<CardMove> plan = table.PlanDemonstration();
+        const std::vector<CardMove> plan = table.PlanDemonstration().moves;
         EXPECT_EQ(plan, c.plan);
         EXPECT_EQ(recorder.sounds, Sounds{CardSound::Restore});
         EXPECT_EQ(table.Moves(), 4);
@@ -489,7 +476,7 @@ TEST_F(CardTableTest, DemonstrationPlaysTheFirstAnswer)
         EXPECT_EQ(Current().status, 1);
         EXPECT_EQ(table.ResultText(), u"24");
         EXPECT_EQ(table.Moves(), 4 + static_cast<int>(plan.size()));
-        EXPECT_EQ(recorder.solved.size(), 1u);
+        EXPECT_EQ(recorder.solved, 1);
     }
 }
 
@@ -498,14 +485,55 @@ TEST_F(CardTableTest, DemonstrationOfAnUnsolvableProblemAnswersIt)
     Start({{13, 13, 13, 13}});
     ASSERT_TRUE(Drag(1, kRow0 + 5));
     recorder.Clear();
-    EXPECT_TRUE(table.PlanDemonstration().empty());
+    EXPECT_TRUE(table.PlanDemonstration().moves.empty());
     EXPECT_EQ(Current().status, 1);
     EXPECT_EQ(Current().answerCount, 0);
     EXPECT_EQ(table.Right(), 1);
     EXPECT_EQ(table.Moves(), 2);
     EXPECT_EQ(recorder.sounds, Sounds{CardSound::Restore});
-    ASSERT_EQ(recorder.solved.size(), 1u);
-    EXPECT_EQ(recorder.solved[0], (std::vector<int>{1060, 1061, 1062, 1063}));
+    EXPECT_EQ(recorder.solved, 1);
+}
+
+TEST_F(CardTableTest, OperationsReportTheAreasTheyChanged)
+{
+    using C = CardTableChange;
+    const CardTableChanges everything = C::Statistics | C::Cards | C::ProblemList | C::Row;
+    const CardTableChanges problem = C::Cards | C::ProblemList | C::Row;
+    const CardTableChanges judgement = C::Statistics | C::Cards | C::ProblemList;
+    const CardTableChanges nothing;
+
+    EXPECT_EQ(table.NewCardGameFromDeck(DeckFor({{13, 13, 13, 13}, {6, 6, 6, 6}, {1, 1, 1, 1}})), everything);
+    EXPECT_EQ(table.DealProblem(), problem);
+    EXPECT_EQ(table.SelectProblem(0), problem);
+    EXPECT_EQ(table.SelectProblem(0), nothing); // already current
+    ASSERT_TRUE(table.PickUp(0));
+    EXPECT_EQ(table.DealProblem(), nothing); // not mid-drag
+    EXPECT_EQ(table.DropAt(kRow0), everything);
+    EXPECT_EQ(table.DropAt(kRow0), nothing);
+    EXPECT_EQ(table.QuickMove(kPlus), everything);
+    EXPECT_EQ(table.QuickMove(kNoSlot), nothing);
+    EXPECT_EQ(table.RestoreProblem(), everything);
+
+    // A right claim on an empty row leaves the row as it was.
+    EXPECT_EQ(table.ClaimNoSolution(), judgement);
+    EXPECT_EQ(table.ClaimNoSolution(), nothing);
+    EXPECT_EQ(table.PlanDemonstration().changes, nothing);
+    // A wrong claim leaves the row too.
+    ASSERT_TRUE(table.SelectProblem(1));
+    ASSERT_TRUE(table.QuickMove(0));
+    EXPECT_EQ(table.ClaimNoSolution(), judgement);
+    EXPECT_NE(table.TokenAt(kRow0), kNoToken);
+    // A right claim that empties the row changes the row as well.
+    ASSERT_TRUE(table.DealProblem());
+    ASSERT_TRUE(table.QuickMove(0));
+    EXPECT_EQ(table.ClaimNoSolution(), judgement | C::Row);
+    EXPECT_EQ(table.TokenAt(kRow0), kNoToken);
+
+    // Preparing a demonstration restores the problem first.
+    Start({{3, 3, 8, 8}});
+    EXPECT_EQ(table.PlanDemonstration().changes, judgement);
+    ASSERT_TRUE(table.QuickMove(0));
+    EXPECT_EQ(table.PlanDemonstration().changes, judgement | C::Row);
 }
 
 TEST_F(CardTableTest, ScoreAndEndOfGame)
@@ -616,7 +644,7 @@ TEST(CardTableRandomTest, InvariantsHoldUnderRandomOperations)
             break;
         case 4:
             if (dice.NextRandom() % 4 == 0) {
-                for (const CardMove& move : table.PlanDemonstration())
+                for (const CardMove& move : table.PlanDemonstration().moves)
                     if (dice.NextRandom() % 20 != 0 && table.PickUp(move.sourceSlot))
                         table.DropAt(move.targetSlot);
             }

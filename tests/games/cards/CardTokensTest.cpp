@@ -46,15 +46,5 @@ TEST(CardTokensTest, DisplayTexts)
               u"　时　间:\r\n\r\n　得　分:\r\n\r\n　答对数:\r\n\r\n　答错数:\r\n\r\n　移动数:");
 }
 
-TEST(CardTokensTest, RedrawSelectors)
-{
-    EXPECT_EQ(HoverRedrawMask(0), u"000001");
-    EXPECT_EQ(HoverRedrawMask(3), u"000004");
-    EXPECT_EQ(HoverRedrawMask(kFirstRowSlot), u"000005");
-    EXPECT_EQ(HoverRedrawMask(kFirstRowSlot + 10), u"00000?");
-    EXPECT_EQ(RedrawSlotSelector(kFirstPaletteSlot), u'0');
-    EXPECT_EQ(RedrawSlotSelector(kNoSlot), u'0');
-}
-
 } // namespace
 } // namespace tallix

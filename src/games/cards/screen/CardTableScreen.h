@@ -1,26 +1,26 @@
 #pragma once
 
-// The card table screen of the 24-point game. It owns the card table, paints it onto its canvas
-// (background, stamps, deck, hand, row, palette, captions, problem list, answers, statistics and
-// hint), turns the mouse into the table's moves (left drags, right-click quick moves, right
+// The card table screen of the 24-point game. It owns the card table, has it painted onto its
+// canvas, turns the mouse into the table's moves (left drags, right-click quick moves, right
 // double-click restore, dealing from the deck), runs the clock, the blinking deal prompt and the
-// bouncing-card celebration, and plays a demonstration as real drags.
+// bouncing-card celebration, hides the buttons while it celebrates, and plays a demonstration as
+// real drags.
 
 #include "games/cards/CardTable.h"
-#include "platform/cards/CardDeck.h"
+#include "games/cards/screen/CardCelebration.h"
+#include "games/cards/screen/CardTableLayout.h"
 #include "shell/ModeScreen.h"
 
-#include <QFont>
-#include <QImage>
 #include <QRegion>
 #include <QString>
 
-#include <array>
-#include <string_view>
+#include <memory>
 
 class QLabel;
 
 namespace tallix::cards {
+
+class CardTablePainter;
 
 class CardTableScreen : public shell::ModeScreen, private CardTableListener
 {
@@ -44,8 +44,8 @@ public:
     static constexpr int kCelebrationTimer = 2;
     static constexpr int kDealPromptTimer = 3;
 
-    // Redraws the whole canvas and copies the areas the redraw mask names to the window.
-    void Repaint(std::u16string_view mask);
+    // Redraws the whole canvas and copies the changed areas to the window.
+    void Repaint(CardTableChanges changes);
 
     // ---- the handlers the mouse and the demonstration drive (client coordinates) ----
     void OnLeftButtonDown(const QPoint& point);
@@ -63,14 +63,14 @@ public:
     void EndCelebration();
 
     // ---- geometry ----
-    QRect HandSlotRect(int i) const;
-    QRect RowSlotRect(int k) const; // 0..10 the row, 11 the "=" card, 12 the target card
-    QRect PaletteSlotRect(int l) const;
-    QRect SlotRect(int slot) const; // by the card table's slot number
-    QRect ProblemRowRect(int i) const;
-    QRect DeckTopRect() const;
-    // The slot number under a point, hand first, then row, then palette; kNoSlot for none.
-    int SlotAt(const QPoint& point) const;
+    const CardTableLayout& Layout() const { return m_layout; }
+    QRect HandSlotRect(int i) const { return m_layout.HandSlotRect(i); }
+    QRect RowSlotRect(int k) const { return m_layout.RowSlotRect(k); } // 11 "=", 12 the target
+    QRect PaletteSlotRect(int l) const { return m_layout.PaletteSlotRect(l); }
+    QRect SlotRect(int slot) const { return m_layout.SlotRect(slot); }
+    QRect ProblemRowRect(int i) const { return m_layout.ProblemRowRect(i); }
+    QRect DeckTopRect() const { return m_layout.DeckTopRect(m_table.CardsLeft()); }
+    int SlotAt(const QPoint& point) const { return m_layout.SlotAt(point); }
 
     // ---- state, for tests ----
     CardTable& Table() { return m_table; }
@@ -80,7 +80,9 @@ public:
     int HoverSlot() const { return m_hoverSlot; }
     int HintId() const { return m_hintId; }
     const QString& HintText() const { return m_hintText; }
-    int CelebrationCounter() const { return m_celebration; }
+    // Bounces of the running celebration; 0 when none runs or before the first bounce.
+    int CelebrationCounter() const { return m_celebration.Bounces(); }
+    const CardCelebration& Celebration() const { return m_celebration; }
     bool IsCelebrating() const { return IsScreenTimerActive(kCelebrationTimer); }
     bool IsClockRunning() const { return IsScreenTimerActive(kClockTimer); }
     bool IsDealPromptRunning() const { return IsScreenTimerActive(kDealPromptTimer); }
@@ -89,7 +91,7 @@ public:
     const QRegion& LastInvalidated() const { return m_lastInvalidated; }
     const QRegion& Invalidated() const { return m_invalidated; }
     void ClearInvalidated() { m_invalidated = QRegion(); }
-    QSize CardSize() const { return m_cardSize; }
+    QSize CardSize() const { return m_layout.CardSize(); }
     // One tick of a screen timer, as the timer would run it.
     void RunTimer(int number) { OnScreenTimer(number); }
 
@@ -107,19 +109,16 @@ private:
     // CardTableListener
     using shell::ModeScreen::PlaySound;
     void PlaySound(CardSound sound) override;
-    void ProblemSolved(const std::vector<int>& hiddenButtons) override;
+    void ProblemSolved() override;
     void ProblemWrong(bool startDealPrompt) override;
     void StopDealPrompt() override;
     bool ConfirmRestart(std::u16string_view question, std::u16string_view caption) override;
 
     void DrawCanvas();
-    void DrawCaption(QPainter& painter, const QRect& caption, const QString& text);
-    QRegion MaskRegion(std::u16string_view mask) const;
     // Copies the changed canvas area to the window now.
     void Invalidate(const QRegion& region);
     void EndDragOnNothing();
     void SetHint(int id);
-    int HintIdAt(const QPoint& point) const;
     void StartDealPrompt();
     void DealPromptTick();
     void CelebrationTick();
@@ -127,22 +126,9 @@ private:
     void ResetScreenState();
 
     CardTable m_table;
-    platform::CardDeck m_cards;
-    QSize m_cardSize;
-
-    QImage m_background;
-    QImage m_dragBase;
-    std::array<QImage, 2> m_dragSurfaces;
-    int m_dragSurfaceIndex = 0;
-    QImage m_bigRight;
-    QImage m_bigWrong;
-    QImage m_smallRight;
-    QImage m_smallWrong;
-
-    QFont m_fontA;
-    QFont m_fontB;
-    QFont m_fontC;
-    QFont m_fontD;
+    CardTableLayout m_layout;
+    std::unique_ptr<CardTablePainter> m_painter;
+    CardCelebration m_celebration;
 
     platform::SkinButton* m_buttons[4] = {nullptr, nullptr, nullptr, nullptr};
     QLabel* m_dragPicture = nullptr;
@@ -152,7 +138,8 @@ private:
     QPoint m_lastMouse;
     int m_hintId = -1;
     QString m_hintText;
-    int m_celebration = 0;
+    // Set while a claim is judged: a right claim celebrates with the demonstration button left.
+    bool m_judgingClaim = false;
     bool m_promptPhaseOn = true;
     QRegion m_lastInvalidated;
     QRegion m_invalidated;

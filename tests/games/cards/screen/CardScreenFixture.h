@@ -62,8 +62,7 @@ protected:
     // Starts a game on a chosen deck, as the screen's own new game would.
     void StartGame(std::initializer_list<int> top)
     {
-        m_screen->Table().NewCardGameFromDeck(DeckWithTop(top));
-        m_screen->Repaint(kRedrawProblem);
+        m_screen->Repaint(m_screen->Table().NewCardGameFromDeck(DeckWithTop(top)));
         m_played.clear();
     }
 

@@ -82,10 +82,22 @@ TEST_F(CardScreen, DraggingCardsAndOperatorsMakes24AndMarksTheProblemRight)
     EXPECT_EQ(m_screen->HoverSlot(), kFirstRowSlot + 9);
     EXPECT_TRUE(m_screen->LastInvalidated().contains(m_screen->RowSlotRect(2)));
     EXPECT_TRUE(m_screen->LastInvalidated().contains(m_screen->RowSlotRect(10)));
-    // Away from every slot the highlight goes.
+    // Away from every slot the highlight goes, and the slot left is copied with its neighbours and
+    // caption band.
     QTest::mouseMove(m_screen, QPoint(500, 460));
     EXPECT_EQ(m_screen->HoverSlot(), kNoSlot);
+    const QRect slot9 = m_screen->RowSlotRect(9);
+    EXPECT_EQ(m_screen->LastInvalidated(),
+              Union({m_screen->RowSlotRect(8), slot9, m_screen->RowSlotRect(10),
+                     QRect(QPoint(slot9.left(), 430), QPoint(slot9.right(), 485))}));
+    // The card's own hand slot is empty now: it is highlighted with its neighbour.
+    QTest::mouseMove(m_screen, Centre(0));
+    EXPECT_EQ(m_screen->HoverSlot(), 0);
+    EXPECT_EQ(m_screen->LastInvalidated(), Union({m_screen->HandSlotRect(0), m_screen->HandSlotRect(1)}));
     QTest::mouseMove(m_screen, Centre(kFirstRowSlot));
+    EXPECT_EQ(m_screen->LastInvalidated(),
+              Union({m_screen->RowSlotRect(0), m_screen->RowSlotRect(1), QRect(22, 430, 71, 56),
+                     m_screen->HandSlotRect(0), m_screen->HandSlotRect(1)}));
     m_screen->ClearInvalidated();
     QTest::mouseRelease(m_screen, Qt::LeftButton, {}, Centre(kFirstRowSlot));
     EXPECT_FALSE(m_screen->DragPicture()->isVisible());
@@ -237,6 +249,33 @@ TEST_F(CardScreen, TheDemonstrationPlaysRealDragsAndSolvesTheProblem)
     EXPECT_EQ(m_played.count(QStringLiteral("wav/down.wav")), 9);
     EXPECT_FALSE(m_screen->DragPicture()->isVisible());
     EXPECT_TRUE(m_screen->IsCelebrating());
+}
+
+TEST_F(CardScreen, AnUnsolvableDemonstrationIsCelebratedWithEveryButtonHidden)
+{
+    StartGame({Card(13), Card(13, 1), Card(13, 2), Card(13, 3)});
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(0)); // a king in the row
+    QTest::mouseClick(m_screen->Button(1062), Qt::LeftButton);
+    const CardTable& table = m_screen->Table();
+    EXPECT_EQ(table.Problem(0).status, 1);
+    EXPECT_EQ(table.Problem(0).answerCount, 0);
+    EXPECT_EQ(table.Problem(0).hand[0], Card(13));
+    EXPECT_TRUE(m_screen->IsCelebrating());
+    for (int id : {1060, 1061, 1062, 1063})
+        EXPECT_FALSE(m_screen->Button(id)->isVisible()) << id;
+    // The row the demonstration emptied is copied to the window with the judgement.
+    EXPECT_EQ(m_screen->LastInvalidated(), Union({kStatistics, kCardArea, kProblemList, kRowArea}));
+}
+
+TEST_F(CardScreen, ARightClaimShowsTheRowItEmptied)
+{
+    StartGame({Card(13), Card(13, 1), Card(13, 2), Card(13, 3)});
+    QTest::mouseClick(m_screen, Qt::RightButton, {}, Centre(2));
+    ASSERT_NE(m_screen->Table().TokenAt(kFirstRowSlot), kNoToken);
+    QTest::mouseClick(m_screen->Button(1061), Qt::LeftButton);
+    EXPECT_EQ(m_screen->Table().TokenAt(kFirstRowSlot), kNoToken);
+    EXPECT_EQ(m_screen->LastInvalidated(), Union({kStatistics, kCardArea, kProblemList, kRowArea}));
+    EXPECT_TRUE(m_screen->Button(1062)->isVisible());
 }
 
 TEST_F(CardScreen, TheCelebrationBouncesLeavesATrailAndEndsOnAMoveOnlyAfterTheThirdBounce)

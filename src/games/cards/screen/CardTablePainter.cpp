@@ -1,0 +1,248 @@
+#include "games/cards/screen/CardTablePainter.h"
+
+#include "platform/Fonts.h"
+#include "platform/Pictures.h"
+
+#include <QPainter>
+
+#include <cstring>
+
+using namespace tallix::platform;
+
+namespace tallix::cards {
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+const QColor kDarkRed(230, 0, 0);
+const QColor kBrownRed(120, 0, 0);
+const QColor kPromptRed(220, 0, 0);
+const QColor kMissingBackground(0x2E, 0x7D, 0x4F);
+
+QString Text(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Drawn texts break their lines at "\r\n".
+QString Lines(std::u16string_view text)
+{
+    QString out = Text(text);
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return out;
+}
+
+} // namespace
+
+CardTablePainter::CardTablePainter()
+    : m_background(LoadResourcePicture(kBackgroundPicture)), m_dragBase(LoadResourcePicture(kDragPicture)),
+      m_bigRight(LoadResourcePicture(kBigRightStamp)), m_bigWrong(LoadResourcePicture(kBigWrongStamp)),
+      m_smallRight(LoadResourcePicture(kSmallRightMark)), m_smallWrong(LoadResourcePicture(kSmallWrongMark)),
+      m_hintFont(MakeFont(QStringLiteral("宋体"), 10)),
+      m_listFont(MakeFont(QStringLiteral("Times New Roman"), 12)),
+      m_smallFont(MakeFont(QStringLiteral("黑体"), 16)), m_captionFont(MakeFont(QStringLiteral("黑体"), 30))
+{
+    if (!m_background.isNull() && m_background.format() != QImage::Format_RGB32)
+        m_background = m_background.convertToFormat(QImage::Format_RGB32);
+    if (m_dragBase.isNull()) {
+        m_dragBase = QImage(CardDeck::Init(), QImage::Format_RGB32);
+        m_dragBase.fill(Qt::white);
+    }
+}
+
+void CardTablePainter::Paint(QImage& canvas, const CardTable& table, const CardTableLayout& layout,
+                             int hoverSlot, const QString& hintText)
+{
+    if (!m_background.isNull() && canvas.size() == m_background.size() &&
+        canvas.format() == m_background.format()) {
+        std::memcpy(canvas.bits(), m_background.constBits(), static_cast<std::size_t>(canvas.sizeInBytes()));
+    } else if (!m_background.isNull()) {
+        canvas = m_background.copy();
+    } else {
+        if (canvas.isNull())
+            canvas = QImage(981, 699, QImage::Format_RGB32);
+        canvas.fill(kMissingBackground);
+    }
+
+    QPainter painter(&canvas);
+    painter.setPen(kBlack);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    PaintCards(painter, table, layout, hoverSlot);
+    PaintLists(painter, table);
+
+    // The statistics.
+    const QRect statistics = CardTableLayout::StatisticsArea();
+    painter.drawText(statistics, Qt::AlignLeft | Qt::AlignTop, Lines(StatisticsLabelsText()));
+    painter.setPen(kDarkRed);
+    painter.drawText(
+        statistics, Qt::AlignLeft | Qt::AlignTop,
+        Lines(StatisticsClockText(table.Seconds())) +
+            Lines(StatisticsValuesText(table.Score(), table.Right(), table.Wrong(), table.Moves())));
+
+    // The hint.
+    painter.setFont(m_hintFont);
+    painter.setPen(kBrownRed);
+    if (hintText.contains(QStringLiteral("\r\n"))) {
+        QString lines = hintText;
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        painter.drawText(CardTableLayout::HintArea(), Qt::AlignHCenter | Qt::AlignTop, lines);
+    } else {
+        painter.drawText(CardTableLayout::HintArea(), Qt::AlignCenter | Qt::TextSingleLine, hintText);
+    }
+}
+
+void CardTablePainter::PaintCards(QPainter& painter, const CardTable& table, const CardTableLayout& layout,
+                                  int hoverSlot)
+{
+    const int current = table.CurrentProblem();
+    const CardProblem* problem = current >= 0 ? &table.Problem(current) : nullptr;
+
+    // The big stamp of an answered problem.
+    if (problem && problem->status == 1 && !m_bigRight.isNull())
+        DrawPicture(painter, QRect(CardTableLayout::BigRightStampAt(), m_bigRight.size()), m_bigRight);
+    else if (problem && problem->status == -1 && !m_bigWrong.isNull())
+        DrawPicture(painter, QRect(CardTableLayout::BigWrongStampAt(), m_bigWrong.size()), m_bigWrong);
+
+    // The deck: one back for every four cards left.
+    const int backs = table.CardsLeft() / 4;
+    for (int j = 1; j <= backs; ++j) {
+        const QPoint at = CardTableLayout::DeckBackAt(j);
+        m_cards.Draw(painter, at.x(), at.y(), CardDeck::Back, 1);
+    }
+
+    // The hand.
+    for (int i = 0; i < kHandSlotCount; ++i) {
+        const QRect r = layout.HandSlotRect(i);
+        m_cards.Draw(painter, r.left(), r.top(), CardDeck::EmptySlot, 0);
+        const int token = table.TokenAt(i);
+        if (IsCardToken(token))
+            m_cards.Draw(painter, r.left(), r.top(), token, 0);
+    }
+
+    // The row.
+    for (int k = 0; k < kRowSlotCount; ++k) {
+        const QRect r = layout.RowSlotRect(k);
+        m_cards.Draw(painter, r.left(), r.top(), CardDeck::EmptySlot, 0);
+        const int token = table.TokenAt(kFirstRowSlot + k);
+        if (token != kNoToken)
+            m_cards.Draw(painter, r.left(), r.top(), token, IsOperatorToken(token) ? 1 : 0);
+    }
+
+    // "=" and the target.
+    const QRect equals = layout.RowSlotRect(CardTableLayout::kEqualsCard);
+    const QRect target = layout.RowSlotRect(CardTableLayout::kTargetCard);
+    m_cards.Draw(painter, equals.left(), equals.top(), CardDeck::Plain, 1);
+    m_cards.Draw(painter, target.left(), target.top(), CardDeck::Plain, 1);
+    painter.setFont(m_captionFont);
+    painter.setPen(kRed);
+    painter.drawText(equals, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("="));
+    painter.drawText(target, Qt::AlignCenter | Qt::TextSingleLine, QString::number(table.Target()));
+
+    // The operator palette.
+    for (int l = 0; l < kPaletteSlotCount; ++l) {
+        const QRect r = layout.PaletteSlotRect(l);
+        m_cards.Draw(painter, r.left(), r.top(), kPlusToken + l, 1);
+    }
+
+    // The empty slot under the dragged token; an operator never lands in the hand.
+    if (hoverSlot != kNoSlot && (!IsHandSlot(hoverSlot) || IsCardToken(table.DraggedToken()))) {
+        const QRect r = layout.SlotRect(hoverSlot);
+        m_cards.Draw(painter, r.left(), r.top(), CardDeck::Highlight, 1);
+    }
+
+    // Captions under the row, "=" and the result.
+    painter.setPen(kBlack);
+    painter.setFont(m_captionFont);
+    for (int k = 0; k < kRowSlotCount; ++k) {
+        const int token = table.TokenAt(kFirstRowSlot + k);
+        if (token != kNoToken)
+            painter.drawText(layout.CaptionRect(k), Qt::AlignCenter | Qt::TextSingleLine,
+                             Text(TokenCaption(token)));
+    }
+    painter.drawText(layout.CaptionRect(CardTableLayout::kEqualsCard), Qt::AlignCenter | Qt::TextSingleLine,
+                     QStringLiteral("="));
+    PaintCaption(painter, layout.CaptionRect(CardTableLayout::kTargetCard), Text(table.ResultText()));
+}
+
+void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) const
+{
+    const int current = table.CurrentProblem();
+    const CardProblem* problem = current >= 0 ? &table.Problem(current) : nullptr;
+
+    // The frame around the current problem's line.
+    painter.setFont(m_listFont);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (current >= 0)
+        painter.drawRoundedRect(
+            QRectF(CardTableLayout::ProblemRowRect(current)).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+
+    // The problem list with its marks.
+    for (int i = 0; i <= table.LastDealt(); ++i) {
+        const CardProblem& listed = table.Problem(i);
+        painter.drawText(CardTableLayout::ProblemRowRect(i), Qt::AlignCenter | Qt::TextSingleLine,
+                         Text(ProblemListText(listed.values)));
+        const QImage& mark = listed.status == 1    ? m_smallRight
+                             : listed.status == -1 ? m_smallWrong
+                                                   : QImage();
+        if (listed.status != 0 && !mark.isNull())
+            DrawPicture(painter, QRect(CardTableLayout::ProblemMarkAt(i), mark.size()), mark);
+    }
+
+    // The answers.
+    const QRect answers = CardTableLayout::AnswersArea();
+    painter.drawRoundedRect(QRectF(answers).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (problem) {
+        for (std::size_t j = 0; j < problem->answers.size(); ++j)
+            painter.drawText(CardTableLayout::AnswerLineRect(static_cast<int>(j)),
+                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                             Text(problem->answers[j]));
+        if (problem->answerCount == 0)
+            painter.drawText(answers, Qt::AlignCenter | Qt::TextSingleLine, Text(kNoSolutionText));
+    }
+}
+
+void CardTablePainter::PaintCaption(QPainter& painter, const QRect& caption, const QString& text) const
+{
+    painter.setFont(text.size() >= 3 ? m_smallFont : m_captionFont);
+    const qsizetype bar = text.indexOf(u'/');
+    if (bar < 0) {
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, text);
+        return;
+    }
+    // A fraction: numerator over denominator with a bar between them.
+    const int half = caption.height() / 2;
+    const QRect upper(caption.left(), caption.top(), caption.width(), half);
+    const QRect lower(caption.left(), caption.top() + half, caption.width(), caption.height() - half);
+    painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, text.left(bar));
+    painter.drawText(lower, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text.mid(bar + 1));
+    const int y = caption.top() + (caption.height() - 2) / 2;
+    painter.fillRect(QRect(caption.left(), y, caption.width(), 1), painter.pen().color());
+}
+
+void CardTablePainter::PaintDealPrompt(QImage& canvas, const CardTableLayout& layout) const
+{
+    QPainter painter(&canvas);
+    painter.setFont(m_smallFont);
+    painter.setPen(kPromptRed);
+    painter.drawText(layout.DealPromptRect(), Qt::AlignCenter | Qt::TextSingleLine,
+                     QStringLiteral("点击发牌"));
+}
+
+void CardTablePainter::PaintCard(QImage& canvas, int card, const QPoint& at)
+{
+    QPainter painter(&canvas);
+    m_cards.Draw(painter, at.x(), at.y(), card, 0);
+}
+
+QImage CardTablePainter::DragPicture(int token)
+{
+    QImage surface = m_dragBase.copy();
+    QPainter painter(&surface);
+    m_cards.Draw(painter, 0, 0, token, IsOperatorToken(token) ? 1 : 0);
+    painter.end();
+    return surface;
+}
+
+} // namespace tallix::cards
