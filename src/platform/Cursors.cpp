@@ -8,13 +8,9 @@
 
 namespace tallix::platform {
 
-QCursor LoadCursor(Cursor cursor)
+QCursor LoadCursor(Cursor which)
 {
-    return LoadCursor(static_cast<int>(cursor));
-}
-
-QCursor LoadCursor(int id)
-{
+    const int id = static_cast<int>(which);
     static QHash<int, QCursor> cache;
     const auto found = cache.constFind(id);
     if (found != cache.constEnd())
@@ -27,14 +23,14 @@ QCursor LoadCursor(int id)
         cursor = QCursor(picture, info->hotX, info->hotY);
         cache.insert(id, cursor);
     } else {
-        switch (id) {
-        case kCursorClosedHand:
+        switch (which) {
+        case Cursor::ClosedHand:
             cursor = QCursor(Qt::ClosedHandCursor);
             break;
-        case kCursorOpenHand:
+        case Cursor::OpenHand:
             cursor = QCursor(Qt::OpenHandCursor);
             break;
-        default:
+        case Cursor::PointingHand:
             cursor = QCursor(Qt::PointingHandCursor);
             break;
         }

@@ -9,12 +9,7 @@
 
 namespace tallix::platform {
 
-inline constexpr int kCursorPointingHand = 154;
-inline constexpr int kCursorClosedHand = 167;
-inline constexpr int kCursorOpenHand = 168;
-
-// The cursor of that id; when its picture is missing, the platform's cursor of the same shape.
-QCursor LoadCursor(int id);
+// The cursor; when its picture is missing, the platform's cursor of the same shape.
 QCursor LoadCursor(Cursor cursor);
 
 } // namespace tallix::platform

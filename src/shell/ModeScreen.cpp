@@ -123,9 +123,5 @@ void ModeScreen::PlaySound(Sound sound)
     Sounds().Play(sound);
 }
 
-void ModeScreen::PlaySound(const QString& name)
-{
-    Sounds().Play(name);
-}
 
 } // namespace tallix::shell

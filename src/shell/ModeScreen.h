@@ -83,7 +83,6 @@ protected:
     platform::SoundPlayer& Sounds() const { return m_host.Sounds(); }
     platform::PauseHelper& Pauser() const { return m_host.Pauser(); }
     RandomSource& Random() const { return m_host.Random(); }
-    void PlaySound(const QString& name);
     void PlaySound(Sound sound);
 
     void timerEvent(QTimerEvent* event) override;

@@ -138,9 +138,9 @@ TEST(PauseHelperTest, InstantPausesReturnAtOnceAndAreCounted)
 TEST(CursorTest, MissingCursorPicturesFallBackToTheSameShapes)
 {
     MediaLibrary::SetPictureRoot(QStringLiteral("/nonexistent"));
-    EXPECT_EQ(LoadCursor(kCursorPointingHand).shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(LoadCursor(kCursorClosedHand).shape(), Qt::ClosedHandCursor);
-    EXPECT_EQ(LoadCursor(kCursorOpenHand).shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(LoadCursor(Cursor::PointingHand).shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(LoadCursor(Cursor::ClosedHand).shape(), Qt::ClosedHandCursor);
+    EXPECT_EQ(LoadCursor(Cursor::OpenHand).shape(), Qt::OpenHandCursor);
     MediaLibrary::SetPictureRoot(QStringLiteral(":/"));
 }
 

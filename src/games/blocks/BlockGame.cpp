@@ -56,23 +56,6 @@ void Count(BlockKindCounts& counts, char16_t block, int delta)
 
 } // namespace
 
-std::u16string_view BlockSoundFile(BlockSound sound)
-{
-    switch (sound) {
-    case BlockSound::Select:
-        return u"select.wav";
-    case BlockSound::Clear:
-        return u"clear.wav";
-    case BlockSound::Return:
-        return u"return.wav";
-    case BlockSound::Add:
-        return u"add.wav";
-    case BlockSound::Win:
-        return u"win.wav";
-    }
-    return {};
-}
-
 int PlaceIndex(int column, int row)
 {
     return column * kBoardRows + row;

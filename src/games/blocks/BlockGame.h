@@ -39,7 +39,7 @@ inline constexpr int kHintClearPauseMs = 300;
 inline constexpr int kHintStepPauseMs = 800;
 inline constexpr int kWinDelayMs = 500;
 
-// The sound cues of the game; the screen maps them to files with BlockSoundFile.
+// The sound cues of the game; the screen decides what each sounds like.
 enum class BlockSound
 {
     Select, // a selection click
@@ -48,8 +48,6 @@ enum class BlockSound
     Add,    // blocks added
     Win,    // the game is won
 };
-// File name in the wav folder, such as «select.wav».
-std::u16string_view BlockSoundFile(BlockSound sound);
 
 inline constexpr std::u16string_view kWinMessage = u"恭喜你完成了！";
 inline constexpr std::u16string_view kWinCaption = u"庆祝";

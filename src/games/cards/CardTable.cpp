@@ -35,25 +35,6 @@ constexpr CardTableChanges kJudgementChanges =
 
 } // namespace
 
-std::u16string_view CardSoundFile(CardSound sound)
-{
-    switch (sound) {
-    case CardSound::Deal:
-        return u"outcard.wav";
-    case CardSound::PickUp:
-        return u"down.wav";
-    case CardSound::Landing:
-        return u"dropright.wav";
-    case CardSound::ReturnToSource:
-        return u"dropwrong.wav";
-    case CardSound::Restore:
-        return u"return.wav";
-    case CardSound::WrongClaim:
-        return u"wrong.wav";
-    }
-    return {};
-}
-
 CardTable::CardTable(RandomSource& random, CardTableListener* listener)
     : m_random(random), m_listener(listener)
 {

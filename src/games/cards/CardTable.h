@@ -28,9 +28,6 @@ enum class CardSound
     WrongClaim,     // a "no solution" claim was wrong
 };
 
-// The file of a sound cue inside the program's wav folder, e.g. "outcard.wav".
-std::u16string_view CardSoundFile(CardSound sound);
-
 inline constexpr std::u16string_view kNoSolutionText = u"此题无解";
 
 inline constexpr int kAnswerCapacity = 15;

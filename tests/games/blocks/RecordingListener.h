@@ -31,15 +31,27 @@ inline std::string ChangeNames(BlockChanges changes)
     return text;
 }
 
+inline const char* SoundName(BlockSound sound)
+{
+    switch (sound) {
+    case BlockSound::Select:
+        return "select";
+    case BlockSound::Clear:
+        return "clear";
+    case BlockSound::Return:
+        return "return";
+    case BlockSound::Add:
+        return "add";
+    case BlockSound::Win:
+        return "win";
+    }
+    return "?";
+}
+
 class RecordingListener : public BlockGameListener
 {
 public:
-    void PlaySound(BlockSound sound) override
-    {
-        const std::u16string_view file = BlockSoundFile(sound);
-        std::string name(file.begin(), file.end());
-        events.push_back("sound:" + name.substr(0, name.find('.')));
-    }
+    void PlaySound(BlockSound sound) override { events.push_back(std::string("sound:") + SoundName(sound)); }
     void Changed(BlockChanges changes) override { events.push_back("changed:" + ChangeNames(changes)); }
     void Pause(int milliseconds) override { events.push_back("pause:" + std::to_string(milliseconds)); }
     void ScheduleWinSequence(int milliseconds) override

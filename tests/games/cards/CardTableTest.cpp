@@ -705,16 +705,5 @@ TEST(CardTableRandomTest, InvariantsHoldUnderRandomOperations)
     }
 }
 
-TEST(CardSoundTest, Files)
-{
-    const std::pair<CardSound, std::u16string_view> files[] = {
-        {CardSound::Deal, u"outcard.wav"},      {CardSound::PickUp, u"down.wav"},
-        {CardSound::Landing, u"dropright.wav"}, {CardSound::ReturnToSource, u"dropwrong.wav"},
-        {CardSound::Restore, u"return.wav"},    {CardSound::WrongClaim, u"wrong.wav"},
-    };
-    for (const auto& [sound, file] : files)
-        EXPECT_EQ(CardSoundFile(sound), file);
-}
-
 } // namespace
 } // namespace tallix

@@ -72,9 +72,9 @@ void DrawCentredLines(QPainter& painter, const QRect& area, const QString& text,
 } // namespace
 
 BlockBoardPainter::BlockBoardPainter()
-    : m_background(LoadResourcePicture(kBackgroundPicture)),
-      m_upperMarker(LoadResourcePicture(kUpperMarkerPicture)),
-      m_lowerMarker(LoadResourcePicture(kLowerMarkerPicture)),
+    : m_background(LoadResourcePicture(Picture::BlockBoardBackground)),
+      m_upperMarker(LoadResourcePicture(Picture::UpperMarker)),
+      m_lowerMarker(LoadResourcePicture(Picture::LowerMarker)),
       m_blockFont(MakeFont(QStringLiteral("黑体"), 40)),
       m_statisticsFont(ColumnFont(QStringLiteral("黑体"), 13)),
       m_expressionFont(MakeFont(QStringLiteral("黑体"), 17)),
@@ -101,7 +101,7 @@ void BlockBoardPainter::SetPictureIndex(int index)
     if (index == m_pictureIndex)
         return;
     m_pictureIndex = index;
-    m_picture = LoadResourcePicture(kFirstPrizePicture + index);
+    m_picture = LoadResourcePicture(PictureAfter(Picture::FirstPrize, index));
     ComposeBases();
 }
 

@@ -20,12 +20,6 @@ namespace tallix::blocks {
 class BlockBoardPainter
 {
 public:
-    // Picture ids of the media library.
-    static constexpr int kBackgroundPicture = 1071;
-    static constexpr int kFirstPrizePicture = 1000; // 1000 + index, index 0..20
-    static constexpr int kUpperMarkerPicture = 1247;
-    static constexpr int kLowerMarkerPicture = 1248;
-
     static constexpr int kFadedOpacity = 80;
     static constexpr int kMarkerOpacity = 200;
 

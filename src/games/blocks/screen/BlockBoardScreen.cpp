@@ -39,15 +39,33 @@ constexpr int kClockPeriodMs = 1000;
 
 } // namespace
 
+namespace {
+
+Sound SoundOf(BlockSound sound)
+{
+    switch (sound) {
+    case BlockSound::Select:
+        return Sound::Select;
+    case BlockSound::Clear:
+        return Sound::Clear;
+    case BlockSound::Return:
+        return Sound::Return;
+    case BlockSound::Add:
+        return Sound::Add;
+    case BlockSound::Win:
+        return Sound::Win;
+    }
+    return Sound::Select;
+}
+
+} // namespace
+
 class BlockBoardScreen::Listener final : public BlockGameListener
 {
 public:
     explicit Listener(BlockBoardScreen& screen) : m_screen(screen) {}
 
-    void PlaySound(BlockSound sound) override
-    {
-        m_screen.ModeScreen::PlaySound(QStringLiteral("wav/") + ToQString(BlockSoundFile(sound)));
-    }
+    void PlaySound(BlockSound sound) override { m_screen.ModeScreen::PlaySound(SoundOf(sound)); }
     void Changed(BlockChanges changes) override { m_screen.Redraw(changes); }
     void Pause(int milliseconds) override { m_screen.Pauser().Pause(milliseconds); }
     void ScheduleWinSequence(int milliseconds) override
@@ -101,7 +119,8 @@ void BlockBoardScreen::Initialise()
 
     static const ButtonLayout kButtons[] = {
         {kBackButton, QRect(10, 399, 71, 18), shell::kGameBackSkin},
-        {kNewGameButton, QRect(114, 399, 71, 18), shell::Skin(Picture::GameNewGameButton, Picture::ScreenButtonMask)},
+        {kNewGameButton, QRect(114, 399, 71, 18),
+         shell::Skin(Picture::GameNewGameButton, Picture::ScreenButtonMask)},
         {kAddBlocksButton, QRect(218, 399, 71, 18),
          shell::Skin(Picture::AddBlocksButton, Picture::AddBlocksButtonPressed, Picture::AddBlocksButtonHover,
                      Picture::ScreenButtonMask)},
@@ -242,7 +261,7 @@ void BlockBoardScreen::SetCursorAt(const QPoint& position)
     if (hand != m_handCursor) {
         m_handCursor = hand;
         if (hand)
-            setCursor(LoadCursor(kCursorPointingHand));
+            setCursor(LoadCursor(Cursor::PointingHand));
         else
             unsetCursor();
     }

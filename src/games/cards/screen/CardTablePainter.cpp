@@ -36,9 +36,12 @@ QString Lines(std::u16string_view text)
 } // namespace
 
 CardTablePainter::CardTablePainter()
-    : m_background(LoadResourcePicture(kBackgroundPicture)), m_dragBase(LoadResourcePicture(kDragPicture)),
-      m_bigRight(LoadResourcePicture(kBigRightStamp)), m_bigWrong(LoadResourcePicture(kBigWrongStamp)),
-      m_smallRight(LoadResourcePicture(kSmallRightMark)), m_smallWrong(LoadResourcePicture(kSmallWrongMark)),
+    : m_background(LoadResourcePicture(Picture::CardTableBackground)),
+      m_dragBase(LoadResourcePicture(Picture::CardDragBitmap)),
+      m_bigRight(LoadResourcePicture(Picture::BigRightStamp)),
+      m_bigWrong(LoadResourcePicture(Picture::BigWrongStamp)),
+      m_smallRight(LoadResourcePicture(Picture::SmallRightMark)),
+      m_smallWrong(LoadResourcePicture(Picture::SmallWrongMark)),
       m_hintFont(MakeFont(QStringLiteral("宋体"), 10)),
       m_listFont(MakeFont(QStringLiteral("Times New Roman"), 12)),
       m_smallFont(MakeFont(QStringLiteral("黑体"), 16)), m_captionFont(MakeFont(QStringLiteral("黑体"), 30))

@@ -22,12 +22,6 @@ class CardTablePainter
 {
 public:
     // Picture ids of the media library.
-    static constexpr int kBackgroundPicture = 1060;
-    static constexpr int kDragPicture = 1056;
-    static constexpr int kBigRightStamp = 1175;
-    static constexpr int kSmallRightMark = 1176;
-    static constexpr int kBigWrongStamp = 1177;
-    static constexpr int kSmallWrongMark = 1178;
 
     // Loads the pictures and the fonts.
     CardTablePainter();

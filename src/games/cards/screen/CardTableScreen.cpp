@@ -57,6 +57,25 @@ const ButtonLayout kButtonLayouts[4] = {
      shell::Skin(Picture::HintButton, Picture::ScreenButtonMask)},
 };
 
+Sound SoundOf(CardSound sound)
+{
+    switch (sound) {
+    case CardSound::Deal:
+        return Sound::Deal;
+    case CardSound::PickUp:
+        return Sound::CardDown;
+    case CardSound::Landing:
+        return Sound::DropRight;
+    case CardSound::ReturnToSource:
+        return Sound::DropWrong;
+    case CardSound::Restore:
+        return Sound::Return;
+    case CardSound::WrongClaim:
+        return Sound::Wrong;
+    }
+    return Sound::CardDown;
+}
+
 // What the steps of a demonstration show while its token travels.
 constexpr CardTableChanges kDemonstrationStep =
     CardTableChange::Statistics | CardTableChange::Cards | CardTableChange::ProblemList;
@@ -98,7 +117,7 @@ void CardTableScreen::Initialise()
     for (int i = 0; i < 4; ++i) {
         const ButtonLayout& layout = kButtonLayouts[i];
         m_buttons[i] = AddSkinButton(layout.id, layout.units, layout.skin);
-        m_buttons[i]->setCursor(LoadCursor(kCursorPointingHand));
+        m_buttons[i]->setCursor(LoadCursor(Cursor::PointingHand));
     }
     connect(Button(kBackId), &SkinButton::clicked, this, &ModeScreen::BackToMenu);
     connect(Button(kNewGameId), &SkinButton::clicked, this, &CardTableScreen::OnNewGame);
@@ -334,22 +353,22 @@ void CardTableScreen::UpdateCursorAndHint(const QPoint& point)
             button->mask().isEmpty() ? button->rect().contains(local) : button->mask().contains(local);
         if (inside) {
             EndDragOnNothing();
-            setCursor(LoadCursor(kCursorPointingHand));
+            setCursor(LoadCursor(Cursor::PointingHand));
             return;
         }
     }
     if (m_table.IsDragging()) {
-        setCursor(LoadCursor(kCursorClosedHand));
+        setCursor(LoadCursor(Cursor::ClosedHand));
         return;
     }
     const int id = m_layout.HintAt(point, m_table);
     SetHint(id);
     if (id == CardTableLayout::kProblemListHint || id == CardTableLayout::kDeckHint)
-        setCursor(LoadCursor(kCursorPointingHand));
+        setCursor(LoadCursor(Cursor::PointingHand));
     else if ((id == CardTableLayout::kHandHint || id == CardTableLayout::kRowHint ||
               id == CardTableLayout::kPaletteHint) &&
              m_table.IsCurrentOpen())
-        setCursor(LoadCursor(kCursorOpenHand));
+        setCursor(LoadCursor(Cursor::OpenHand));
     else
         unsetCursor();
 }
@@ -406,7 +425,7 @@ void CardTableScreen::OnDemonstrate()
 
 void CardTableScreen::PlaySound(CardSound sound)
 {
-    ModeScreen::PlaySound(QStringLiteral("wav/") + Text(CardSoundFile(sound)));
+    ModeScreen::PlaySound(SoundOf(sound));
 }
 
 void CardTableScreen::ProblemSolved()
@@ -485,8 +504,7 @@ void CardTableScreen::CelebrationTick()
 {
     const CardCelebration::Step step = m_celebration.Advance(Random());
     for (CardCelebration::Wall wall : step.walls)
-        ModeScreen::PlaySound(CardCelebration::IsSideWall(wall) ? QStringLiteral("wav/rebound1.wav")
-                                                                : QStringLiteral("wav/rebound2.wav"));
+        ModeScreen::PlaySound(CardCelebration::IsSideWall(wall) ? Sound::ReboundSide : Sound::ReboundFloor);
     m_painter->PaintCard(Canvas(), m_table.Deck()[m_celebration.Bounces()], step.card.topLeft());
     Invalidate(step.card);
 }

@@ -323,7 +323,7 @@ TEST_F(CardScreen, HintsFollowTheMouse)
               QStringLiteral("\r\n在空白区域双击鼠标右键，\r\n\r\n可以把纸牌还原到初始位置。"));
     QTest::mouseMove(m_screen, Centre(0));
     EXPECT_EQ(m_screen->HintId(), 1);
-    EXPECT_EQ(m_screen->cursor().shape(), LoadCursor(kCursorOpenHand).shape());
+    EXPECT_EQ(m_screen->cursor().shape(), LoadCursor(Cursor::OpenHand).shape());
     QTest::mouseMove(m_screen, m_screen->DeckTopRect().center());
     EXPECT_EQ(m_screen->HintId(), 6);
     QTest::mouseMove(m_screen, m_screen->RowSlotRect(12).center());
