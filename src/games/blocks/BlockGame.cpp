@@ -394,9 +394,9 @@ HintOutcome BlockGame::StartHint()
     const int dropped = DropExpression(kInUpper) + DropExpression(kInLower);
     if (dropped > 0) {
         Listener().PlaySound(BlockSound::Return);
-        // Reported as a lower clear; on success the demonstration's first click, an upper one,
-        // shows the emptied upper expression.
-        Listener().Changed(kLowerChanged);
+        // Both expressions are emptied, and a failed search shows no click afterwards: the upper
+        // expression must be redrawn now, not left showing blocks that are no longer selected.
+        Listener().Changed(kLowerChanged | BlockChange::UpperExpression);
         Listener().Pause(kHintClearPauseMs);
     }
 

@@ -318,7 +318,7 @@ TEST_F(HintTest, SearchFailureLeavesTheSelectionsDropped)
 
     EXPECT_EQ(game.StartHint().status, HintStatus::Failed);
     EXPECT_EQ(listener.Take(),
-              (Events{"sound:return", "changed:board,statistics,lower", "pause:300", "message"}));
+              (Events{"sound:return", "changed:board,statistics,upper,lower", "pause:300", "message"}));
     EXPECT_EQ(game.Score(), score - 3);
     EXPECT_EQ(game.UpperText(), u"");
     EXPECT_EQ(game.LowerText(), u"");
@@ -376,7 +376,7 @@ TEST_F(HintTest, ClearingStepBeforeASuccessfulSearch)
         listener.Take();
         const HintOutcome outcome = game.StartHint();
         ASSERT_EQ(outcome.status, HintStatus::Ready);
-        EXPECT_EQ(listener.Take(), (Events{"sound:return", "changed:board,statistics,lower", "pause:300"}));
+        EXPECT_EQ(listener.Take(), (Events{"sound:return", "changed:board,statistics,upper,lower", "pause:300"}));
         EXPECT_EQ(game.Score(), -1 - 1 - 100);
         EXPECT_EQ(game.Operations(), 2);
         EXPECT_EQ(game.Place(20).selection, kNotSelected);

@@ -280,8 +280,10 @@ void BlockBoardScreen::Redraw(BlockChanges changes)
     m_painter->SetPictureIndex(m_game->PictureIndex());
     m_painter->Paint(Canvas(), *m_game, m_hintText);
     const QRegion changed = m_layout.RepaintRegion(changes);
-    if (!changed.isEmpty())
+    if (!changed.isEmpty()) {
+        m_invalidated += changed;
         repaint(changed);
+    }
 }
 
 } // namespace tallix::blocks

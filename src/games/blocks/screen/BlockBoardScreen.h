@@ -11,6 +11,7 @@
 #include "shell/ModeScreen.h"
 
 #include <QMap>
+#include <QRegion>
 #include <QString>
 
 #include <memory>
@@ -54,6 +55,10 @@ public:
     int HintId() const { return m_hintId; }
     const QString& HintText() const { return m_hintText; }
     int RedrawCount() const { return m_redrawCount; }
+    // Every window area a redraw asked to repaint since the last ClearInvalidated() (the window
+    // system may paint more, never less).
+    const QRegion& Invalidated() const { return m_invalidated; }
+    void ClearInvalidated() { m_invalidated = QRegion(); }
     bool ClockActive() const { return IsScreenTimerActive(kClockTimer); }
     bool WinTimerActive() const { return IsScreenTimerActive(kWinTimer); }
     const BlockBoardPainter* Painter() const { return m_painter.get(); }
@@ -91,6 +96,7 @@ private:
     // Set while a hint sends its own clicks: they do not move the hint or the cursor.
     bool m_demonstrating = false;
     int m_redrawCount = 0;
+    QRegion m_invalidated;
 };
 
 } // namespace tallix::blocks

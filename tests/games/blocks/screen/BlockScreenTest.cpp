@@ -386,10 +386,13 @@ TEST_F(BlockScreenTest, EveryChangedPixelIsRepainted)
     LoadBoard(u"12.4......3*4.....7+");
     QTest::mouseMove(m_screen, {630, 50});
     m_screen->TakePainted();
+    // What the screen asks to repaint counts, not what the window system chose to paint: it may
+    // merge requests into larger areas and so hide a missing one.
     auto expectRepainted = [&](const char* action, const std::function<void()>& act) {
         const QImage before = Canvas().copy();
+        m_screen->ClearInvalidated();
         act();
-        const QRegion painted = m_screen->TakePainted();
+        const QRegion painted = m_screen->Invalidated();
         int stale = 0;
         for (int y = 0; y < Canvas().height(); ++y) {
             for (int x = 0; x < Canvas().width(); ++x) {
@@ -413,6 +416,16 @@ TEST_F(BlockScreenTest, EveryChangedPixelIsRepainted)
     // The commands alone, as pressing a button repaints more than the command does.
     expectRepainted("add", [&] { m_screen->AddBlocksCommand(); });
     expectRepainted("new game", [&] { m_screen->NewGameCommand(); });
+
+    // Ten digit blocks but only one that is not 0: the hint drops both selections, then fails.
+    LoadBoard(u"5000000000+");
+    LeftClick(P(0, 0));
+    LeftClick(P(0, 1));
+    RightClick(P(1, 0));
+    ASSERT_EQ(Game().UpperText(), u"50");
+    ASSERT_EQ(Game().LowerText(), u"+");
+    expectRepainted("failed hint", [&] { m_screen->HintCommand(); });
+    EXPECT_EQ(Game().UpperText(), u"");
 
     LoadBoard(u"7.........3+4");
     expectRepainted("last digits", [&] {
