@@ -14,9 +14,9 @@ using test::ShellFixture;
 
 const char* ScreenClassName(int mode)
 {
-    for (const ScreenInfo& info : test::kProbeInfos) {
-        if (info.mode == mode)
-            return info.screenClass;
+    for (const ScreenInfo* info : test::ProbedScreens()) {
+        if (info->mode == mode)
+            return info->screenClass;
     }
     return PlaceholderScreen::InfoFor(mode)->screenClass;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 // A frame with its menu on the 1024 x 768 test screen, with recorded sounds and no audio output.
-// The modes whose screens live in other libraries open probe screens that declare the same
-// slides, timers and back buttons; tests may register other screens before calling SetUp().
+// Each mode opens a probe screen that declares what the mode's real screen declares (slides,
+// timer, back button) without running the game; tests may register other screens before SetUp().
 
 #include "app/MainFrame.h"
 #include "app/ModeMenu.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
 #include "common/RandomSource.h"
+#include "drills/mixed/screen/MixedDrillScreen.h"
+#include "games/blocks/screen/BlockBoardScreen.h"
+#include "games/cards/screen/CardTableScreen.h"
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace tallix::platform;
 using namespace tallix::shell;
@@ -35,45 +39,12 @@ protected:
     void Initialise() override { AddBackButton(); }
 };
 
-// What the card table, the block board and the mixed drill declare about themselves.
-inline const shell::ScreenInfo kProbeInfos[] = {
-    {.mode = shell::kModeMixedDrill,
-     .screenClass = "MixedDrillScreen",
-     .enterFrom = shell::Side::Top,
-     .inEasing = shell::EasingB(15, 231),
-     .leaveToward = shell::Side::Top,
-     .outEasing = shell::EasingB(10, 210),
-     .timerStoppedOnBack = 2,
-     .backButton = 1023,
-     .backButtonUnits = QRect(18, 407, 71, 18),
-     .backSkin = shell::kDrillBackSkin,
-     .background = Picture::MixedDrillBackground,
-     .title = u"四则混合运算"},
-    {.mode = shell::kModeCardGame,
-     .screenClass = "CardTableScreen",
-     .enterFrom = shell::Side::Right,
-     .inEasing = shell::kEasingA,
-     .leaveToward = shell::Side::Right,
-     .outEasing = shell::kEasingA,
-     .timerStoppedOnBack = 1,
-     .backButton = 1060,
-     .backButtonUnits = QRect(41, 406, 77, 21),
-     .backSkin = shell::kCardBackSkin,
-     .background = Picture::CardTableBackground,
-     .title = u"巧算24点"},
-    {.mode = shell::kModeBlockGame,
-     .screenClass = "BlockBoardScreen",
-     .enterFrom = shell::Side::Left,
-     .inEasing = shell::kEasingA,
-     .leaveToward = shell::Side::Left,
-     .outEasing = shell::kEasingA,
-     .timerStoppedOnBack = 1,
-     .backButton = 1068,
-     .backButtonUnits = QRect(10, 399, 71, 18),
-     .backSkin = shell::kGameBackSkin,
-     .background = Picture::BlockBoardBackground,
-     .title = u"等式消除"},
-};
+// The screens the program registers, by what they declare about themselves.
+inline std::vector<const shell::ScreenInfo*> ProbedScreens()
+{
+    return {&mixed::MixedDrillScreen::kScreenInfo, &cards::CardTableScreen::kScreenInfo,
+            &blocks::BlockBoardScreen::kScreenInfo};
+}
 
 class ShellFixture : public ::testing::Test
 {
@@ -81,10 +52,10 @@ protected:
     void SetUp() override
     {
         ResetProgramState();
-        for (const shell::ScreenInfo& info : kProbeInfos) {
-            if (!m_modes.HasScreen(info.mode))
-                m_modes.Register(info,
-                                 [info](shell::ScreenHost& host) { return new ProbeScreen(host, info); });
+        for (const shell::ScreenInfo* info : ProbedScreens()) {
+            if (!m_modes.HasScreen(info->mode))
+                m_modes.Register(*info,
+                                 [info](shell::ScreenHost& host) { return new ProbeScreen(host, *info); });
         }
         m_sounds.SetOutputEnabled(false);
         m_sounds.SetObserver([this](const QString& name) { m_played << name; });

@@ -3,6 +3,7 @@
 #include "games/blocks/BlockGameText.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/Texts.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -23,11 +24,6 @@ const QColor kHintGreen(64, 165, 80);
 const QColor kUpperRed(220, 0, 0);
 const QColor kLowerYellow(220, 200, 0);
 const QColor kPlainGrey(220, 220, 220);
-
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The statistics and the counts line their numbers up under their labels with runs of spaces.
 // That needs Latin characters and spaces of half the width of a Chinese character, as the

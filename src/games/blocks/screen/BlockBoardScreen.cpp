@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
+#include "platform/Texts.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -20,11 +21,6 @@ using namespace tallix::shell;
 namespace tallix::blocks {
 
 namespace {
-
-QString ToQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The four buttons in dialog units of the screen's template, with their skins (normal, pressed,
 // hover, disabled, mask).

@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/Texts.h"
 
 #include <QPainter>
 
@@ -20,15 +21,10 @@ const QColor kBrownRed(120, 0, 0);
 const QColor kPromptRed(220, 0, 0);
 const QColor kMissingBackground(0x2E, 0x7D, 0x4F);
 
-QString Text(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Drawn texts break their lines at "\r\n".
 QString Lines(std::u16string_view text)
 {
-    QString out = Text(text);
+    QString out = ToQString(text);
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return out;
 }
@@ -161,11 +157,11 @@ void CardTablePainter::PaintCards(QPainter& painter, const CardTable& table, con
         const int token = table.TokenAt(kFirstRowSlot + k);
         if (token != kNoToken)
             painter.drawText(layout.CaptionRect(k), Qt::AlignCenter | Qt::TextSingleLine,
-                             Text(TokenCaption(token)));
+                             ToQString(TokenCaption(token)));
     }
     painter.drawText(layout.CaptionRect(CardTableLayout::kEqualsCard), Qt::AlignCenter | Qt::TextSingleLine,
                      QStringLiteral("="));
-    PaintCaption(painter, layout.CaptionRect(CardTableLayout::kTargetCard), Text(table.ResultText()));
+    PaintCaption(painter, layout.CaptionRect(CardTableLayout::kTargetCard), ToQString(table.ResultText()));
 }
 
 void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) const
@@ -184,7 +180,7 @@ void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) con
     for (int i = 0; i <= table.LastDealt(); ++i) {
         const CardProblem& listed = table.Problem(i);
         painter.drawText(CardTableLayout::ProblemRowRect(i), Qt::AlignCenter | Qt::TextSingleLine,
-                         Text(ProblemListText(listed.values)));
+                         ToQString(ProblemListText(listed.values)));
         const QImage& mark = listed.status == 1    ? m_smallRight
                              : listed.status == -1 ? m_smallWrong
                                                    : QImage();
@@ -200,9 +196,9 @@ void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) con
         for (std::size_t j = 0; j < problem->answers.size(); ++j)
             painter.drawText(CardTableLayout::AnswerLineRect(static_cast<int>(j)),
                              Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                             Text(problem->answers[j]));
+                             ToQString(problem->answers[j]));
         if (problem->answerCount == 0)
-            painter.drawText(answers, Qt::AlignCenter | Qt::TextSingleLine, Text(kNoSolutionText));
+            painter.drawText(answers, Qt::AlignCenter | Qt::TextSingleLine, ToQString(kNoSolutionText));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
+#include "platform/Texts.h"
 #include "platform/cards/CardDeck.h"
 
 #include <QLabel>
@@ -17,11 +18,6 @@ using namespace tallix::shell;
 namespace tallix::cards {
 
 namespace {
-
-QString Text(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const char16_t* const kHintTexts[8] = {
     u"\r\n积分规则\r\n\r\n答对一道题加100分\r\n答错一道题扣100分\r\n移动一次牌，扣1分",
@@ -37,7 +33,7 @@ const char16_t* const kNoHintText = u"\r\n在空白区域双击鼠标右键，\r
 
 QString HintTextFor(int id)
 {
-    return Text(id >= 0 && id < 8 ? kHintTexts[id] : kNoHintText);
+    return ToQString(id >= 0 && id < 8 ? kHintTexts[id] : kNoHintText);
 }
 
 // The skinned buttons: id, place in dialog units, normal, pressed, hover, disabled, mask.
@@ -452,7 +448,7 @@ void CardTableScreen::StopDealPrompt()
 
 bool CardTableScreen::ConfirmRestart(std::u16string_view question, std::u16string_view caption)
 {
-    return ShowMessageBox(this, Text(question), Text(caption), MessageIcon::Question,
+    return ShowMessageBox(this, ToQString(question), ToQString(caption), MessageIcon::Question,
                           MessageButtons::YesNo) == MessageResult::Yes;
 }
 

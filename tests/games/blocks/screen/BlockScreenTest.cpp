@@ -2,6 +2,7 @@
 
 #include "games/blocks/BlockGameText.h"
 #include "platform/Pictures.h"
+#include "platform/Texts.h"
 
 #include <QMenu>
 
