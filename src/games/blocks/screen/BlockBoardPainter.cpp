@@ -24,6 +24,13 @@ const QColor kHintGreen(64, 165, 80);
 const QColor kUpperRed(220, 0, 0);
 const QColor kLowerYellow(220, 200, 0);
 const QColor kPlainGrey(220, 220, 220);
+const QColor kInk(0x1F, 0x3A, 0x5F);
+
+QColor Mix(const QColor& a, const QColor& b, double t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
 
 // The statistics and the counts line their numbers up under their labels with runs of spaces.
 // That needs Latin characters and spaces of half the width of a Chinese character, as the
@@ -71,11 +78,9 @@ BlockBoardPainter::BlockBoardPainter()
     : m_background(LoadResourcePicture(Picture::BlockBoardBackground)),
       m_upperMarker(LoadResourcePicture(Picture::UpperMarker)),
       m_lowerMarker(LoadResourcePicture(Picture::LowerMarker)),
-      m_blockFont(MakeFont(QStringLiteral("黑体"), 40)),
+      m_blockFont(MakeFont(QStringLiteral("黑体"), 40, true)),
       m_statisticsFont(ColumnFont(QStringLiteral("黑体"), 13)),
-      m_expressionFont(MakeFont(QStringLiteral("黑体"), 17)),
-      m_hintFont(MakeFont(QStringLiteral("宋体"), 10)), m_upperBrush(kUpperRed), m_lowerBrush(kLowerYellow),
-      m_plainBrush(kPlainGrey)
+      m_expressionFont(MakeFont(QStringLiteral("黑体"), 17)), m_hintFont(MakeFont(QStringLiteral("宋体"), 10))
 {
     if (m_background.isNull()) {
         m_background = QImage(BlockBoardLayout::kCanvasSize, QImage::Format_RGB32);
@@ -114,6 +119,17 @@ void BlockBoardPainter::ComposeBases()
     DrawPictureWithOpacity(revealed, target, m_picture, 255);
 }
 
+QColor BlockBoardPainter::BlockFill(int selection)
+{
+    return selection == kInUpper ? kUpperRed : selection == kInLower ? kLowerYellow : kPlainGrey;
+}
+
+QColor BlockBoardPainter::BlockInk(int selection)
+{
+    // Dark ink on the light fills; only the deep red of the upper expression takes white.
+    return selection == kInUpper ? QColor(Qt::white) : kInk;
+}
+
 QImage BlockBoardPainter::MakeBlockSprite(char16_t block, int selection, bool last) const
 {
     constexpr int kBlockPixels = BlockBoardLayout::kBlockPixels;
@@ -121,24 +137,49 @@ QImage BlockBoardPainter::MakeBlockSprite(char16_t block, int selection, bool la
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(selection == kInUpper   ? m_upperBrush
-                     : selection == kInLower ? m_lowerBrush
-                                             : m_plainBrush);
-    // A rounded rectangle with a corner of 5 over the whole square, its outline inside it.
-    painter.drawRoundedRect(QRectF(0.5, 0.5, kBlockPixels - 1, kBlockPixels - 1), 2.5, 2.5);
+    const QColor fill = BlockFill(selection);
+    const QColor ink = BlockInk(selection);
 
+    // A tile with a little air around it, a soft shade below and light from above. The fill's
+    // own colour holds across the middle band, so the selection reads as the colour it is.
+    const QRectF tile(2, 2, kBlockPixels - 4, kBlockPixels - 5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 45));
+    painter.drawRoundedRect(tile.translated(0, 2), 6, 6);
+    QLinearGradient light(tile.topLeft(), tile.bottomLeft());
+    light.setColorAt(0.0, Mix(fill, Qt::white, 0.35));
+    light.setColorAt(0.3, fill);
+    light.setColorAt(0.7, fill);
+    light.setColorAt(1.0, Mix(fill, Qt::black, 0.12));
+    painter.setBrush(light);
+    painter.setPen(QPen(Mix(fill, Qt::black, 0.3), 1.2));
+    painter.drawRoundedRect(tile, 6, 6);
+    if (last) {
+        // The block the next click may take back: its edge in the character's colour.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ink, 3));
+        painter.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+
+    DrawCharacter(painter, QPoint(0, 0), block, selection);
+    return sprite;
+}
+
+void BlockBoardPainter::DrawCharacter(QPainter& painter, const QPoint& topLeft, char16_t block,
+                                      int selection) const
+{
+    constexpr int kBlockPixels = BlockBoardLayout::kBlockPixels;
     painter.setFont(m_blockFont);
     const QString shown = ToQString(BlockDisplayText(std::u16string(1, block)));
     // Centre the glyph's outline, not its line box, so digits and signs sit in the middle (the
     // font's tight bounds reach down to the baseline for signs such as '-').
     QPainterPath outline;
     outline.addText(0, 0, m_blockFont, shown);
-    const QRectF ink = outline.boundingRect();
-    painter.setPen(last ? Qt::white : Qt::black);
-    painter.drawText(QPointF(kBlockPixels / 2.0 - ink.center().x(), kBlockPixels / 2.0 - ink.center().y()),
+    const QRectF bounds = outline.boundingRect();
+    painter.setPen(BlockInk(selection));
+    painter.drawText(QPointF(topLeft.x() + kBlockPixels / 2.0 - bounds.center().x(),
+                             topLeft.y() + kBlockPixels / 2.0 - bounds.center().y()),
                      shown);
-    return sprite;
 }
 
 const QImage& BlockBoardPainter::Sprite(char16_t block, int selection, bool last) const
@@ -171,14 +212,27 @@ void BlockBoardPainter::PaintBlocks(QPainter& painter, const BlockGame& game) co
             if (p.block == kNoBlock)
                 continue;
             const QPoint topLeft = m_layout.PlaceRect(place).topLeft();
-            const bool last = game.IsLastBlock(place);
-            painter.drawImage(topLeft, Sprite(p.block, p.selection, last));
-            if (last && game.MarkerDisplay()) {
-                const QImage& marker = p.selection == kInUpper ? m_upperMarker : m_lowerMarker;
-                DrawPictureWithOpacity(painter, QRect(m_layout.MarkerTopLeft(place), marker.size()), marker,
-                                       kMarkerOpacity);
-            }
+            painter.drawImage(topLeft, Sprite(p.block, p.selection, game.IsLastBlock(place)));
         }
+    }
+    if (!game.MarkerDisplay())
+        return;
+    // The markers stand over the blocks above the last ones; those blocks' characters are written
+    // again over the markers, so a marker never hides a digit.
+    QRegion markers;
+    for (int place = 0; place < kBoardPlaces; ++place) {
+        const BlockPlace& p = game.Place(place);
+        if (p.block == kNoBlock || !game.IsLastBlock(place))
+            continue;
+        const QImage& marker = p.selection == kInUpper ? m_upperMarker : m_lowerMarker;
+        const QRect area(m_layout.MarkerTopLeft(place), marker.size());
+        DrawPictureWithOpacity(painter, area, marker, kMarkerOpacity);
+        markers += area;
+    }
+    for (int place = 0; place < kBoardPlaces && !markers.isEmpty(); ++place) {
+        const BlockPlace& p = game.Place(place);
+        if (p.block != kNoBlock && markers.intersects(m_layout.PlaceRect(place)))
+            DrawCharacter(painter, m_layout.PlaceRect(place).topLeft(), p.block, p.selection);
     }
 }
 

@@ -34,6 +34,10 @@ public:
     // Redraws every area of `canvas` (the screen's 981 x 699 surface).
     void Paint(QImage& canvas, const BlockGame& game, const QString& hintText) const;
 
+    // The fill of a block in a selection state, and the colour its character is written in.
+    static QColor BlockFill(int selection);
+    static QColor BlockInk(int selection);
+
     const QFont& BlockFont() const { return m_blockFont; }
     const QFont& StatisticsFont() const { return m_statisticsFont; }
     const QFont& ExpressionFont() const { return m_expressionFont; }
@@ -46,6 +50,7 @@ private:
     // character, black or white. Drawn once for every kind, colour and character colour.
     QImage MakeBlockSprite(char16_t block, int selection, bool last) const;
     const QImage& Sprite(char16_t block, int selection, bool last) const;
+    void DrawCharacter(QPainter& painter, const QPoint& topLeft, char16_t block, int selection) const;
 
     void PaintBlocks(QPainter& painter, const BlockGame& game) const;
     void PaintStatistics(QPainter& painter, const BlockGame& game) const;
@@ -64,10 +69,6 @@ private:
     QFont m_statisticsFont; // B: statistics and counts
     QFont m_expressionFont; // C: expressions and the last equation
     QFont m_hintFont;       // D: hint text
-
-    QBrush m_upperBrush;
-    QBrush m_lowerBrush;
-    QBrush m_plainBrush;
 
     // [kind][selection 0..2][last 0..1]
     QImage m_sprites[kBlockKindCount][3][2];

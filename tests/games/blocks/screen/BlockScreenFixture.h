@@ -73,6 +73,7 @@ protected:
     }
 
     BlockGame& Game() { return m_screen->Game(); }
+    const BlockGame& Game() const { return m_screen->Game(); }
 
     // A known board (places in index order, '.' empty), painted as a new game paints it.
     void LoadBoard(std::u16string_view blocks)
@@ -107,19 +108,13 @@ protected:
         const QPoint c = Centre(place);
         return Canvas().pixelColor(c.x() - 25, c.y());
     }
-    // Pixels of a place's square that are (nearly) white: the character of an expression's last block.
-    int WhitePixels(int place) const
+    // Whether a place's block shows the edge of an expression's last block: the character's
+    // colour on the tile's left edge, where other blocks show a shade of their fill.
+    bool HasRing(int place) const
     {
         const QPoint c = Centre(place);
-        int white = 0;
-        for (int y = c.y() - 25; y < c.y() + 25; ++y) {
-            for (int x = c.x() - 25; x < c.x() + 25; ++x) {
-                const QColor p = Canvas().pixelColor(x, y);
-                if (p.red() > 240 && p.green() > 240 && p.blue() > 240)
-                    ++white;
-            }
-        }
-        return white;
+        const int selection = Game().Place(place).selection;
+        return Canvas().pixelColor(c.x() - 27, c.y()) == BlockBoardPainter::BlockInk(selection);
     }
 
     ProbeBlockBoardScreen* m_screen = nullptr;

@@ -6,6 +6,9 @@
 
 #include <QMenu>
 
+#include <algorithm>
+#include <cmath>
+
 #include <functional>
 
 using namespace tallix::blocks;
@@ -108,15 +111,16 @@ TEST_F(BlockScreenTest, ClicksBuildBothExpressionsAndEliminateTwelveAndThreeTime
     EXPECT_EQ(Game().UpperText(), u"12");
     EXPECT_EQ(SquareColour(P(0, 0)), kUpper);
     EXPECT_EQ(SquareColour(P(0, 1)), kUpper);
-    // Only the expression's last block shows its character in white.
-    EXPECT_EQ(WhitePixels(P(0, 0)), 0);
-    EXPECT_GT(WhitePixels(P(0, 1)), 20);
+    // Only the expression's last block wears a ring.
+    EXPECT_FALSE(HasRing(P(0, 0)));
+    EXPECT_TRUE(HasRing(P(0, 1)));
 
     RightClick(P(1, 0));
     RightClick(P(1, 1));
     EXPECT_EQ(Game().LowerText(), u"3*");
     EXPECT_EQ(SquareColour(P(1, 0)), kLower);
-    EXPECT_GT(WhitePixels(P(1, 1)), 20);
+    EXPECT_TRUE(HasRing(P(1, 1)));
+    EXPECT_FALSE(HasRing(P(1, 0)));
     EXPECT_EQ(CountBlocks(Game()), 6);
 
     m_played.clear();
@@ -560,6 +564,58 @@ TEST_F(BlockScreenTest, BackSlidesOutStopsTheClockAndGivesTheMenuBack)
     EXPECT_EQ(m_host.Closed(), 1);
     EXPECT_EQ(m_screen->geometry(), screenRect);
     m_screen = nullptr;
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(BlockColours, EveryBlockStateIsReadable)
+{
+    for (int selection : {kNotSelected, kInUpper, kInLower}) {
+        EXPECT_GE(Contrast(BlockBoardPainter::BlockInk(selection), BlockBoardPainter::BlockFill(selection)),
+                  4.5)
+            << "selection " << selection;
+    }
+}
+
+TEST_F(BlockScreenTest, MarkersNeverHideADigit)
+{
+    // Digits stacked in column 0: the lower expression's last block is the 5 in row 3; its
+    // marker stands over the blocks above it.
+    LoadBoard(u"8765");
+    Game().StartHint(); // too few digits: refused, but the markers are on
+    ASSERT_TRUE(Game().MarkerDisplay());
+    RightClick(P(0, 3));
+    m_screen->Redraw(kWholeGameChanged);
+    // The 6 right above keeps its dark strokes over the marker: the same ink pixels as a 6
+    // drawn without any marker.
+    const QRect above(Centre(P(0, 2)) - QPoint(25, 25), QSize(50, 50));
+    const QImage withMarker = Canvas().copy(above);
+    Game().FinishHint();
+    m_screen->Redraw(kWholeGameChanged);
+    const QImage without = Canvas().copy(above);
+    const QColor ink = BlockBoardPainter::BlockInk(kNotSelected);
+    int inkWithout = 0;
+    int inkKept = 0;
+    for (int y = 0; y < above.height(); ++y) {
+        for (int x = 0; x < above.width(); ++x) {
+            if (without.pixelColor(x, y) == ink) {
+                ++inkWithout;
+                inkKept += withMarker.pixelColor(x, y) == ink ? 1 : 0;
+            }
+        }
+    }
+    ASSERT_GT(inkWithout, 50);
+    EXPECT_EQ(inkKept, inkWithout);
 }
 
 } // namespace
