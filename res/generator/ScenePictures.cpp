@@ -85,7 +85,7 @@ QImage CardBackground()
     QPainter p(&img);
     const QColor felt{0xE6, 0xF3, 0xE8};
     Title(p, QRectF(5, 8, 230, 90), "巧算24点", "用四张牌算出 24", accent, 38);
-    DrawPanel(p, QRectF(5, 105, 230, 185));                 // statistics
+    DrawPanel(p, QRectF(5, 97, 230, 193));                  // statistics, with air above its first line
     DrawPanel(p, QRectF(245, 5, 420, 280), 14, felt, Mix(felt, accent, 0.35));  // cards
     DrawPanel(p, QRectF(675, 5, 300, 280));                 // problem list and answers
     DrawPanel(p, QRectF(5, 300, 970, 215), 14, felt, Mix(felt, accent, 0.35));  // the row

@@ -170,7 +170,7 @@ void BlockBoardPainter::DrawCharacter(QPainter& painter, const QPoint& topLeft, 
 {
     constexpr int kBlockPixels = BlockBoardLayout::kBlockPixels;
     painter.setFont(m_blockFont);
-    const QString shown = ToQString(BlockDisplayText(std::u16string(1, block)));
+    const QString shown = ShownExpression(BlockDisplayText(std::u16string(1, block)));
     // Centre the glyph's outline, not its line box, so digits and signs sit in the middle (the
     // font's tight bounds reach down to the baseline for signs such as '-').
     QPainterPath outline;
@@ -268,11 +268,11 @@ void BlockBoardPainter::PaintTexts(QPainter& painter, const BlockGame& game, con
     painter.setPen(Qt::black);
     constexpr int kCentred = Qt::AlignCenter | Qt::TextSingleLine;
     painter.drawText(m_layout.AreaRect(BlockBoardLayout::Area::UpperExpression), kCentred,
-                     ToQString(BlockDisplayText(game.UpperText())));
+                     ShownExpression(BlockDisplayText(game.UpperText())));
     painter.drawText(m_layout.AreaRect(BlockBoardLayout::Area::LowerExpression), kCentred,
-                     ToQString(BlockDisplayText(game.LowerText())));
+                     ShownExpression(BlockDisplayText(game.LowerText())));
 
-    const QString last = ToQString(LastEquationText(game.LastEquation()));
+    const QString last = ShownExpression(LastEquationText(game.LastEquation()));
     const QRect lastArea = m_layout.AreaRect(BlockBoardLayout::Area::LastEquation);
     if (last.contains(QLatin1Char('\n')))
         DrawCentredLines(painter, lastArea, last, m_expressionFont.pixelSize() + 8);

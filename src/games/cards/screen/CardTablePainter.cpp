@@ -20,6 +20,8 @@ const QColor kDarkRed(230, 0, 0);
 const QColor kBrownRed(120, 0, 0);
 const QColor kPromptRed(220, 0, 0);
 const QColor kMissingBackground(0x2E, 0x7D, 0x4F);
+const QColor kAnswersFrame(0xB5, 0xCD, 0xBC);
+const QColor kPromptBacking(255, 255, 255, 225);
 
 // Drawn texts break their lines at "\r\n".
 QString Lines(std::u16string_view text)
@@ -157,11 +159,12 @@ void CardTablePainter::PaintCards(QPainter& painter, const CardTable& table, con
         const int token = table.TokenAt(kFirstRowSlot + k);
         if (token != kNoToken)
             painter.drawText(layout.CaptionRect(k), Qt::AlignCenter | Qt::TextSingleLine,
-                             ToQString(TokenCaption(token)));
+                             ShownExpression(TokenCaption(token)));
     }
     painter.drawText(layout.CaptionRect(CardTableLayout::kEqualsCard), Qt::AlignCenter | Qt::TextSingleLine,
                      QStringLiteral("="));
-    PaintCaption(painter, layout.CaptionRect(CardTableLayout::kTargetCard), ToQString(table.ResultText()));
+    PaintCaption(painter, layout.CaptionRect(CardTableLayout::kTargetCard),
+                 ShownExpression(table.ResultText()));
 }
 
 void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) const
@@ -190,13 +193,18 @@ void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) con
 
     // The answers.
     const QRect answers = CardTableLayout::AnswersArea();
-    painter.drawRoundedRect(QRectF(answers).adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2.5);
+    // A soft frame: the panel around it already sets the list apart.
+    painter.save();
+    painter.setPen(QPen(kAnswersFrame, 1));
+    painter.setBrush(QColor(255, 255, 255, 150));
+    painter.drawRoundedRect(QRectF(answers).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    painter.restore();
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (problem) {
         for (std::size_t j = 0; j < problem->answers.size(); ++j)
             painter.drawText(CardTableLayout::AnswerLineRect(static_cast<int>(j)),
                              Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                             ToQString(problem->answers[j]));
+                             ShownExpression(problem->answers[j]));
         if (problem->answerCount == 0)
             painter.drawText(answers, Qt::AlignCenter | Qt::TextSingleLine, ToQString(kNoSolutionText));
     }
@@ -223,10 +231,18 @@ void CardTablePainter::PaintCaption(QPainter& painter, const QRect& caption, con
 void CardTablePainter::PaintDealPrompt(QImage& canvas, const CardTableLayout& layout) const
 {
     QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(m_smallFont);
+    // Over the deck on a light label of its own, so that a stamp beside it never runs into it.
+    const QString prompt = QStringLiteral("点击发牌");
+    const QRect place = layout.DealPromptRect();
+    const int width = painter.fontMetrics().horizontalAdvance(prompt) + 14;
+    const QRect backing(place.center().x() - width / 2, place.top(), width, place.height());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kPromptBacking);
+    painter.drawRoundedRect(QRectF(backing).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     painter.setPen(kPromptRed);
-    painter.drawText(layout.DealPromptRect(), Qt::AlignCenter | Qt::TextSingleLine,
-                     QStringLiteral("点击发牌"));
+    painter.drawText(backing, Qt::AlignCenter | Qt::TextSingleLine, prompt);
 }
 
 void CardTablePainter::PaintCard(QImage& canvas, int card, const QPoint& at)
