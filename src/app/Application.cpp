@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/MediaLibrary.h"
 #include "platform/MessageBox.h"
+#include "platform/Theme.h"
 #include "platform/PauseHelper.h"
 #include "platform/SoundPlayer.h"
 
@@ -48,6 +49,7 @@ int Application::Run(QApplication& application, const std::function<void(ModeReg
 {
     InstallFontSubstitutions();
     InstallChineseTranslation(application);
+    ApplyDialogTheme(application);
 
     if (!StartupChecks(MainFrame::ScreenSize(), [] { return MediaLibrary::Open(); }))
         return 0;

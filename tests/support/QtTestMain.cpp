@@ -1,11 +1,12 @@
 // The main() of every Qt test program: one exact 1024 x 768 offscreen screen without window
 // frames, the font substitutions and the media library of the build tree (so screens draw their
-// real pictures), the Chinese standard-button texts, and instant pauses.
+// real pictures), the Chinese standard-button texts, the dialog theme, and instant pauses.
 
 #include "platform/Fonts.h"
 #include "platform/MediaLibrary.h"
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
+#include "platform/Theme.h"
 #include "support/OffscreenScreen.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     application.setQuitOnLastWindowClosed(false);
     tallix::platform::InstallFontSubstitutions();
     tallix::platform::InstallChineseTranslation(application);
+    tallix::platform::ApplyDialogTheme(application);
     tallix::platform::PauseHelper::SetInstantPauses(true);
     // Screens are tested with their real pictures: without the built library they would draw
     // nothing and their tests would prove little.
