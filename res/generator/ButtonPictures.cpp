@@ -48,13 +48,14 @@ const std::vector<ButtonDesign>& Designs()
             {{1101, 1102, 1103, 1173}, "", kCaptionNavy, 0, Glyph::Minimise, ""},
             {{1244, 1245, 1243, 1173}, "", kCaptionNavy, 0, Glyph::SizeToggle, ""},
             {{1057, 1058, 1059, 1173}, "", kWrong, 0, Glyph::Close, ""},
-            // Menu: one accent per mode, with the mode's sign on a badge.
-            {{1228, 1229, 1227, 1085}, "竖式运算", kTeal, 22, Glyph::None, "竖"},
-            {{1086, 1087, 1088, 1085}, "四则混合运算", kSky, 19, Glyph::None, "±"},
-            {{1089, 1090, 1091, 1085}, "巧算24点", kTableGreen, 22, Glyph::None, "24"},
-            {{1237, 1238, 1236, 1085}, "乘法接龙", kViolet, 22, Glyph::None, "×"},
-            {{1092, 1093, 1094, 1085}, "等式消除", kBlockOrange, 22, Glyph::None, "="},
-            {{1095, 1096, 1097, 1085}, "帮助与关于", kInk, 22, Glyph::None, "?"},
+            // Menu: one accent per mode, with the mode's sign on a badge; one caption size for all,
+            // the one the longest caption fits at.
+            {{1228, 1229, 1227, 1085}, "竖式运算", kTeal, 20, Glyph::None, "竖"},
+            {{1086, 1087, 1088, 1085}, "四则混合运算", kSky, 20, Glyph::None, "±"},
+            {{1089, 1090, 1091, 1085}, "巧算24点", kTableGreen, 20, Glyph::None, "24"},
+            {{1237, 1238, 1236, 1085}, "乘法接龙", kViolet, 20, Glyph::None, "×"},
+            {{1092, 1093, 1094, 1085}, "等式消除", kBlockOrange, 20, Glyph::None, "="},
+            {{1095, 1096, 1097, 1085}, "帮助与关于", kInk, 20, Glyph::None, "?"},
             // Card game.
             {{1062, 1063, 1064, 1061}, "返回", kTableGreen, 17, Glyph::None, ""},
             {{1065, 1066, 1067, 1061}, "重新开始", kTableGreen, 17, Glyph::None, ""},

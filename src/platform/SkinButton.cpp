@@ -99,6 +99,19 @@ void SkinButton::paintEvent(QPaintEvent*)
         break;
     }
     DrawPicture(painter, QRect(QPoint(0, 0), picture->size()), *picture);
+    if (ShowsFocusRing()) {
+        // A navy ring with a white halo just inside the button's shape (rounded with a corner of
+        // about a quarter of its height), so that it shows on every accent.
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setBrush(Qt::NoBrush);
+        const QRect shape = mask().isEmpty() ? rect() : mask().boundingRect();
+        const QRectF outer = QRectF(shape).adjusted(2.5, 2.5, -2.5, -2.5);
+        const qreal radius = outer.height() / 4.0;
+        painter.setPen(QPen(Qt::white, 4));
+        painter.drawRoundedRect(outer, radius, radius);
+        painter.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), 2));
+        painter.drawRoundedRect(outer, radius, radius);
+    }
     if (!text().isEmpty()) {
         painter.setPen(palette().buttonText().color());
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
@@ -111,6 +124,23 @@ void SkinButton::enterEvent(QEnterEvent* event)
     update();
     emit Hovered(m_id);
     QAbstractButton::enterEvent(event);
+}
+
+void SkinButton::focusInEvent(QFocusEvent* event)
+{
+    // A window coming to the front hands focus back without the pupil asking: no ring for that.
+    const Qt::FocusReason reason = event->reason();
+    m_focusRing = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                  reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+    update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void SkinButton::focusOutEvent(QFocusEvent* event)
+{
+    m_focusRing = false;
+    update();
+    QAbstractButton::focusOutEvent(event);
 }
 
 void SkinButton::leaveEvent(QEvent* event)

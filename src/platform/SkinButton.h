@@ -48,10 +48,16 @@ signals:
     // The pointer entered the button (the menu follows it with its preview).
     void Hovered(int id);
 
+public:
+    // Focus that came from the keyboard shows a ring; a click's focus needs none.
+    bool ShowsFocusRing() const { return m_focusRing; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int m_id;
@@ -60,6 +66,7 @@ private:
     QImage m_hover;
     QImage m_disabled;
     bool m_hovered = false;
+    bool m_focusRing = false;
 };
 
 } // namespace tallix::platform

@@ -1,6 +1,8 @@
 #include "platform/SkinButton.h"
 #include "TestPictures.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -96,6 +98,34 @@ TEST_F(SkinButtonTest, AClickIsAnOrdinaryButtonClick)
     QSignalSpy clicked(m_button, &SkinButton::clicked);
     QTest::mouseClick(m_button, Qt::LeftButton, {}, QPoint(100, 30));
     EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(SkinButtonTest, KeyboardFocusShowsARingAndAClickDoesNot)
+{
+    // The ring runs just inside the mask's shape: the middle of its top edge turns navy.
+    auto edge = [this] {
+        return m_button->grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(95, 12);
+    };
+    auto focus = [this](QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent event(type, reason);
+        QCoreApplication::sendEvent(m_button, &event);
+    };
+    const QRgb ring = qRgb(0x1F, 0x3A, 0x5F);
+    for (const Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::ActiveWindowFocusReason}) {
+        focus(QEvent::FocusIn, reason);
+        EXPECT_FALSE(m_button->ShowsFocusRing()) << reason;
+        EXPECT_NE(edge(), ring) << reason;
+        focus(QEvent::FocusOut, reason);
+    }
+
+    for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
+        focus(QEvent::FocusIn, reason);
+        EXPECT_TRUE(m_button->ShowsFocusRing()) << reason;
+        EXPECT_EQ(edge(), ring) << reason;
+        focus(QEvent::FocusOut, Qt::TabFocusReason);
+        EXPECT_FALSE(m_button->ShowsFocusRing());
+        EXPECT_NE(edge(), ring);
+    }
 }
 
 TEST(SkinButtonMissingPictures, KeepSizeAndDrawNothing)
