@@ -35,7 +35,7 @@ protected:
     void Initialise() override { AddBackButton(); }
 };
 
-// What the card table, the block board and the mixed drill declare about themselves.
+// What the card table, the block board, the chain and the mixed drill declare about themselves.
 inline const shell::ScreenInfo kProbeInfos[] = {
     {.mode = shell::kModeMixedDrill,
      .screenClass = "MixedDrillScreen",
@@ -73,6 +73,18 @@ inline const shell::ScreenInfo kProbeInfos[] = {
      .backSkin = shell::kGameBackSkin,
      .background = Picture::BlockBoardBackground,
      .title = u"等式消除"},
+    {.mode = shell::kModeChainGame,
+     .screenClass = "ChainScreen",
+     .enterFrom = shell::Side::Bottom,
+     .inEasing = shell::EasingB(10, 210),
+     .leaveToward = shell::Side::Bottom,
+     .outEasing = shell::EasingB(10, 210),
+     .timerStoppedOnBack = -1,
+     .backButton = 1140,
+     .backButtonUnits = QRect(10, 399, 71, 18),
+     .backSkin = shell::kGameBackSkin,
+     .background = Picture::ChainBackground,
+     .title = u"乘法接龙"},
 };
 
 class ShellFixture : public ::testing::Test
