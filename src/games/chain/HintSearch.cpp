@@ -213,12 +213,13 @@ void HintSearch::ExtendWithinWindow(int depth)
         Select(block);
         if (depth < last) {
             ExtendWithinWindow(depth + 1);
-        } else if (IsSelectionConnected(m_board, m_board.selection)) {
+        } else {
             int targets = 0;
             for (int i = 0; i < m_board.selection.count; ++i)
                 targets += m_board.blocks[m_board.selection.blocks[i]].target ? 1 : 0;
             const int score = SelectionScore(m_board.selection.count, targets);
-            if (score > m_bestScore) {
+            // Only a better score needs the (dearer) connectivity test.
+            if (score > m_bestScore && IsSelectionConnected(m_board, m_board.selection)) {
                 m_bestScore = score;
                 m_best = m_board.selection;
             }

@@ -3,6 +3,7 @@
 #include "expr/Expression.h"
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace tallix::chain {
@@ -78,6 +79,14 @@ bool IsSelectionConnected(const ChainBoard& board, const ChainSelection& selecti
 {
     if (selection.count == 0)
         return true;
+    // Every selected block stands in its own cell, so a neighbouring cell holds a selected block
+    // exactly when that block's column and row are both within one of the marked block's.
+    std::array<int, kMaxSelection> columns{};
+    std::array<int, kMaxSelection> rows{};
+    for (int i = 0; i < selection.count; ++i) {
+        columns[i] = board.blocks[selection.blocks[i]].column;
+        rows[i] = board.blocks[selection.blocks[i]].row;
+    }
     std::array<bool, kMaxSelection> marked{};
     std::array<int, kMaxSelection> stack{};
     int stackSize = 0;
@@ -85,22 +94,14 @@ bool IsSelectionConnected(const ChainBoard& board, const ChainSelection& selecti
     stack[stackSize++] = 0;
     int markedCount = 1;
     while (stackSize > 0) {
-        const ChainBlock& from = board.blocks[selection.blocks[stack[--stackSize]]];
-        for (int dc = -1; dc <= 1; ++dc) {
-            for (int dr = -1; dr <= 1; ++dr) {
-                const int column = from.column + dc;
-                const int row = from.row + dr;
-                if ((dc == 0 && dr == 0) || !ChainBoard::IsBoardCell(column, row))
-                    continue;
-                const int neighbour = board.grid[column][row];
-                for (int i = 0; i < selection.count; ++i) {
-                    if (!marked[i] && selection.blocks[i] == neighbour) {
-                        marked[i] = true;
-                        ++markedCount;
-                        stack[stackSize++] = i;
-                    }
-                }
-            }
+        const int from = stack[--stackSize];
+        for (int i = 0; i < selection.count; ++i) {
+            if (marked[i] || std::abs(columns[i] - columns[from]) > 1 || std::abs(rows[i] - rows[from]) > 1 ||
+                !ChainBoard::IsBoardCell(columns[i], rows[i]))
+                continue;
+            marked[i] = true;
+            ++markedCount;
+            stack[stackSize++] = i;
         }
     }
     return markedCount == selection.count;
