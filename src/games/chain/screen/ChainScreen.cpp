@@ -112,7 +112,12 @@ public:
         }
         counters.historyScroll = 0;
     }
-    void ClearFinished() override { m_screen.m_counters.lifeChange = 0; }
+    void ClearFinished() override
+    {
+        // The gain has floated up to the panels' border: take it off both.
+        m_screen.m_counters.lifeChange = 0;
+        m_screen.Redraw(ChainChange::Information | ChainChange::Equations);
+    }
     void ShowLifeChange() override
     {
         m_screen.m_counters.lifeChange = 0;

@@ -28,18 +28,19 @@ public:
     static constexpr int kNewGameButton = 1141;
     static constexpr int kHintButton = 1142;
     static constexpr int kSubmitButton = 1143;
-    // The life change's display after a failed submission.
+    // The life change's display after a failed submission. The game was made for a timer that
+    // ticked every 16 ms or so whatever it was asked for; its frames keep that pace here.
     static constexpr int kLifeChangeTimer = 0;
-    static constexpr int kLifeChangeTickMs = 5;
+    static constexpr int kLifeChangeTickMs = 16;
     static constexpr int kLifeChangeTicks = 60;
 
-    // Pauses between animation frames, in milliseconds.
-    static constexpr int kFadeStepMs = 3;
-    static constexpr int kBeforeFallMs = 25;
-    static constexpr int kFallFrameMs = 1;
-    static constexpr int kHintFrameMs = 5;
-    static constexpr int kGameOverFrameMs = 10;
-    static constexpr int kShakeFrameMs = 5;
+    // Pauses between animation frames, in milliseconds, at the same pace.
+    static constexpr int kFadeStepMs = 16;
+    static constexpr int kBeforeFallMs = 32;
+    static constexpr int kFallFrameMs = 16;
+    static constexpr int kHintFrameMs = 16;
+    static constexpr int kGameOverFrameMs = 16;
+    static constexpr int kShakeFrameMs = 8;
 
     static const shell::ScreenInfo kScreenInfo;
 
