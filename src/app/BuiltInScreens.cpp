@@ -5,6 +5,7 @@
 
 #include "drills/mixed/screen/MixedDrillScreen.h"
 #include "games/blocks/screen/BlockBoardScreen.h"
+#include "games/chain/screen/ChainScreen.h"
 #include "games/cards/screen/CardTableScreen.h"
 
 namespace tallix::shell {
@@ -14,6 +15,7 @@ void RegisterBuiltInModeScreens(ModeRegistry& registry)
     RegisterModeScreen<mixed::MixedDrillScreen>(registry);
     RegisterModeScreen<cards::CardTableScreen>(registry);
     RegisterModeScreen<blocks::BlockBoardScreen>(registry);
+    RegisterModeScreen<chain::ChainScreen>(registry);
 }
 
 } // namespace tallix::shell

@@ -27,18 +27,6 @@ const ScreenInfo kPlaceholderInfos[] = {
      .backSkin = kDrillBackSkin,
      .background = Picture::VerticalDrillBackground,
      .title = u"竖式运算"},
-    {.mode = kModeChainGame,
-     .screenClass = "ChainScreen",
-     .enterFrom = Side::Bottom,
-     .inEasing = EasingB(10, 210),
-     .leaveToward = Side::Bottom,
-     .outEasing = EasingB(10, 210),
-     .timerStoppedOnBack = -1,
-     .backButton = 1140,
-     .backButtonUnits = QRect(10, 399, 71, 18),
-     .backSkin = kGameBackSkin,
-     .background = Picture::ChainBackground,
-     .title = u"乘法接龙"},
 };
 
 } // namespace

@@ -24,6 +24,9 @@ const Command kCommands[] = {
     {"mixed", tallix::tool::RunMixedCommand,
      "mixed --seed N [--count C] [--steps S] [--digits D] [--decimals E] [--depth B] [--ops +-*/]\n"
      "        [--form result|equation]   mixed-drill exercises, one \"exercise<TAB>answer\" per line"},
+    {"chain", tallix::tool::RunChainCommand,
+     "chain equation DIGITS|- | chain play SEED | chain hint FILE\n"
+     "        the multiplication chain's rules: equations, a game played from standard input, hints"},
 };
 
 int Usage()

@@ -148,7 +148,7 @@ TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
 
 TEST_F(HostingTest, EscInAModeGoesBackAndEnterDoesNothing)
 {
-    ModeScreen* screen = Launch(kModeChainGame);
+    ModeScreen* screen = Launch(kModeVerticalDrill);
     QWidget* back = qobject_cast<PlaceholderScreen*>(screen)->BackButton();
     QTest::keyClick(back, Qt::Key_Return);
     EXPECT_EQ(m_frame->OpenModeScreen(), screen);

@@ -12,6 +12,7 @@
 #include "drills/mixed/screen/MixedDrillScreen.h"
 #include "games/blocks/screen/BlockBoardScreen.h"
 #include "games/cards/screen/CardTableScreen.h"
+#include "games/chain/screen/ChainScreen.h"
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
@@ -43,7 +44,7 @@ protected:
 inline std::vector<const shell::ScreenInfo*> ProbedScreens()
 {
     return {&mixed::MixedDrillScreen::kScreenInfo, &cards::CardTableScreen::kScreenInfo,
-            &blocks::BlockBoardScreen::kScreenInfo};
+            &blocks::BlockBoardScreen::kScreenInfo, &chain::ChainScreen::kScreenInfo};
 }
 
 class ShellFixture : public ::testing::Test

@@ -1,0 +1,294 @@
+#include "games/chain/screen/ChainScreen.h"
+
+#include "common/RandomSource.h"
+#include "games/chain/ChainGame.h"
+#include "platform/Cursors.h"
+#include "platform/MessageBox.h"
+#include "platform/PauseHelper.h"
+#include "platform/SkinButton.h"
+
+#include <QMouseEvent>
+
+using namespace tallix::platform;
+using namespace tallix::shell;
+
+namespace tallix::chain {
+
+namespace {
+
+QString ToQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Sound SoundOf(ChainSound sound)
+{
+    switch (sound) {
+    case ChainSound::Select:
+        return Sound::Select;
+    case ChainSound::Error:
+        return Sound::Error;
+    case ChainSound::EquationReady:
+        return Sound::ExpressionReady;
+    case ChainSound::Failed:
+        return Sound::Hover;
+    case ChainSound::Clear:
+        return Sound::BigClear;
+    case ChainSound::GameOver:
+        return Sound::Wrong;
+    case ChainSound::LevelComplete:
+        return Sound::Win;
+    }
+    return Sound::Error;
+}
+
+struct ButtonLayout
+{
+    int id;
+    QRect units;
+    ButtonSkin skin;
+};
+
+constexpr int kShakeFrames = 200;
+constexpr int kGameOverFrames = 30;
+constexpr int kHintFrames = 20;
+constexpr int kHistoryScrollEnd = 16;
+// A shake ends long before this; the bound only guards against a board that never settles.
+constexpr int kHomeStepLimit = 100000;
+
+} // namespace
+
+class ChainScreen::Listener final : public ChainGameListener
+{
+public:
+    explicit Listener(ChainScreen& screen) : m_screen(screen) {}
+
+    void PlaySound(ChainSound sound) override { m_screen.ModeScreen::PlaySound(SoundOf(sound)); }
+    bool ConfirmRestart(std::u16string_view question, std::u16string_view caption) override
+    {
+        return ShowMessageBox(&m_screen, ToQString(question), ToQString(caption), MessageIcon::Question,
+                              MessageButtons::YesNo) == MessageResult::Yes;
+    }
+    void Changed(ChainChanges changes) override
+    {
+        // The level-complete text leaves with the level it celebrates; the final one stays.
+        if (!m_screen.m_shaking && !m_screen.m_game->AllLevelsDone())
+            m_screen.m_counters.levelComplete = 0;
+        m_screen.Redraw(changes);
+    }
+    void AnimationsReset() override
+    {
+        m_screen.m_counters = ChainCounters{};
+        m_screen.StopScreenTimer(kLifeChangeTimer);
+    }
+    void ClearFadeStep() override
+    {
+        // A clear takes over the life change's display from a failed submission's timer.
+        m_screen.StopScreenTimer(kLifeChangeTimer);
+        ++m_screen.m_counters.lifeChange;
+        m_screen.Redraw(kEverythingChanged);
+        m_screen.Pauser().Pause(kFadeStepMs);
+    }
+    void RunFall(ChainGame& game) override
+    {
+        ChainCounters& counters = m_screen.m_counters;
+        m_screen.Pauser().Pause(kBeforeFallMs);
+        counters.historyScroll = 1;
+        while (game.FallFrame()) {
+            if (game.LandingBlock() != kNoBlock)
+                m_screen.ModeScreen::PlaySound(m_screen.Random().NextRandom() % 2 == 1 ? Sound::Hit1
+                                                                                       : Sound::Hit2);
+            game.TakePendingLifePoint();
+            ++counters.lifeChange;
+            m_screen.Redraw(ChainChange::Board | ChainChange::Information | ChainChange::Equations);
+            m_screen.Pauser().Pause(kFallFrameMs);
+            if (counters.historyScroll >= 1 && counters.historyScroll < kHistoryScrollEnd)
+                ++counters.historyScroll;
+            if (counters.historyScroll == kHistoryScrollEnd) {
+                counters.historyScroll = 0;
+                game.ShiftHistory();
+                m_screen.Redraw(ChainChange::Board | ChainChange::Equations);
+            }
+        }
+        counters.historyScroll = 0;
+    }
+    void ClearFinished() override
+    {
+        // The gain has floated up to the panels' border: take it off both.
+        m_screen.m_counters.lifeChange = 0;
+        m_screen.Redraw(ChainChange::Information | ChainChange::Equations);
+    }
+    void ShowLifeChange() override
+    {
+        m_screen.m_counters.lifeChange = 0;
+        m_screen.StartScreenTimer(kLifeChangeTimer, kLifeChangeTickMs);
+    }
+    void ShowHintStep() override
+    {
+        m_screen.StopScreenTimer(kLifeChangeTimer);
+        for (int frame = 0; frame < kHintFrames; ++frame) {
+            ++m_screen.m_counters.lifeChange;
+            m_screen.Redraw(ChainChange::Information | ChainChange::Equations);
+            m_screen.Pauser().Pause(kHintFrameMs);
+        }
+        m_screen.m_counters.lifeChange = 0;
+    }
+    void ShowGameOver() override
+    {
+        for (int frame = 0; frame < kGameOverFrames; ++frame) {
+            ++m_screen.m_counters.gameOver;
+            m_screen.Redraw(kEverythingChanged);
+            m_screen.Pauser().Pause(kGameOverFrameMs);
+        }
+    }
+    void RunLevelComplete(ChainGame& game) override
+    {
+        RandomSource& random = m_screen.Random();
+        m_screen.m_shaking = true;
+        game.PlaceBlocksForShake();
+        for (int frame = 0; frame < kShakeFrames; ++frame) {
+            for (int column = 0; column < kColumns; ++column) {
+                for (int row = kTopRow; row <= kBottomRow; ++row) {
+                    const int d = 5 - random.NextRandom() % 11;
+                    if (random.NextRandom() % 2 == 0)
+                        game.ShakeBlock(game.BlockAt(column, row), 0, d);
+                    else
+                        game.ShakeBlock(game.BlockAt(column, row), d, 0);
+                }
+            }
+            ++m_screen.m_counters.levelComplete;
+            m_screen.Redraw(ChainChange::Board);
+            m_screen.Pauser().Pause(kShakeFrameMs);
+        }
+        for (int pass = 0; pass < kHomeStepLimit && game.StepBlocksHome(); ++pass) {
+            if (random.NextRandom() % 2 == 1) {
+                m_screen.Redraw(ChainChange::Board);
+                m_screen.Pauser().Pause(kShakeFrameMs);
+            }
+        }
+        m_screen.m_shaking = false;
+    }
+
+private:
+    ChainScreen& m_screen;
+};
+
+const shell::ScreenInfo ChainScreen::kScreenInfo{.mode = shell::kModeChainGame,
+                                                 .screenClass = "ChainScreen",
+                                                 .enterFrom = shell::Side::Bottom,
+                                                 .inEasing = shell::EasingB(10, 210),
+                                                 .leaveToward = shell::Side::Bottom,
+                                                 .outEasing = shell::EasingB(10, 210),
+                                                 .timerStoppedOnBack = -1,
+                                                 .backButton = kBackButton,
+                                                 .backButtonUnits = QRect(10, 399, 71, 18),
+                                                 .backSkin = shell::kGameBackSkin,
+                                                 .background = Picture::ChainBackground,
+                                                 .title = u"乘法接龙"};
+
+ChainScreen::ChainScreen(shell::ScreenHost& host)
+    : ModeScreen(host, kScreenInfo), m_listener(std::make_unique<Listener>(*this)),
+      m_game(std::make_unique<ChainGame>(host.Random(), m_listener.get()))
+{
+}
+
+ChainScreen::~ChainScreen()
+{
+    m_game->SetListener(nullptr);
+}
+
+void ChainScreen::Initialise()
+{
+    Random().SeedWithTime();
+    // The right button submits; it never opens the frame's window menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+
+    static const ButtonLayout kButtons[] = {
+        {kSubmitButton, QRect(149, 396, 71, 18),
+         shell::Skin(Picture::SubmitButton, Picture::SubmitButtonMask)},
+        {kNewGameButton, QRect(321, 399, 71, 18),
+         shell::Skin(Picture::GameNewGameButton, Picture::ScreenButtonMask)},
+        {kHintButton, QRect(496, 399, 71, 18), shell::Skin(Picture::HintButton, Picture::ScreenButtonMask)},
+    };
+    const QCursor hand = LoadCursor(Cursor::PointingHand);
+    SkinButton* back = AddBackButton();
+    back->setCursor(hand);
+    m_buttons.insert(kBackButton, back);
+    for (const ButtonLayout& layout : kButtons) {
+        SkinButton* button = AddSkinButton(layout.id, layout.units, layout.skin);
+        button->setCursor(hand);
+        m_buttons.insert(layout.id, button);
+    }
+    connect(m_buttons.value(kSubmitButton), &SkinButton::clicked, this, &ChainScreen::SubmitCommand);
+    connect(m_buttons.value(kNewGameButton), &SkinButton::clicked, this, &ChainScreen::NewGameCommand);
+    connect(m_buttons.value(kHintButton), &SkinButton::clicked, this, &ChainScreen::HintCommand);
+
+    ResizeCanvas(ChainLayout::kCanvasSize);
+    m_painter = std::make_unique<ChainPainter>();
+    m_game->RestartChainGame(true); // no game yet: no question
+}
+
+void ChainScreen::NewGameCommand()
+{
+    m_game->RestartChainGame(true);
+}
+
+void ChainScreen::HintCommand()
+{
+    m_game->UseHint();
+}
+
+void ChainScreen::SubmitCommand()
+{
+    m_game->SubmitSelection();
+}
+
+void ChainScreen::OnScreenTimer(int number)
+{
+    if (number != kLifeChangeTimer)
+        return;
+    if (m_counters.lifeChange < kLifeChangeTicks) {
+        ++m_counters.lifeChange;
+    } else {
+        m_game->ClearLifeChangeText();
+        m_counters.lifeChange = 0;
+        StopScreenTimer(kLifeChangeTimer);
+    }
+    Redraw(ChainChange::Information | ChainChange::Equations);
+}
+
+void ChainScreen::mousePressEvent(QMouseEvent* event)
+{
+    // Taken here so that a right press never reaches the frame.
+    event->accept();
+}
+
+void ChainScreen::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::RightButton) {
+        m_game->SubmitSelection();
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !m_game->IsRunning())
+        return;
+    int column = -1;
+    int row = -1;
+    if (ChainLayout::CellAt(event->position().toPoint(), column, row))
+        m_game->SelectChainBlock(column, row);
+    else
+        Redraw(ChainChange::Board | ChainChange::Equations | ChainChange::Message);
+}
+
+void ChainScreen::Redraw(ChainChanges changes)
+{
+    ++m_redrawCount;
+    if (!m_painter)
+        return;
+    m_painter->Paint(Canvas(), *m_game, m_counters);
+    const QRegion region = ChainLayout::RepaintRegion(changes);
+    if (!region.isEmpty())
+        repaint(region);
+}
+
+} // namespace tallix::chain

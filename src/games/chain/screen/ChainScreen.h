@@ -1,0 +1,86 @@
+#pragma once
+
+// ChainScreen: the screen of the multiplication chain game. It paints the board and its three
+// panels onto its canvas, turns left clicks on the board into selections, a right click anywhere
+// into a submission and its four buttons into the game's commands, plays the game's sounds, and
+// runs the animations: blocks fading and falling, the equation history scrolling, the floating
+// life change, the level-complete shake and the game-over text. Every animation but the life
+// change's display runs to its end inside the command that starts it, through the pause helper.
+
+#include "games/chain/ChainChanges.h"
+#include "games/chain/screen/ChainLayout.h"
+#include "games/chain/screen/ChainPainter.h"
+#include "shell/ModeScreen.h"
+
+#include <QMap>
+
+#include <memory>
+
+namespace tallix::chain {
+
+class ChainGame;
+
+class ChainScreen : public shell::ModeScreen
+{
+    Q_OBJECT
+public:
+    static constexpr int kBackButton = 1140;
+    static constexpr int kNewGameButton = 1141;
+    static constexpr int kHintButton = 1142;
+    static constexpr int kSubmitButton = 1143;
+    // The life change's display after a failed submission. The game was made for a timer that
+    // ticked every 16 ms or so whatever it was asked for; its frames keep that pace here.
+    static constexpr int kLifeChangeTimer = 0;
+    static constexpr int kLifeChangeTickMs = 16;
+    static constexpr int kLifeChangeTicks = 60;
+
+    // Pauses between animation frames, in milliseconds, at the same pace.
+    static constexpr int kFadeStepMs = 16;
+    static constexpr int kBeforeFallMs = 32;
+    static constexpr int kFallFrameMs = 16;
+    static constexpr int kHintFrameMs = 16;
+    static constexpr int kGameOverFrameMs = 16;
+    static constexpr int kShakeFrameMs = 8;
+
+    static const shell::ScreenInfo kScreenInfo;
+
+    explicit ChainScreen(shell::ScreenHost& host);
+    ~ChainScreen() override;
+
+    // Buttons 1141, 1142 and 1143.
+    void NewGameCommand();
+    void HintCommand();
+    void SubmitCommand();
+
+    // ---- state for tests and tools ----
+    const ChainGame& Game() const { return *m_game; }
+    ChainGame& Game() { return *m_game; }
+    const ChainCounters& Counters() const { return m_counters; }
+    platform::SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
+    int RedrawCount() const { return m_redrawCount; }
+    bool LifeChangeTimerActive() const { return IsScreenTimerActive(kLifeChangeTimer); }
+    const ChainPainter* Painter() const { return m_painter.get(); }
+
+    // Redraws the canvas and repaints the window where the changes show.
+    void Redraw(ChainChanges changes);
+
+protected:
+    void Initialise() override;
+    void OnScreenTimer(int number) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Hears the game and animates what it reports.
+    class Listener;
+
+    std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<ChainGame> m_game;
+    std::unique_ptr<ChainPainter> m_painter;
+    ChainCounters m_counters;
+    QMap<int, platform::SkinButton*> m_buttons;
+    bool m_shaking = false;
+    int m_redrawCount = 0;
+};
+
+} // namespace tallix::chain

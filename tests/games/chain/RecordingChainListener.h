@@ -1,0 +1,55 @@
+#pragma once
+
+// Hears everything the chain game tells its screen, and drives the falling blocks frame by frame
+// the way the screen does, counting the frames.
+
+#include "games/chain/ChainGame.h"
+
+#include <string>
+#include <vector>
+
+namespace tallix::test {
+
+class RecordingChainListener : public chain::ChainGameListener
+{
+public:
+    void PlaySound(chain::ChainSound sound) override { sounds.push_back(sound); }
+    bool ConfirmRestart(std::u16string_view, std::u16string_view) override
+    {
+        ++questions;
+        return answer;
+    }
+    void Changed(chain::ChainChanges changes) override { this->changes.push_back(changes); }
+    void AnimationsReset() override { ++resets; }
+    void ClearFadeStep() override { ++fadeSteps; }
+    void RunFall(chain::ChainGame& game) override
+    {
+        fallFrames = 0;
+        while (game.FallFrame()) {
+            ++fallFrames;
+            if (game.LandingBlock() != chain::kNoBlock)
+                ++landings;
+            if (fallFrames == 15)
+                game.ShiftHistory();
+        }
+    }
+    void ShowLifeChange() override { ++lifeChanges; }
+    void ShowHintStep() override { ++hintSteps; }
+    void ShowGameOver() override { ++gameOvers; }
+    void RunLevelComplete(chain::ChainGame&) override { ++levelsCompleted; }
+
+    std::vector<chain::ChainSound> sounds;
+    std::vector<chain::ChainChanges> changes;
+    bool answer = false;
+    int questions = 0;
+    int resets = 0;
+    int fadeSteps = 0;
+    int fallFrames = 0;
+    int landings = 0;
+    int lifeChanges = 0;
+    int hintSteps = 0;
+    int gameOvers = 0;
+    int levelsCompleted = 0;
+};
+
+} // namespace tallix::test
