@@ -16,5 +16,6 @@ int RunEvalFloatCommand(const Args& args, std::istream& in, std::ostream& out, s
 int RunValidateCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunSolveCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunMixedCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunVerticalCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace tallix::tool

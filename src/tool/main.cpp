@@ -24,6 +24,11 @@ const Command kCommands[] = {
     {"mixed", tallix::tool::RunMixedCommand,
      "mixed --seed N [--count C] [--steps S] [--digits D] [--decimals E] [--depth B] [--ops +-*/]\n"
      "        [--form result|equation]   mixed-drill exercises, one \"exercise<TAB>answer\" per line"},
+    {"vertical", tallix::tool::RunVerticalCommand,
+     "vertical generate --seed N [--count C] [--ops asmdc] [--add A,B] [--sub A,B] [--mul A,B] [--div A,B]\n"
+     "        [--chain COUNT,DIGITS] [--random]   vertical-drill exercises, \"exercise<TAB>expected "
+     "answer\"\n"
+     "  vertical board EXERCISE   the working board's cells, current cell and expected digits"},
 };
 
 int Usage()

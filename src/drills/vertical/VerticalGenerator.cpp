@@ -180,6 +180,16 @@ std::u16string GenerateVerticalExercise(VerticalSettings& s, RandomSource& rando
     return text;
 }
 
+std::vector<std::u16string> GenerateVerticalExercises(VerticalSettings& settings, RandomSource& random)
+{
+    const int count = std::clamp(settings.exerciseCount, kExerciseCountRange.low, kExerciseCountRange.high);
+    std::vector<std::u16string> texts;
+    texts.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        texts.push_back(GenerateVerticalExercise(settings, random));
+    return texts;
+}
+
 std::u16string ComputeExpectedAnswer(std::u16string_view exerciseText)
 {
     const std::size_t end = exerciseText.find(u" =");

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallix::vertical {
 
@@ -39,6 +40,9 @@ VerticalOperation DrawOperation(const VerticalSettings& settings, RandomSource& 
 // record. Widths outside the dialog's ranges are clamped for the draw, so no operand can have more
 // than nine digits.
 std::u16string GenerateVerticalExercise(VerticalSettings& settings, RandomSource& random);
+
+// The exercises of one drill, settings.exerciseCount of them (clamped to its range), in row order.
+std::vector<std::u16string> GenerateVerticalExercises(VerticalSettings& settings, RandomSource& random);
 
 // The expected answer of an exercise text: the digits of the sum, difference or product, or the
 // integer quotient of a division with its remainder dropped. Empty when the text cannot be
