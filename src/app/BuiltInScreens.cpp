@@ -4,6 +4,7 @@
 #include "app/ModeRegistry.h"
 
 #include "drills/mixed/screen/MixedDrillScreen.h"
+#include "drills/vertical/screen/VerticalDrillScreen.h"
 #include "games/blocks/screen/BlockBoardScreen.h"
 #include "games/cards/screen/CardTableScreen.h"
 
@@ -14,6 +15,7 @@ void RegisterBuiltInModeScreens(ModeRegistry& registry)
     RegisterModeScreen<mixed::MixedDrillScreen>(registry);
     RegisterModeScreen<cards::CardTableScreen>(registry);
     RegisterModeScreen<blocks::BlockBoardScreen>(registry);
+    RegisterModeScreen<vertical::VerticalDrillScreen>(registry);
 }
 
 } // namespace tallix::shell

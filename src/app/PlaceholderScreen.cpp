@@ -15,18 +15,6 @@ namespace tallix::shell {
 namespace {
 
 const ScreenInfo kPlaceholderInfos[] = {
-    {.mode = kModeVerticalDrill,
-     .screenClass = "VerticalDrillScreen",
-     .enterFrom = Side::Left,
-     .inEasing = kEasingA,
-     .leaveToward = Side::Left,
-     .outEasing = kEasingA,
-     .timerStoppedOnBack = 2,
-     .backButton = 1095,
-     .backButtonUnits = QRect(537, 400, 71, 18),
-     .backSkin = kDrillBackSkin,
-     .background = Picture::VerticalDrillBackground,
-     .title = u"竖式运算"},
     {.mode = kModeChainGame,
      .screenClass = "ChainScreen",
      .enterFrom = Side::Bottom,

@@ -35,8 +35,20 @@ protected:
     void Initialise() override { AddBackButton(); }
 };
 
-// What the card table, the block board and the mixed drill declare about themselves.
+// What the card table, the block board and the two drills declare about themselves.
 inline const shell::ScreenInfo kProbeInfos[] = {
+    {.mode = shell::kModeVerticalDrill,
+     .screenClass = "VerticalDrillScreen",
+     .enterFrom = shell::Side::Left,
+     .inEasing = shell::kEasingA,
+     .leaveToward = shell::Side::Left,
+     .outEasing = shell::kEasingA,
+     .timerStoppedOnBack = 2,
+     .backButton = 1095,
+     .backButtonUnits = QRect(537, 400, 71, 18),
+     .backSkin = shell::kDrillBackSkin,
+     .background = Picture::VerticalDrillBackground,
+     .title = u"竖式运算"},
     {.mode = shell::kModeMixedDrill,
      .screenClass = "MixedDrillScreen",
      .enterFrom = shell::Side::Top,
