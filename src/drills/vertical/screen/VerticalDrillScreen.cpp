@@ -242,6 +242,9 @@ void VerticalDrillScreen::OnConfirm()
 
 KeyDisposal VerticalDrillScreen::PreTranslateKey(QKeyEvent& event)
 {
+    // A digit the screen hands to the entry box itself goes straight in.
+    if (m_forwardingKey)
+        return KeyDisposal::Deliver;
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return ModeScreen::PreTranslateKey(event);
     switch (event.key()) {
@@ -269,6 +272,13 @@ KeyDisposal VerticalDrillScreen::PreTranslateKey(QKeyEvent& event)
             m_placingBox = true;
             m_entryBox->clear();
             m_placingBox = false;
+            // Typed while the list or a button has the focus, the digit would be lost there and
+            // leave the box emptied but the cell's digit stored.
+            if (QApplication::focusWidget() != m_entryBox) {
+                SendKeyToEntryBox(event.key(), event.text());
+                FocusEntryBox();
+                return KeyDisposal::Consumed;
+            }
         }
         break;
     }
@@ -518,13 +528,19 @@ void VerticalDrillScreen::OnKeypad(int id)
     m_placingBox = true;
     m_entryBox->clear();
     m_placingBox = false;
-    // The digit reaches the box as typed, so the box's own rules apply to it like to a real key.
-    const QString text(QChar(u'0' + digit));
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(m_entryBox, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + digit, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(m_entryBox, &release);
+    SendKeyToEntryBox(Qt::Key_0 + digit, QString(QChar(u'0' + digit)));
     FocusEntryBox();
+}
+
+void VerticalDrillScreen::SendKeyToEntryBox(int key, const QString& text)
+{
+    // The digit reaches the box as typed, so the box's own rules apply to it like to a real key.
+    m_forwardingKey = true;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(m_entryBox, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(m_entryBox, &release);
+    m_forwardingKey = false;
 }
 
 void VerticalDrillScreen::OnBoardClick(const QPoint& point)

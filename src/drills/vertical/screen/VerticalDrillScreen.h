@@ -127,6 +127,7 @@ private:
     // Puts the current cell's digit into the entry box and the box over the cell.
     void PlaceEntryBox();
     void FocusEntryBox();
+    void SendKeyToEntryBox(int key, const QString& text);
     void SaveSettings();
     bool CanWork() const;
 
@@ -142,6 +143,8 @@ private:
     QHash<int, platform::SkinButton*> m_buttons;
     // Set while the screen itself changes the entry box, so that the change is not stored.
     bool m_placingBox = false;
+    // Set while the screen sends a key to the entry box, which then needs no screening.
+    bool m_forwardingKey = false;
     QRegion m_lastInvalidated;
 };
 

@@ -120,6 +120,18 @@ TEST_F(VerticalScreenTest, DigitsReplaceAndClearingStoresN)
     EXPECT_EQ(Cell(0, VerticalDrillScreen::kEntriesColumn), QString(128, QLatin1Char('N')));
 }
 
+TEST_F(VerticalScreenTest, DigitTypedWithTheFocusElsewhereGoesIntoTheBox)
+{
+    OpenAndStart(Only(true, false, false, false, false));
+    const int current = m_screen->Board().Current();
+    QTest::keyClick(m_screen->EntryBox(), Qt::Key_4);
+    m_screen->List()->setFocus();
+    QTest::keyClick(m_screen->List(), Qt::Key_6);
+    EXPECT_EQ(m_screen->EntryBox()->text(), QStringLiteral("6"));
+    EXPECT_EQ(Cell(0, VerticalDrillScreen::kEntriesColumn)[current], QLatin1Char('6'));
+    EXPECT_EQ(m_screen->Session().CurrentRow(), 0);
+}
+
 TEST_F(VerticalScreenTest, WrongWorkingThenUnchangedThenReopenedByAChange)
 {
     OpenAndStart(Only(true, false, false, false, false));
