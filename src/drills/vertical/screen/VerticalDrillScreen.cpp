@@ -207,7 +207,10 @@ void VerticalDrillScreen::Initialise()
     m_entryBox->setFont(m_painter->CellFont());
     m_entryBox->setMaxLength(1);
     m_entryBox->setAlignment(Qt::AlignCenter);
-    m_entryBox->setFrame(false);
+    // The box stands inside the white input box; a thin blue edge shows the pupil where the next
+    // digit goes also while the box has no focus and so no caret.
+    m_entryBox->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid rgb(0, 0, 255); background: "
+                                             "white; color: rgb(0, 0, 255); padding: 0px; }"));
     m_entryBox->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), m_entryBox));
     QPalette colours = m_entryBox->palette();
@@ -397,7 +400,7 @@ void VerticalDrillScreen::PlaceEntryBox()
 void VerticalDrillScreen::FocusEntryBox()
 {
     m_entryBox->setFocus(Qt::OtherFocusReason);
-    m_entryBox->selectAll();
+    m_entryBox->end(false);
 }
 
 // ---------------------------------------------------------------------------------------------
