@@ -116,10 +116,10 @@ void VerticalBoard::Build(std::u16string_view exerciseText, std::u16string_view 
         return;
 
     const bool writeWidths = settings != nullptr && settings->randomDigits != 0;
-    auto storeWidths = [&](std::int32_t& first, std::int32_t& second) {
+    auto storeWidths = [&](std::int32_t VerticalSettings::*first, std::int32_t VerticalSettings::*second) {
         if (writeWidths) {
-            first = Length(operands[0]);
-            second = Length(operands[1]);
+            settings->*first = Length(operands[0]);
+            settings->*second = Length(operands[1]);
         }
     };
 
@@ -130,15 +130,15 @@ void VerticalBoard::Build(std::u16string_view exerciseText, std::u16string_view 
         fits = LayoutColumns(operands, op, answer, startCandidates);
         break;
     case u'-':
-        storeWidths(settings->minuendDigits, settings->subtrahendDigits);
+        storeWidths(&VerticalSettings::minuendDigits, &VerticalSettings::subtrahendDigits);
         fits = LayoutColumns(operands, op, answer, startCandidates);
         break;
     case u'*':
-        storeWidths(settings->multiplicandDigits, settings->multiplierDigits);
+        storeWidths(&VerticalSettings::multiplicandDigits, &VerticalSettings::multiplierDigits);
         fits = LayoutMultiplication(operands[0], operands[1], answer, startCandidates);
         break;
     default:
-        storeWidths(settings->dividendDigits, settings->divisorDigits);
+        storeWidths(&VerticalSettings::dividendDigits, &VerticalSettings::divisorDigits);
         fits = LayoutDivision(operands[0], operands[1], answer);
         startCandidates = {0};
         break;
