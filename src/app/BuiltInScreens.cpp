@@ -4,9 +4,10 @@
 #include "app/ModeRegistry.h"
 
 #include "drills/mixed/screen/MixedDrillScreen.h"
+#include "drills/vertical/screen/VerticalDrillScreen.h"
 #include "games/blocks/screen/BlockBoardScreen.h"
-#include "games/chain/screen/ChainScreen.h"
 #include "games/cards/screen/CardTableScreen.h"
+#include "games/chain/screen/ChainScreen.h"
 
 namespace tallix::shell {
 
@@ -16,6 +17,7 @@ void RegisterBuiltInModeScreens(ModeRegistry& registry)
     RegisterModeScreen<cards::CardTableScreen>(registry);
     RegisterModeScreen<blocks::BlockBoardScreen>(registry);
     RegisterModeScreen<chain::ChainScreen>(registry);
+    RegisterModeScreen<vertical::VerticalDrillScreen>(registry);
 }
 
 } // namespace tallix::shell

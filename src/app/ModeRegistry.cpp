@@ -1,7 +1,5 @@
 #include "app/ModeRegistry.h"
 
-#include "app/PlaceholderScreen.h"
-
 namespace tallix::shell {
 
 void ModeRegistry::Register(const ScreenInfo& info, ModeScreenFactory factory)
@@ -12,19 +10,13 @@ void ModeRegistry::Register(const ScreenInfo& info, ModeScreenFactory factory)
 const ScreenInfo* ModeRegistry::Info(int mode) const
 {
     const auto found = m_entries.find(mode);
-    if (found != m_entries.end())
-        return &found->second.info;
-    return PlaceholderScreen::InfoFor(mode);
+    return found != m_entries.end() ? &found->second.info : nullptr;
 }
 
 ModeScreen* ModeRegistry::Construct(int mode, ScreenHost& host) const
 {
     const auto found = m_entries.find(mode);
-    if (found != m_entries.end())
-        return found->second.factory(host);
-    if (const ScreenInfo* info = PlaceholderScreen::InfoFor(mode))
-        return new PlaceholderScreen(host, *info);
-    return nullptr;
+    return found != m_entries.end() ? found->second.factory(host) : nullptr;
 }
 
 } // namespace tallix::shell

@@ -1,7 +1,7 @@
 #pragma once
 
-// Which class builds the screen of each mode, and what each screen says about itself. A mode
-// without a registered screen opens a placeholder screen with its back button when it has one.
+// Which class builds the screen of each mode, and what each screen says about itself. The menu
+// launches nothing for a mode without a registered screen.
 //
 //   RegisterModeScreen<CardTableScreen>(registry);
 //
@@ -22,10 +22,9 @@ class ModeRegistry
 public:
     void Register(const ScreenInfo& info, ModeScreenFactory factory);
     bool HasScreen(int mode) const { return m_entries.count(mode) != 0; }
-    // The information of the registered screen, else the placeholder's; nullptr for neither.
+    // The information of the registered screen, or nullptr.
     const ScreenInfo* Info(int mode) const;
-    // A new, not yet created screen for the mode: the registered class, else a placeholder, else
-    // nullptr.
+    // A new, not yet created screen of the registered class, or nullptr.
     ModeScreen* Construct(int mode, ScreenHost& host) const;
 
 private:

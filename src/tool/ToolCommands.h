@@ -17,5 +17,6 @@ int RunValidateCommand(const Args& args, std::istream& in, std::ostream& out, st
 int RunSolveCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunMixedCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunChainCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunVerticalCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace tallix::tool

@@ -27,6 +27,11 @@ const Command kCommands[] = {
     {"chain", tallix::tool::RunChainCommand,
      "chain equation DIGITS|- | chain play SEED | chain hint FILE\n"
      "        the multiplication chain's rules: equations, a game played from standard input, hints"},
+    {"vertical", tallix::tool::RunVerticalCommand,
+     "vertical generate --seed N [--count C] [--ops asmdc] [--add A,B] [--sub A,B] [--mul A,B] [--div A,B]\n"
+     "        [--chain COUNT,DIGITS] [--random]   vertical-drill exercises, \"exercise<TAB>expected "
+     "answer\"\n"
+     "  vertical board EXERCISE   the working board's cells, current cell and expected digits"},
 };
 
 int Usage()

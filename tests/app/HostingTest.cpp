@@ -1,5 +1,4 @@
 #include "../platform/TestPictures.h"
-#include "app/PlaceholderScreen.h"
 #include "support/ShellFixture.h"
 
 #include <QKeyEvent>
@@ -18,7 +17,7 @@ const char* ScreenClassName(int mode)
         if (info->mode == mode)
             return info->screenClass;
     }
-    return PlaceholderScreen::InfoFor(mode)->screenClass;
+    return "Unknown";
 }
 
 struct SlideCase
@@ -149,7 +148,7 @@ TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
 TEST_F(HostingTest, EscInAModeGoesBackAndEnterDoesNothing)
 {
     ModeScreen* screen = Launch(kModeVerticalDrill);
-    QWidget* back = qobject_cast<PlaceholderScreen*>(screen)->BackButton();
+    QWidget* back = static_cast<test::ProbeScreen*>(screen)->BackButton();
     QTest::keyClick(back, Qt::Key_Return);
     EXPECT_EQ(m_frame->OpenModeScreen(), screen);
     QTest::keyClick(back, Qt::Key_Escape);

@@ -10,6 +10,7 @@
 #include "app/ProgramState.h"
 #include "common/RandomSource.h"
 #include "drills/mixed/screen/MixedDrillScreen.h"
+#include "drills/vertical/screen/VerticalDrillScreen.h"
 #include "games/blocks/screen/BlockBoardScreen.h"
 #include "games/cards/screen/CardTableScreen.h"
 #include "games/chain/screen/ChainScreen.h"
@@ -35,16 +36,21 @@ class ProbeScreen : public shell::ModeScreen
 {
 public:
     ProbeScreen(shell::ScreenHost& host, const shell::ScreenInfo& info) : ModeScreen(host, info) {}
+    platform::SkinButton* BackButton() const { return m_back; }
 
 protected:
-    void Initialise() override { AddBackButton(); }
+    void Initialise() override { m_back = AddBackButton(); }
+
+private:
+    platform::SkinButton* m_back = nullptr;
 };
 
 // The screens the program registers, by what they declare about themselves.
 inline std::vector<const shell::ScreenInfo*> ProbedScreens()
 {
-    return {&mixed::MixedDrillScreen::kScreenInfo, &cards::CardTableScreen::kScreenInfo,
-            &blocks::BlockBoardScreen::kScreenInfo, &chain::ChainScreen::kScreenInfo};
+    return {&vertical::VerticalDrillScreen::kScreenInfo, &mixed::MixedDrillScreen::kScreenInfo,
+            &cards::CardTableScreen::kScreenInfo, &blocks::BlockBoardScreen::kScreenInfo,
+            &chain::ChainScreen::kScreenInfo};
 }
 
 class ShellFixture : public ::testing::Test

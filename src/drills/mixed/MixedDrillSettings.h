@@ -8,6 +8,8 @@
 // always produced and read through EncodeMixedDrillSettings / DecodeMixedDrillSettings,
 // which spell out the byte order and do not depend on the compiler's struct layout.
 
+#include "common/SettingsFile.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -81,21 +83,8 @@ bool ClampMixedDrillSettings(MixedDrillSettings& settings);
 // True when every value already lies in the dialog's ranges (what the generator needs).
 bool IsValidMixedDrillSettings(const MixedDrillSettings& settings);
 
-enum class MixedSettingsLoadStatus
-{
-    Loaded,     // the file was read and every value was in range
-    Repaired,   // the file was read; out-of-range values were clamped
-    Missing,    // no file: the defaults stand
-    Unreadable, // the file exists but could not be read: the defaults stand
-};
-
-enum class MixedSettingsSaveStatus
-{
-    Saved,
-    FolderFailed,  // the folder could not be created
-    WriteFailed,   // the temporary file could not be written completely
-    ReplaceFailed, // the temporary file could not be renamed over prac4.cfg
-};
+using MixedSettingsLoadStatus = SettingsLoadStatus;
+using MixedSettingsSaveStatus = SettingsSaveStatus;
 
 // Resets `settings` to the defaults, reads up to 36 bytes of folder/prac4.cfg over it and
 // clamps the result. Never throws; the record is always usable by the generator afterwards.

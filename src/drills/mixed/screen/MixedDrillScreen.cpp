@@ -9,6 +9,7 @@
 #include "platform/Pictures.h"
 #include "platform/SkinButton.h"
 #include "platform/reportlist/ReportList.h"
+#include "shell/DrillPanel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,12 +41,6 @@ const QString kStatusWrong = QStringLiteral("-1");
 const QString kStatusShown = QStringLiteral("-2");
 const QString kMarkRight = QStringLiteral("√");
 const QString kMarkWrong = QStringLiteral("×");
-
-const Sound kPraise[MixedDrillSession::kPraiseVoices] = {Sound::VoiceGood,      Sound::VoiceGoodJob,
-                                                         Sound::VoiceVeryGood,  Sound::VoiceGreat,
-                                                         Sound::VoiceExcellent, Sound::VoiceZhenBang};
-const Sound kEncouragement[MixedDrillSession::kEncouragementVoices] = {Sound::VoiceComeOn, Sound::VoiceJiaYou,
-                                                                       Sound::VoiceOh, Sound::VoiceWrong};
 
 struct ButtonPlace
 {
@@ -147,11 +142,6 @@ QString MarkText(RowMark mark)
     return QString();
 }
 
-QString TwoDigits(int value)
-{
-    return value < 10 ? QStringLiteral("0%1").arg(value) : QString::number(value);
-}
-
 } // namespace
 
 const shell::ScreenInfo MixedDrillScreen::kScreenInfo{.mode = shell::kModeMixedDrill,
@@ -228,8 +218,6 @@ void MixedDrillScreen::Initialise()
     m_exerciseFonts = {MakeFont(hei, 22), MakeFont(hei, 16), MakeFont(hei, 13)};
     m_listFont = MakeFont(hei, 13);
     m_answerFont = MakeFont(hei, 16);
-    m_captionFont = MakeFont(hei, 24);
-    m_digitalFont = MakeFont(QStringLiteral("digifacewide"), 24);
     m_percentFont = MakeFont(QStringLiteral("华文行楷"), 85);
 
     m_list = new ReportList(this);
@@ -399,37 +387,8 @@ void MixedDrillScreen::DrawExercise(QPainter& painter)
 
 void MixedDrillScreen::DrawStatistics(QPainter& painter)
 {
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    const QRect time(QPoint(30, 120), QPoint(249, 159));
-    const QRect right(QPoint(30, 160), QPoint(249, 199));
-    const QRect wrong(QPoint(30, 200), QPoint(249, 239));
-    painter.setPen(Qt::black);
-    painter.setFont(m_captionFont);
-    painter.drawText(time, flags, QStringLiteral("时间:"));
-    painter.drawText(right, flags, QStringLiteral("答对:"));
-    painter.drawText(wrong, flags, QStringLiteral("答错:"));
-    const int elapsed = m_session.Elapsed();
-    const QString clock = QStringLiteral("      %1:%2").arg(TwoDigits(elapsed / 60), TwoDigits(elapsed % 60));
-    DrawDigitalText(painter, time, clock);
-    DrawDigitalText(painter, right,
-                    QStringLiteral("      %1/%2").arg(m_session.Right()).arg(m_settings.exerciseCount));
-    DrawDigitalText(painter, wrong, QStringLiteral("      %1").arg(m_session.Wrong()));
-}
-
-void MixedDrillScreen::DrawDigitalText(QPainter& painter, const QRect& rect, const QString& text)
-{
-    // The values stand after their captions by their leading spaces. The digital stand-in face
-    // has a space far narrower than its digits, which would push the value into the caption, so a
-    // leading space advances at least half a digit. The value sits on the caption's baseline.
-    const QFontMetrics digital(m_digitalFont);
-    const QFontMetrics caption(m_captionFont);
-    int spaces = 0;
-    while (spaces < text.size() && text[spaces] == QLatin1Char(' '))
-        ++spaces;
-    const int space =
-        qMax(digital.horizontalAdvance(QLatin1Char(' ')), digital.horizontalAdvance(QLatin1Char('0')) / 2);
-    painter.setFont(m_digitalFont);
-    painter.drawText(QPoint(rect.left() + spaces * space, rect.top() + caption.ascent()), text.mid(spaces));
+    m_statistics.Paint(painter,
+                       {m_session.Elapsed(), m_session.Right(), m_settings.exerciseCount, m_session.Wrong()});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -559,7 +518,7 @@ void MixedDrillScreen::OnSubmit()
                        MessageIcon::Information);
         return;
     case SubmitOutcome::Right:
-        PlaySound(kPraise[result.voice]);
+        PlaySound(kPraiseVoices[static_cast<std::size_t>(result.voice)]);
         m_answerLabel->setText(QString::fromStdU16String(m_session.Current()->answer));
         ShowRow(row);
         ColourMarks();
@@ -567,7 +526,7 @@ void MixedDrillScreen::OnSubmit()
         StartScreenTimer(kAdvanceTimer, 1000);
         break;
     case SubmitOutcome::Wrong:
-        PlaySound(kEncouragement[result.voice]);
+        PlaySound(kEncouragementVoices[static_cast<std::size_t>(result.voice)]);
         ShowRow(row);
         ColourMarks();
         Repaint(0);

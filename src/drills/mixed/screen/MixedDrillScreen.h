@@ -10,6 +10,7 @@
 #include "drills/mixed/MixedDrillSession.h"
 #include "drills/mixed/MixedDrillSettings.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
+#include "shell/DrillPanel.h"
 #include "shell/ModeScreen.h"
 
 #include <QFont>
@@ -135,7 +136,6 @@ private:
     void DrawCanvas();
     void DrawExercise(QPainter& painter);
     void DrawStatistics(QPainter& painter);
-    void DrawDigitalText(QPainter& painter, const QRect& rect, const QString& text);
     const QImage& Glyph(int sizeIndex, QChar c);
 
     void SetCell(int row, int column, const QString& text);
@@ -159,8 +159,7 @@ private:
     std::array<QFont, 3> m_exerciseFonts; // 22, 16 and 13 points
     QFont m_listFont;
     QFont m_answerFont;
-    QFont m_captionFont;
-    QFont m_digitalFont;
+    shell::DrillStatisticsPanel m_statistics{kStatisticsArea.topLeft(), kStatisticsArea.width()};
     QFont m_percentFont;
     QHash<int, QImage> m_glyphs; // (size index << 16 | character) -> the character centred on clear
 

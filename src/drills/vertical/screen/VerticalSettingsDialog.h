@@ -1,0 +1,76 @@
+#pragma once
+
+// The vertical drill's settings dialog: the number of exercises, the five operations (the last
+// ticked one cannot be unticked), the operand widths of each operation on ten sliders whose value
+// labels follow the thumbs as they move, and the random-width switch that greys the ten width
+// sliders. The sliders keep their couplings while they move: the narrower operand follows the
+// wider one, and the multiplication widths are lowered in turn until they add up to at most 10.
+// OK writes the shown values into the record it was given; Cancel leaves it untouched.
+
+#include "drills/vertical/VerticalSettings.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace tallix::vertical {
+
+class VerticalSettingsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Control ids, sliders and value labels in the order of VerticalSlider.
+    static constexpr std::array<int, kVerticalSliderCount> kSliderIds{1119, 1124, 1125, 1127, 1128, 1131,
+                                                                      1132, 1135, 1136, 1038, 1037};
+    static constexpr std::array<int, kVerticalSliderCount> kValueLabelIds{1139, 1120, 1121, 1126, 1129, 1130,
+                                                                          1133, 1134, 1137, 1123, 1122};
+    static constexpr int kAddBox = 1114;
+    static constexpr int kSubtractBox = 1115;
+    static constexpr int kMultiplyBox = 1116;
+    static constexpr int kDivideBox = 1117;
+    static constexpr int kChainBox = 1118;
+    static constexpr int kRandomBox = 1138;
+
+    VerticalSettingsDialog(VerticalSettings& settings, QWidget* parent);
+
+    // Shows the dialog modally and returns QDialog::Accepted or QDialog::Rejected. Under a test
+    // responder the dialog is handed to the responder instead, which works its controls and ends
+    // it through the OK or Cancel button (no button: Cancel).
+    int Run();
+    static void SetResponder(std::function<void(VerticalSettingsDialog&)> responder);
+
+    QSlider* Slider(VerticalSlider slider) const { return m_sliders[static_cast<std::size_t>(slider)]; }
+    QLabel* ValueLabel(VerticalSlider slider) const
+    {
+        return m_valueLabels[static_cast<std::size_t>(slider)];
+    }
+    QCheckBox* CheckBox(int id) const;
+    QPushButton* OkButton() const { return m_ok; }
+    QPushButton* CancelButton() const { return m_cancel; }
+    // The working value of a slider, as its label shows it.
+    int ShownValue(VerticalSlider slider) const { return m_values[static_cast<std::size_t>(slider)]; }
+
+    void accept() override;
+
+private:
+    void SliderMoved(VerticalSlider slider, int value);
+    void OperationClicked(QCheckBox* box);
+    void EnableWidthSliders(bool enabled);
+
+    VerticalSettings& m_settings;
+    std::array<QSlider*, kVerticalSliderCount> m_sliders{};
+    std::array<QLabel*, kVerticalSliderCount> m_valueLabels{};
+    std::array<int, kVerticalSliderCount> m_values{};
+    std::array<QCheckBox*, 5> m_operations{}; // add, subtract, multiply, divide, chain
+    QCheckBox* m_random = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+};
+
+} // namespace tallix::vertical

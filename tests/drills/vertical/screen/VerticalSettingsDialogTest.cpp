@@ -1,0 +1,149 @@
+// The settings dialog: captions, slider ranges and labels that follow the thumbs, the couplings
+// while a slider moves, the operation that cannot be unticked, the random switch, OK and Cancel.
+
+#include "drills/vertical/screen/VerticalSettingsDialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tallix::vertical;
+
+namespace tallix {
+namespace {
+
+using S = VerticalSlider;
+
+TEST(VerticalSettingsDialogTest, ShowsTheDefaultsWithTheirCaptionsAndRanges)
+{
+    VerticalSettings settings;
+    VerticalSettingsDialog dialog(settings, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("竖式运算-题型设置"));
+    EXPECT_EQ(dialog.findChildren<QGroupBox*>().size(), 5);
+    QStringList captions;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        captions << label->text();
+    for (const char* caption : {"出题数量：", "被加数位数", "加数位数", "加数个数", "被减数位数", "减数位数",
+                                "被乘数位数", "乘数位数", "被除数位数", "除数位数"})
+        EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_EQ(dialog.CheckBox(VerticalSettingsDialog::kChainBox)->text(), QStringLiteral("连加法："));
+    EXPECT_EQ(dialog.CheckBox(VerticalSettingsDialog::kRandomBox)->text(), QStringLiteral("位数随机："));
+    EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("确定"));
+    EXPECT_EQ(dialog.CancelButton()->text(), QStringLiteral("取消"));
+
+    const int expected[kVerticalSliderCount][3] = {{1, 100, 10}, {1, 9, 4}, {1, 9, 4}, {1, 9, 3},
+                                                   {1, 9, 3},    {1, 9, 2}, {1, 5, 2}, {1, 5, 3},
+                                                   {1, 5, 2},    {3, 9, 3}, {1, 9, 4}};
+    for (int i = 0; i < kVerticalSliderCount; ++i) {
+        const auto slider = static_cast<S>(i);
+        EXPECT_EQ(dialog.Slider(slider)->minimum(), expected[i][0]) << i;
+        EXPECT_EQ(dialog.Slider(slider)->maximum(), expected[i][1]) << i;
+        EXPECT_EQ(dialog.Slider(slider)->value(), expected[i][2]) << i;
+        EXPECT_EQ(dialog.ValueLabel(slider)->text(), QString::number(expected[i][2])) << i;
+        EXPECT_EQ(dialog.Slider(slider)->tickPosition(), QSlider::NoTicks);
+        EXPECT_TRUE(dialog.Slider(slider)->isEnabled());
+        // The label stands at the slider's left.
+        EXPECT_LE(dialog.ValueLabel(slider)->geometry().right(), dialog.Slider(slider)->geometry().left());
+    }
+    for (const int id : {1114, 1115, 1116, 1117, 1118})
+        EXPECT_TRUE(dialog.CheckBox(id)->isChecked());
+    EXPECT_FALSE(dialog.CheckBox(VerticalSettingsDialog::kRandomBox)->isChecked());
+}
+
+TEST(VerticalSettingsDialogTest, LabelsFollowTheThumbAndTheCouplingsHold)
+{
+    VerticalSettings settings;
+    VerticalSettingsDialog dialog(settings, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Dragging: tracking reports every position, and the label shows it at once.
+    QSlider* augend = dialog.Slider(S::AugendDigits);
+    augend->setSliderDown(true);
+    augend->setSliderPosition(7);
+    EXPECT_EQ(dialog.ValueLabel(S::AugendDigits)->text(), QStringLiteral("7"));
+    EXPECT_EQ(dialog.Slider(S::AddendDigits)->value(), 7) << "the second addend is pulled along";
+    EXPECT_EQ(dialog.ValueLabel(S::AddendDigits)->text(), QStringLiteral("7"));
+    augend->setSliderDown(false);
+
+    dialog.Slider(S::AddendDigits)->setValue(2);
+    EXPECT_EQ(dialog.ShownValue(S::AugendDigits), 2) << "the first addend is pushed down";
+    dialog.Slider(S::SubtrahendDigits)->setValue(6);
+    EXPECT_EQ(dialog.ShownValue(S::MinuendDigits), 6);
+    dialog.Slider(S::DividendDigits)->setValue(1);
+    EXPECT_EQ(dialog.ShownValue(S::DivisorDigits), 1);
+
+    dialog.Slider(S::MultiplierDigits)->setValue(5);
+    EXPECT_EQ(dialog.ShownValue(S::MultiplicandDigits), 5);
+    dialog.Slider(S::MultiplicandDigits)->setValue(8);
+    EXPECT_EQ(dialog.ShownValue(S::MultiplicandDigits), 7);
+    EXPECT_EQ(dialog.ShownValue(S::MultiplierDigits), 3);
+    EXPECT_EQ(dialog.ValueLabel(S::MultiplierDigits)->text(), QStringLiteral("3"));
+
+    dialog.OkButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.augendDigits, 2);
+    EXPECT_EQ(settings.addendDigits, 2);
+    EXPECT_EQ(settings.minuendDigits, 6);
+    EXPECT_EQ(settings.subtrahendDigits, 6);
+    EXPECT_EQ(settings.multiplicandDigits, 7);
+    EXPECT_EQ(settings.multiplierDigits, 3);
+    EXPECT_EQ(settings.dividendDigits, 1);
+    EXPECT_EQ(settings.divisorDigits, 1);
+    EXPECT_TRUE(IsValidVerticalSettings(settings));
+}
+
+TEST(VerticalSettingsDialogTest, TheLastOperationStaysTicked)
+{
+    VerticalSettings settings;
+    VerticalSettingsDialog dialog(settings, nullptr);
+    for (const int id : {1114, 1115, 1116, 1117})
+        dialog.CheckBox(id)->click();
+    QCheckBox* chain = dialog.CheckBox(VerticalSettingsDialog::kChainBox);
+    chain->click();
+    EXPECT_TRUE(chain->isChecked());
+    dialog.OkButton()->click();
+    EXPECT_EQ(settings.enableAdd + settings.enableSub + settings.enableMul + settings.enableDiv, 0);
+    EXPECT_EQ(settings.enableChain, 1);
+}
+
+TEST(VerticalSettingsDialogTest, RandomSwitchGreysTheWidthSlidersButNotTheCount)
+{
+    VerticalSettings settings;
+    VerticalSettingsDialog dialog(settings, nullptr);
+    QCheckBox* random = dialog.CheckBox(VerticalSettingsDialog::kRandomBox);
+    random->click();
+    EXPECT_TRUE(dialog.Slider(S::ExerciseCount)->isEnabled());
+    EXPECT_TRUE(dialog.ValueLabel(S::ExerciseCount)->isEnabled());
+    for (int i = 1; i < kVerticalSliderCount; ++i) {
+        EXPECT_FALSE(dialog.Slider(static_cast<S>(i))->isEnabled()) << i;
+        EXPECT_FALSE(dialog.ValueLabel(static_cast<S>(i))->isEnabled()) << i;
+    }
+    random->click();
+    EXPECT_TRUE(dialog.Slider(S::ChainDigits)->isEnabled());
+    random->click();
+    dialog.OkButton()->click();
+    EXPECT_EQ(settings.randomDigits, 1);
+    EXPECT_EQ(settings.addendDigits, 4) << "the shown widths are stored";
+
+    settings.randomDigits = 1;
+    VerticalSettingsDialog again(settings, nullptr);
+    EXPECT_FALSE(again.Slider(S::MinuendDigits)->isEnabled());
+}
+
+TEST(VerticalSettingsDialogTest, CancelLeavesTheRecord)
+{
+    VerticalSettings settings;
+    VerticalSettingsDialog dialog(settings, nullptr);
+    dialog.Slider(S::ChainCount)->setValue(9);
+    dialog.CheckBox(VerticalSettingsDialog::kDivideBox)->click();
+    dialog.CancelButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(settings, VerticalSettings{});
+}
+
+} // namespace
+} // namespace tallix
