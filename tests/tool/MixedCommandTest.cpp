@@ -66,6 +66,28 @@ TEST(MixedCommand, OptionsReachTheGeneratorAndRepeatExactly)
     EXPECT_EQ(first.out.find("÷"), std::string::npos);
 }
 
+// Whole sets pinned for a seed; each was traced draw by draw.
+TEST(MixedCommand, PinnedSets)
+{
+    struct Case
+    {
+        tallix::tool::Args args;
+        const char* out;
+    };
+    const Case cases[] = {
+        // Seed 16 starts from 0 (90%10); add on it draws the unused scale (9089), so c is
+        // 25396%10=6 and the next attempt's subtract draws a=27684%10=4.
+        {{"--seed", "16", "--count", "1", "--steps", "1", "--digits", "1", "--decimals", "1", "--depth", "1",
+          "--ops", "+-", "--form", "result"},
+         "0.4 - 0.4 = ? \t0\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = Mixed(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
 TEST(MixedCommand, UsageErrorsReturnTwo)
 {
     const tallix::tool::Args cases[] = {

@@ -367,6 +367,10 @@ std::u16string ExpandExpression(std::u16string_view source, int steps, const Mix
                 const std::int64_t a = D > 1 ? 1 + draw() % (D - 1) : 0;
                 A = static_cast<double>(a) / ratio;
                 B = x - A;
+            } else if (maxDecimals > 0) {
+                // 0 + 0 needs no scale, but the draw is part of the sequence every later
+                // number of the set depends on.
+                draw();
             }
             break;
         case kSubtract:
