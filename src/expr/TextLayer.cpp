@@ -169,27 +169,6 @@ std::optional<std::size_t> SplitTopLevel(std::u16string_view t, std::u16string_v
     return std::nullopt;
 }
 
-std::u16string FourteenDigitText(double v)
-{
-    if (!std::isfinite(v))
-        throw ExpressionError(kBadExpression);
-    if (v == 0.0)
-        return u"0";
-    char buf[64];
-    char* end = nullptr;
-    if (std::fabs(v) < 1e14 && v == std::trunc(v)) {
-        // Integers below 10^14 have at most 14 digits, so "%.14g" writes them in full.
-        end = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v)).ptr;
-    } else {
-        end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14).ptr;
-        for (char* p = buf; p != end; ++p) {
-            if (*p == 'e') // outside the range the evaluator can read back exactly
-                throw ExpressionError(kBadExpression);
-        }
-    }
-    return std::u16string(buf, end);
-}
-
 double ReadNumber(std::u16string_view text)
 {
     std::size_t i = 0;

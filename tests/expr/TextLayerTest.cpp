@@ -1,3 +1,4 @@
+#include "ReferenceEvaluator.h"
 #include "expr/Expression.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST(TextLayer, TopLevelSplit)
     EXPECT_EQ(tallix::expr::SplitTopLevel(u"2*(-3)", u"+-"), std::nullopt);
 }
 
-TEST(TextLayer, FourteenDigitFormMatchesPrintf)
+TEST(DoubleFractionProcedure, FourteenDigitFormMatchesPrintf)
 {
     const double values[] = {
         24,     -3,          0.5,        1.0 / 3,    2.0 / 3,    123456.78901234567, 1e13, 99999999999999,
@@ -75,15 +76,15 @@ TEST(TextLayer, FourteenDigitFormMatchesPrintf)
     for (double v : values) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.14g", v);
-        EXPECT_EQ(ToUtf8(tallix::expr::FourteenDigitText(v)), buf) << buf;
+        EXPECT_EQ(ToUtf8(tallix::reference::FourteenDigitText(v)), buf) << buf;
     }
-    EXPECT_EQ(tallix::expr::FourteenDigitText(-0.0), u"0");
+    EXPECT_EQ(tallix::reference::FourteenDigitText(-0.0), u"0");
 }
 
-TEST(TextLayer, FourteenDigitFormRefusesExponents)
+TEST(DoubleFractionProcedure, FourteenDigitFormRefusesExponents)
 {
     for (double v : {1e14, -1e15, 0.00001, 1e300, 1.0 / 0.0})
-        EXPECT_THROW(tallix::expr::FourteenDigitText(v), tallix::expr::ExpressionError) << v;
+        EXPECT_THROW(tallix::reference::FourteenDigitText(v), tallix::expr::ExpressionError) << v;
 }
 
 TEST(TextLayer, ReadNumberTakesTheLeadingNumber)
