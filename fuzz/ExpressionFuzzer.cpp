@@ -37,9 +37,17 @@ std::u16string Decode(const std::uint8_t* data, std::size_t size)
         for (std::size_t i = 1; i + 1 < size; i += 2)
             text += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
         break;
-    default:
-        text = FromUtf8(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    default: {
+        const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+        text = FromUtf8(bytes);
+        // A strict decoder accepts exactly the texts it would write again byte for byte, and
+        // what it refuses can never reach the evaluators as expression characters.
+        const auto strict = DecodeUtf8(bytes);
+        if (strict ? (*strict != text || ToUtf8(*strict) != bytes)
+                   : text.find(u'\uFFFD') == std::u16string::npos)
+            std::abort();
         break;
+    }
     }
     return text;
 }

@@ -68,7 +68,11 @@ double EvaluateFloat(std::u16string text);
 // The floating core for a text that has passed validation.
 double FloatValue(std::u16string text);
 
-// UTF-8 <-> UTF-16 helpers for the command-line tool and tests.
+// UTF-8 <-> UTF-16 helpers for the command-line tool and tests. Decoding is strict:
+// DecodeUtf8 answers nothing for a text that is not well-formed UTF-8 (overlong forms,
+// surrogates, code points above U+10FFFF, broken sequences); FromUtf8 puts U+FFFD, which no
+// expression accepts, in place of each byte that does not begin a well-formed sequence.
+std::optional<std::u16string> DecodeUtf8(std::string_view text);
 std::u16string FromUtf8(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 

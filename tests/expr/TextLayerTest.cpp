@@ -105,4 +105,50 @@ TEST(TextLayer, Utf8RoundTrip)
     EXPECT_EQ(FromUtf8("\xC3\x97"), u"\u00D7");
 }
 
+TEST(TextLayer, Utf8DecodingIsStrict)
+{
+    // Well-formed: every length of sequence, at the edges of the ranges.
+    const std::pair<std::string, std::u16string> good[] = {
+        {"", u""},
+        {"\x7F", u"\u007F"},
+        {"\xC2\x80", u"\u0080"},
+        {"\xC3\x97", u"\u00D7"},
+        {"\xE0\xA0\x80", u"\u0800"},
+        {"\xED\x9F\xBF", u"\uD7FF"},
+        {"\xEE\x80\x80", u"\uE000"},
+        {"\xF0\x90\x80\x80", u"\U00010000"},
+        {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+    };
+    for (const auto& [bytes, text] : good) {
+        EXPECT_EQ(tallix::expr::DecodeUtf8(bytes), text) << bytes;
+        EXPECT_EQ(FromUtf8(bytes), text) << bytes;
+    }
+    // Malformed: overlong forms (C0 AA would be "*"), surrogates, beyond U+10FFFF, a lead byte
+    // without its continuation, a stray continuation, bytes that never occur.
+    const std::pair<std::string, std::u16string> bad[] = {
+        {"2\xC0\xAA"
+         "3",
+         u"2\uFFFD\uFFFD3"},
+        {"2\xC3\x17"
+         "3",
+         u"2\uFFFD\u00173"},
+        {"\xC1\xBF", u"\uFFFD\uFFFD"},
+        {"\xE0\x80\xAA", u"\uFFFD\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+        {"\xF0\x80\x80\xAA", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xF5\x80", u"\uFFFD\uFFFD"},
+        {"1+\xC3", u"1+\uFFFD"},
+        {"\x80"
+         "1",
+         u"\uFFFD1"},
+        {"\xFF", u"\uFFFD"},
+    };
+    for (const auto& [bytes, text] : bad) {
+        EXPECT_FALSE(tallix::expr::DecodeUtf8(bytes).has_value()) << bytes;
+        EXPECT_EQ(FromUtf8(bytes), text) << bytes;
+        EXPECT_THROW(tallix::expr::EvaluateExact(FromUtf8(bytes)), tallix::expr::ExpressionError) << bytes;
+    }
+}
+
 } // namespace
