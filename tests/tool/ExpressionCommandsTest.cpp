@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 
 namespace {
@@ -86,6 +87,20 @@ TEST(ToolCommands, MalformedUtf8IsABadExpression)
         EXPECT_EQ(batch.out, "2\nBad expression.\n6\n") << text;
         EXPECT_EQ(batch.status, 1) << text;
     }
+}
+
+TEST(ToolCommands, UndeliveredOutputFailsTheCommand)
+{
+    std::ostringstream good, err;
+    EXPECT_EQ(tallix::tool::RunEvalCommand({"1+1"}, std::cin, good, err), 0);
+    EXPECT_EQ(tallix::tool::FinishOutput(0, good, err), 0);
+    EXPECT_EQ(err.str(), "");
+
+    std::ostringstream broken;
+    broken.setstate(std::ios::badbit); // as a stream whose device refused the characters
+    EXPECT_EQ(tallix::tool::FinishOutput(0, broken, err), 1);
+    EXPECT_EQ(err.str().rfind("tallix-tool: cannot write the output", 0), 0u);
+    EXPECT_EQ(tallix::tool::FinishOutput(2, broken, err), 2);
 }
 
 TEST(ToolCommands, UsageErrors)
