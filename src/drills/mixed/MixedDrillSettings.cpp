@@ -1,7 +1,8 @@
 #include "drills/mixed/MixedDrillSettings.h"
 
+#include "platform/settings/SettingsFile.h"
+
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 #include <vector>
@@ -126,75 +127,39 @@ bool IsValidMixedDrillSettings(const MixedDrillSettings& s)
 }
 
 MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
-                                               MixedDrillSettings& settings)
+                                               MixedDrillSettings& settings, std::string_view fileName)
 {
     settings = MixedDrillSettings{};
-    const std::filesystem::path file = folder / kMixedSettingsFileName;
-
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return ec ? MixedSettingsLoadStatus::Unreadable : MixedSettingsLoadStatus::Missing;
-
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const platform::SettingsReadResult read =
+        platform::ReadSettingsFile(folder / fileName, kMixedSettingsSize);
+    switch (read.status) {
+    case platform::SettingsReadStatus::Missing:
+        return MixedSettingsLoadStatus::Missing;
+    case platform::SettingsReadStatus::Unreadable:
         return MixedSettingsLoadStatus::Unreadable;
-
-    std::array<char, kMixedSettingsSize> buffer{};
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (in.bad())
-        return MixedSettingsLoadStatus::Unreadable;
-    const auto count = static_cast<std::size_t>(in.gcount());
-
-    std::array<std::uint8_t, kMixedSettingsSize> bytes{};
-    std::transform(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count), bytes.begin(),
-                   [](char c) { return static_cast<std::uint8_t>(c); });
-    DecodeMixedDrillSettings(std::span<const std::uint8_t>(bytes.data(), count), settings);
-
+    case platform::SettingsReadStatus::Read:
+        break;
+    }
+    DecodeMixedDrillSettings(read.bytes, settings);
     return ClampMixedDrillSettings(settings) ? MixedSettingsLoadStatus::Repaired
                                              : MixedSettingsLoadStatus::Loaded;
 }
 
 MixedSettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
-                                               const MixedDrillSettings& settings)
+                                               const MixedDrillSettings& settings, std::string_view fileName)
 {
-    std::error_code ec;
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-        if (ec)
-            return MixedSettingsSaveStatus::FolderFailed;
-    }
-
-    const std::filesystem::path target = folder / kMixedSettingsFileName;
-    std::filesystem::path temporary = target;
-    temporary += ".new";
-
     const MixedSettingsBytes bytes = EncodeMixedDrillSettings(settings);
-    bool written = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            written = !out.fail();
-        }
-    }
-    if (written) {
-        // A full disk can still leave a short file behind a successful close on some systems.
-        written = std::filesystem::file_size(temporary, ec) == kMixedSettingsSize && !ec;
-    }
-    if (!written) {
-        std::filesystem::remove(temporary, ec);
+    switch (platform::WriteSettingsFile(folder / fileName, bytes)) {
+    case platform::SettingsWriteStatus::Written:
+        return MixedSettingsSaveStatus::Saved;
+    case platform::SettingsWriteStatus::FolderFailed:
+        return MixedSettingsSaveStatus::FolderFailed;
+    case platform::SettingsWriteStatus::WriteFailed:
         return MixedSettingsSaveStatus::WriteFailed;
+    case platform::SettingsWriteStatus::ReplaceFailed:
+        break;
     }
-
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return MixedSettingsSaveStatus::ReplaceFailed;
-    }
-    return MixedSettingsSaveStatus::Saved;
+    return MixedSettingsSaveStatus::ReplaceFailed;
 }
 
 } // namespace tallix::mixed

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 namespace tallix::mixed {
 
@@ -51,6 +52,8 @@ static_assert(offsetof(MixedDrillSettings, reserved34) == 34);
 
 inline constexpr std::size_t kMixedSettingsSize = 36;
 inline constexpr const char* kMixedSettingsFileName = "prac4.cfg";
+// Where the drill keeps its settings, with the pupil's consent, while prac4.cfg cannot be read.
+inline constexpr const char* kMixedSettingsSpareFileName = "prac4-saved.cfg";
 
 // The ranges of the settings dialog's sliders; the generator relies on them.
 struct IntRange
@@ -97,15 +100,20 @@ enum class MixedSettingsSaveStatus
     ReplaceFailed, // the temporary file could not be renamed over prac4.cfg
 };
 
-// Resets `settings` to the defaults, reads up to 36 bytes of folder/prac4.cfg over it and
-// clamps the result. Never throws; the record is always usable by the generator afterwards.
+// Resets `settings` to the defaults, reads up to 36 bytes of folder/fileName over it and
+// clamps the result. Only a regular file is read, and reading never blocks: a folder or a FIFO
+// in the file's place is Unreadable. Never throws; the record is always usable by the
+// generator afterwards.
 MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
-                                               MixedDrillSettings& settings);
+                                               MixedDrillSettings& settings,
+                                               std::string_view fileName = kMixedSettingsFileName);
 
-// Writes the 36 bytes to a temporary file in `folder` (created when missing) and renames it
-// over folder/prac4.cfg, so an interrupted or failed save leaves the previous file whole.
-// Never throws.
+// Writes the 36 bytes to a temporary file in `folder` (created when missing), flushes it to
+// the disk and renames it over folder/fileName, so an interrupted or failed save leaves the
+// previous file whole. Never throws. It replaces whatever file is there: a caller that could
+// not read that file must not call it for that name.
 MixedSettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
-                                               const MixedDrillSettings& settings);
+                                               const MixedDrillSettings& settings,
+                                               std::string_view fileName = kMixedSettingsFileName);
 
 } // namespace tallix::mixed

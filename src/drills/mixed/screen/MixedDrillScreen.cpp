@@ -9,6 +9,7 @@
 #include "platform/Pictures.h"
 #include "platform/SkinButton.h"
 #include "platform/reportlist/ReportList.h"
+#include "platform/settings/SettingsFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStandardPaths>
 
 #include <filesystem>
 #include <vector>
@@ -172,23 +172,90 @@ MixedDrillScreen::MixedDrillScreen(shell::ScreenHost& host) : ModeScreen(host, k
 MixedDrillScreen::~MixedDrillScreen()
 {
     // A screen that never opened has nothing of its own to keep.
-    if (!m_settingsLoaded)
-        return;
-    const MixedSettingsSaveStatus status =
-        SaveMixedDrillSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
-    if (status != MixedSettingsSaveStatus::Saved && QApplication::instance() != nullptr) {
-        // Losing the pupil's settings without a word would make the next session a surprise.
-        const QString file = QDir::toNativeSeparators(SettingsFolder() + QLatin1Char('/') +
-                                                      QString::fromLatin1(kMixedSettingsFileName));
-        ShowMessageBox(nullptr,
-                       QStringLiteral("题型设置没能保存到 %1，下次打开时将使用原来的设置。").arg(file),
-                       QStringLiteral("通告"), MessageIcon::Warning);
-    }
+    if (m_settingsLoaded)
+        SaveSettings(true);
 }
 
-QString MixedDrillScreen::SettingsFolder()
+namespace {
+
+QString NativeFileName(const std::filesystem::path& folder, const char* name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return QDir::toNativeSeparators(QString::fromStdU16String((folder / name).u16string()));
+}
+
+} // namespace
+
+void MixedDrillScreen::LoadSettings()
+{
+    m_configFolder = platform::ConfigurationFolder();
+    m_saveFileName.reset();
+    m_unreadableSettings = false;
+    if (!m_configFolder) {
+        // No configuration folder: the defaults, and nothing is ever written.
+        m_settings = MixedDrillSettings{};
+        return;
+    }
+    if (LoadMixedDrillSettings(*m_configFolder, m_settings) != MixedSettingsLoadStatus::Unreadable) {
+        m_saveFileName = kMixedSettingsFileName;
+        return;
+    }
+    // The pupil's file is there but cannot be read: it is never written over. The spare file
+    // exists only if the pupil agreed to it earlier.
+    m_unreadableSettings = true;
+    const MixedSettingsLoadStatus spare =
+        LoadMixedDrillSettings(*m_configFolder, m_settings, kMixedSettingsSpareFileName);
+    if (spare == MixedSettingsLoadStatus::Loaded || spare == MixedSettingsLoadStatus::Repaired)
+        m_saveFileName = kMixedSettingsSpareFileName;
+    else
+        m_settings = MixedDrillSettings{};
+}
+
+void MixedDrillScreen::TellAboutUnreadableSettings()
+{
+    if (!m_unreadableSettings || m_unreadableTold)
+        return;
+    m_unreadableTold = true;
+    const QString file = NativeFileName(*m_configFolder, kMixedSettingsFileName);
+    const QString used = m_saveFileName
+                             ? QStringLiteral("%1 中保存的设置")
+                                   .arg(NativeFileName(*m_configFolder, kMixedSettingsSpareFileName))
+                             : QStringLiteral("默认设置");
+    ShowMessageBox(
+        this, QStringLiteral("无法读取题型设置文件 %1，这次使用%2。这个文件不会被改写。").arg(file, used),
+        QStringLiteral("通告"), MessageIcon::Warning);
+}
+
+void MixedDrillScreen::SaveSettings(bool mayAsk)
+{
+    if (!m_configFolder)
+        return;
+    if (!m_saveFileName) {
+        // Only the unreadable file is there: keep the settings elsewhere only if the pupil agrees,
+        // and ask once, and only when there is something of the pupil's to keep.
+        if (m_spareRefused || !mayAsk || m_settings == MixedDrillSettings{} ||
+            QApplication::instance() == nullptr)
+            return;
+        const QString question =
+            QStringLiteral(
+                "无法读取题型设置文件 %1，为了不破坏它，设置不会写进这个文件。\n要把设置另存到 %2 吗？")
+                .arg(NativeFileName(*m_configFolder, kMixedSettingsFileName),
+                     NativeFileName(*m_configFolder, kMixedSettingsSpareFileName));
+        if (ShowMessageBox(isVisible() ? this : nullptr, question, QStringLiteral("保存设置"),
+                           MessageIcon::Question, MessageButtons::YesNo) != MessageResult::Yes) {
+            m_spareRefused = true;
+            return;
+        }
+        m_saveFileName = kMixedSettingsSpareFileName;
+    }
+    const MixedSettingsSaveStatus status =
+        SaveMixedDrillSettings(*m_configFolder, m_settings, *m_saveFileName);
+    if (status != MixedSettingsSaveStatus::Saved && QApplication::instance() != nullptr) {
+        // Losing the pupil's settings without a word would make the next session a surprise.
+        ShowMessageBox(nullptr,
+                       QStringLiteral("题型设置没能保存到 %1，下次打开时将使用原来的设置。")
+                           .arg(NativeFileName(*m_configFolder, *m_saveFileName)),
+                       QStringLiteral("通告"), MessageIcon::Warning);
+    }
 }
 
 SkinButton* MixedDrillScreen::Button(int id) const
@@ -243,7 +310,7 @@ void MixedDrillScreen::Initialise()
     connect(m_list, &ReportList::SelectedRowChanged, this, &MixedDrillScreen::OnSelectedRowChanged);
     m_list->show();
 
-    LoadMixedDrillSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
+    LoadSettings();
     m_settingsLoaded = true;
 
     m_answerLabel = new QLabel(this);
@@ -272,6 +339,7 @@ void MixedDrillScreen::Initialise()
 
 void MixedDrillScreen::FirstAction()
 {
+    TellAboutUnreadableSettings();
     StartScreenTimer(kSettingsTimer, 50);
     Repaint(0);
 }

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 class QLabel;
@@ -77,8 +78,9 @@ public:
     static const QRect kExerciseArea;
     static const QRect kStatisticsArea;
 
-    // The folder prac4.cfg is kept in: Tallix's standard application configuration folder.
-    static QString SettingsFolder();
+    // The folder prac4.cfg is kept in, while the screen is open (none without XDG_CONFIG_HOME
+    // and HOME).
+    const std::optional<std::filesystem::path>& ConfigFolder() const { return m_configFolder; }
 
     // Redraws the whole canvas; mode 0 refreshes the exercise, the answer label and the
     // statistics on the window, mode 1 only the statistics.
@@ -148,9 +150,18 @@ private:
     void FinishSet();
     void AdvanceToNextOpenRow();
     void FocusAnswerBox();
+    void LoadSettings();
+    void TellAboutUnreadableSettings();
+    // Writes the settings to their file. `mayAsk`: a question may be put to the pupil.
+    void SaveSettings(bool mayAsk);
 
     MixedDrillSettings m_settings;
     bool m_settingsLoaded = false;
+    std::optional<std::filesystem::path> m_configFolder;
+    std::optional<const char*> m_saveFileName; // none: no file may be written without consent
+    bool m_unreadableSettings = false;         // prac4.cfg is there but could not be read
+    bool m_unreadableTold = false;
+    bool m_spareRefused = false;
     MixedDrillSession m_session;
     std::optional<std::uint32_t> m_seedOverride;
 

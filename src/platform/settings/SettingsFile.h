@@ -1,0 +1,54 @@
+#pragma once
+
+// Reading and writing a drill's small settings file safely, with the standard library's types
+// over the POSIX calls it needs.
+//
+// Reading opens without blocking and accepts only a regular file: a folder, a FIFO (whose open
+// would otherwise wait for a writer) or a device in the file's place is unreadable, never
+// waited on. Writing goes to a temporary file beside the target, which is flushed to the disk
+// before it is renamed over the target, so a crash or a power cut leaves either the old file
+// or the new one, whole. The caller decides whether a file that could not be read may be
+// replaced; these functions never ask.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tallix::platform {
+
+enum class SettingsReadStatus
+{
+    Read,       // a regular file; `bytes` holds its first bytes
+    Missing,    // nothing at that path
+    Unreadable, // something is there but could not be read as a regular file
+};
+
+struct SettingsReadResult
+{
+    SettingsReadStatus status = SettingsReadStatus::Missing;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Reads at most `maxBytes` from the start of `file`. Never blocks, never throws.
+SettingsReadResult ReadSettingsFile(const std::filesystem::path& file, std::size_t maxBytes);
+
+enum class SettingsWriteStatus
+{
+    Written,
+    FolderFailed,  // the folder could not be created
+    WriteFailed,   // the temporary file could not be written and flushed completely
+    ReplaceFailed, // the temporary file could not be renamed over the target
+};
+
+// Writes `bytes` to `file` through the temporary file `file` + ".new" (removed again on
+// failure), creating the folder when it is missing. Never throws.
+SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
+// The program's configuration folder: $XDG_CONFIG_HOME/tallix, else $HOME/.config/tallix.
+// Only absolute paths count; without either there is no folder, and nothing may be written.
+std::optional<std::filesystem::path> ConfigurationFolder();
+
+} // namespace tallix::platform
