@@ -427,6 +427,16 @@ void MainFrame::CloseCommand()
     EndFrame();
 }
 
+void MainFrame::EndProgram()
+{
+    if (QPointer<ModeScreen> screen = OpenModeScreen()) {
+        screen->SetProgramEnding();
+        screen->Cancel();
+        delete screen.data(); // its deferred deletion might never be reached once the loop ends
+    }
+    EndFrame();
+}
+
 void MainFrame::EndFrame()
 {
     if (m_ended)

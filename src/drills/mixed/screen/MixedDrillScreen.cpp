@@ -173,7 +173,7 @@ MixedDrillScreen::~MixedDrillScreen()
 {
     // A screen that never opened has nothing of its own to keep.
     if (m_settingsLoaded)
-        SaveSettings(true);
+        SaveSettings(!IsProgramEnding());
 }
 
 namespace {
@@ -718,6 +718,8 @@ void MixedDrillScreen::OnSettings()
 {
     MixedSettingsDialog dialog(m_settings, this);
     if (dialog.Run() == QDialog::Accepted) {
+        // Confirmed settings are the pupil's from now on, whatever happens to the program later.
+        SaveSettings(true);
         // New settings make a new set, whatever the state of the last one.
         StartNewSet();
         FocusAnswerBox();

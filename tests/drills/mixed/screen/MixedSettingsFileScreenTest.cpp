@@ -1,6 +1,7 @@
 // The drill screen and its settings file on a real configuration folder: a file that cannot be
 // read is never written over, the pupil is told once, a spare file is used only with consent,
-// and without a configuration folder nothing is written anywhere.
+// confirmed settings reach the disk at once, and without a configuration folder nothing is
+// written anywhere.
 
 #include "MixedScreenFixture.h"
 
@@ -59,6 +60,16 @@ protected:
     }
 };
 
+TEST_F(MixedSettingsFileScreenTest, ConfirmedSettingsReachTheDiskBeforeTheScreenCloses)
+{
+    ChooseFiveSteps();
+    const auto onDisk = ReadSettings(File());
+    ASSERT_TRUE(onDisk.has_value());
+    EXPECT_EQ(onDisk->stepCount, 5);
+    EXPECT_EQ(*onDisk, m_screen->Settings());
+    EXPECT_FALSE(fs::exists(Folder() / "prac4.cfg.new"));
+}
+
 // A folder or a FIFO in the file's place: opening does not wait, the pupil hears about it once,
 // the defaults are used, and the thing in the file's place is left as it was.
 TEST_F(MixedSettingsFileScreenTest, AnUnreadableFileIsReportedAndNeverWrittenOver)
@@ -77,8 +88,9 @@ TEST_F(MixedSettingsFileScreenTest, AnUnreadableFileIsReportedAndNeverWrittenOve
 
         // The pupil changes a setting and declines the spare file (every box answers Ok, not Yes).
         ChooseFiveSteps();
+        EXPECT_EQ(m_messages.size(), 2);
         Close();
-        EXPECT_EQ(m_messages.size(), 2); // asked once
+        EXPECT_EQ(m_messages.size(), 2); // asked once only
         EXPECT_EQ(fs::symlink_status(File()).type(), before);
         EXPECT_FALSE(fs::exists(Spare()));
         m_messages.clear();
@@ -94,7 +106,6 @@ TEST_F(MixedSettingsFileScreenTest, WithConsentTheSettingsGoToTheSpareFileAndCom
         return request.buttons == MessageButtons::YesNo ? MessageResult::Yes : MessageResult::Ok;
     });
     ChooseFiveSteps();
-    Close();
     ASSERT_EQ(m_messages.size(), 2);
     EXPECT_TRUE(m_messages[1].contains(QStringLiteral("prac4-saved.cfg")));
     const auto spare = ReadSettings(Spare());
@@ -102,6 +113,7 @@ TEST_F(MixedSettingsFileScreenTest, WithConsentTheSettingsGoToTheSpareFileAndCom
     EXPECT_EQ(spare->stepCount, 5);
     EXPECT_TRUE(fs::is_directory(File() / "inside"));
 
+    Close();
     m_messages.clear();
     Open();
     EXPECT_EQ(m_screen->Settings().stepCount, 5);
