@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -350,6 +351,7 @@ void MixedDrillScreen::OnCancel()
     StopScreenTimer(kSettingsTimer);
     StopScreenTimer(kAdvanceTimer);
     StopScreenTimer(kClockTimer);
+    StopScreenTimer(kPrepareTimer);
 }
 
 void MixedDrillScreen::OnConfirm()
@@ -430,6 +432,14 @@ const QImage& MixedDrillScreen::Glyph(int sizeIndex, QChar c)
 
 void MixedDrillScreen::DrawExercise(QPainter& painter)
 {
+    if (m_preparing) {
+        m_layout = MixedExerciseLayout();
+        painter.setFont(m_exerciseFonts[1]);
+        painter.setPen(Qt::black);
+        painter.drawText(kExerciseArea, Qt::AlignCenter | Qt::TextSingleLine,
+                         QStringLiteral("正在准备题目，请稍候……"));
+        return;
+    }
     const MixedDrillRow* row = m_session.Current();
     const QString exercise = row != nullptr ? QString::fromStdU16String(row->exercise) : QString();
     m_layout = LayoutMixedExercise(exercise, m_settings.maxDigits);
@@ -560,6 +570,8 @@ void MixedDrillScreen::FocusAnswerBox()
 
 void MixedDrillScreen::OnStartEndAgain()
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     switch (m_session.State()) {
     case mixed::DrillState::Running: {
         StopScreenTimer(kClockTimer);
@@ -592,7 +604,35 @@ void MixedDrillScreen::StartNewSet()
         Random().Seed(*m_seedOverride);
     else
         Random().SeedWithTime();
-    m_session.Start(GenerateMixedExerciseSet(m_settings, Random()));
+    // The set is made on a worker thread from a copy of the random source, whose state comes
+    // back with the set, so the draws are the same as if it were made here. Most sets are ready
+    // within the short wait below and appear at once; a large one shows that it is being prepared
+    // while the window goes on painting.
+    m_preparing = true;
+    m_pendingSet = std::async(std::launch::async, [settings = m_settings, random = Random()]() mutable {
+        PreparedSet prepared;
+        prepared.exercises = GenerateMixedExerciseSet(settings, random);
+        prepared.random = random;
+        return prepared;
+    });
+    if (m_pendingSet.wait_for(m_prepareWait) == std::future_status::ready) {
+        FinishPreparing();
+        return;
+    }
+    m_session = MixedDrillSession();
+    m_answerBox->clear();
+    m_answerLabel->clear();
+    Repaint(0);
+    StartScreenTimer(kPrepareTimer, 20);
+}
+
+void MixedDrillScreen::FinishPreparing()
+{
+    StopScreenTimer(kPrepareTimer);
+    PreparedSet prepared = m_pendingSet.get();
+    m_preparing = false;
+    Random() = prepared.random;
+    m_session.Start(std::move(prepared.exercises));
     for (int row = 0; row < m_session.RowCount(); ++row) {
         const MixedDrillRow& exercise = m_session.Rows()[static_cast<std::size_t>(row)];
         m_list->InsertRow(row);
@@ -601,6 +641,7 @@ void MixedDrillScreen::StartNewSet()
         SetCell(row, kAnswerColumn, QString::fromStdU16String(exercise.answer));
     }
     CommonStart();
+    FocusAnswerBox();
 }
 
 void MixedDrillScreen::CommonStart()
@@ -617,6 +658,8 @@ void MixedDrillScreen::CommonStart()
 
 void MixedDrillScreen::OnSubmit()
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     const SubmitResult result = m_session.Submit(m_answerBox->text().toStdU16String(), Random());
     const int row = m_session.CurrentRow();
     switch (result.outcome) {
@@ -646,6 +689,8 @@ void MixedDrillScreen::OnSubmit()
 
 void MixedDrillScreen::OnShowAnswer()
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     const ShowAnswerOutcome outcome = m_session.ShowAnswer();
     if (outcome == ShowAnswerOutcome::Ignored)
         return;
@@ -684,12 +729,16 @@ void MixedDrillScreen::OnSelectedRowChanged()
 
 void MixedDrillScreen::OnPageKey(bool down)
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     if (const std::optional<int> row = m_session.PageRow(down))
         m_list->SelectRow(*row);
 }
 
 void MixedDrillScreen::OnKeypad(int id)
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     if (id == kClearKeyId) {
         m_answerBox->clear();
     } else {
@@ -716,6 +765,8 @@ void MixedDrillScreen::OnKeypad(int id)
 
 void MixedDrillScreen::OnSettings()
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     MixedSettingsDialog dialog(m_settings, this);
     if (dialog.Run() == QDialog::Accepted) {
         // Confirmed settings are the pupil's from now on, whatever happens to the program later.
@@ -732,6 +783,11 @@ void MixedDrillScreen::OnScreenTimer(int number)
     case kSettingsTimer:
         StopScreenTimer(kSettingsTimer);
         OnSettings();
+        break;
+    case kPrepareTimer:
+        if (m_pendingSet.valid() &&
+            m_pendingSet.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            FinishPreparing();
         break;
     case kAdvanceTimer:
         StopScreenTimer(kAdvanceTimer);
