@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 using namespace tallix::platform;
@@ -429,6 +431,16 @@ void MainFrame::CloseCommand()
 
 void MainFrame::EndProgram()
 {
+    // A modal dialog (the drill's settings, a question) runs inside a handler of the screen:
+    // the screen may only go once that handler has returned.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(0, this, &MainFrame::EndProgram);
+        return;
+    }
     if (QPointer<ModeScreen> screen = OpenModeScreen()) {
         screen->SetProgramEnding();
         screen->Cancel();

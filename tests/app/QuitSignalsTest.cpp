@@ -4,8 +4,10 @@
 #include "app/QuitSignals.h"
 #include "support/ShellFixture.h"
 
+#include <QDialog>
 #include <QSessionManager>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <csignal>
 
@@ -73,6 +75,25 @@ TEST_P(QuitSignalsTest, ASignalClosesTheOpenModeAndEndsTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalsTest, ::testing::Values(SIGTERM, SIGINT));
+
+// A signal that arrives while a modal dialog runs inside the screen's handler closes the dialog
+// first; the screen goes only after the handler has returned.
+TEST_P(QuitSignalsTest, AModalDialogIsClosedBeforeTheScreenGoes)
+{
+    shell::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &shell::QuitSignals::QuitRequested, m_frame.get(),
+                     [this] { m_frame->EndProgram(); });
+    QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
+    ModeScreen* screen = Launch(shell::kModeMixedDrill);
+    ASSERT_NE(screen, nullptr);
+
+    auto* dialog = new QDialog(screen); // goes with the screen
+    QTimer::singleShot(20, [&] { ::raise(GetParam()); });
+    EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+    EXPECT_EQ(m_destroyed, 0); // still inside the screen's handler: the screen is there
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 2000));
+    EXPECT_EQ(m_destroyed, 1);
+}
 
 TEST_F(ShellFixture, EndingAtTheMenuOnlyEndsTheFrame)
 {
