@@ -102,16 +102,17 @@ void CollapseSpaces(std::u16string& text)
     text.swap(out);
 }
 
-// Whether FormatGeneratedNumber(x) is `text` ("0" or "1"); values far from it are settled
-// without formatting, which matters because most attempts of a crowded text are rejected.
-bool ShowsAs(double x, std::u16string_view text)
+// Whether FormatGeneratedNumber(x) is "0" (target 0) or "1" (target 1); values far from the
+// target are settled without formatting, which matters because most attempts of a crowded text
+// are rejected.
+inline bool ShowsAs(double x, int target)
 {
-    const double target = text == u"0" ? 0.0 : 1.0;
-    if (x == target) // 0 and 1 are written "0" and "1"
+    const double t = target;
+    if (x == t) // 0 and 1 are written "0" and "1"
         return true;
-    if (std::fabs(x - target) > 0.000001)
+    if (x - t > 0.000001 || t - x > 0.000001)
         return false;
-    return FormatGeneratedNumber(x) == text;
+    return FormatGeneratedNumber(x) == (target == 0 ? u"0" : u"1");
 }
 
 bool InRange(int value, IntRange range)
@@ -619,10 +620,10 @@ std::u16string ExpandExpression(std::u16string_view source, int steps, const Mix
         // rounding noise in A or B cannot dodge the rule.
         int c = 0;
         if (additive) {
-            if (ShowsAs(A, u"0") || ShowsAs(B, u"0"))
+            if (ShowsAs(A, 0) || ShowsAs(B, 0))
                 c = static_cast<int>(drawMod(10));
         } else {
-            if (ShowsAs(A, u"1") || ShowsAs(B, u"1"))
+            if (ShowsAs(A, 1) || ShowsAs(B, 1))
                 c = static_cast<int>(drawMod(10));
             if (zero)
                 c = -1;
