@@ -1,6 +1,6 @@
 // Speed of making one set of the mixed-operation drill, as the screen does when a set starts.
-// Targets: a set at the defaults well under 5 ms; the largest set the settings dialog allows
-// under 1 s.
+// Targets: a set at the defaults well under 5 ms; every set the settings dialog allows, the
+// crowded ones included, under 100 ms.
 
 #include "drills/mixed/MixedGenerator.h"
 
@@ -25,7 +25,7 @@ tallix::mixed::MixedDrillSettings Largest(bool result)
 }
 
 // Settings that leave almost only the first number expandable: the slowest the dialog allows.
-tallix::mixed::MixedDrillSettings Crowded(bool divide)
+tallix::mixed::MixedDrillSettings Crowded(bool divide, bool subtract = false)
 {
     tallix::mixed::MixedDrillSettings s;
     s.exerciseCount = 100;
@@ -34,7 +34,7 @@ tallix::mixed::MixedDrillSettings Crowded(bool divide)
     s.maxDecimals = 0;
     s.maxBracketDepth = 0;
     s.allowAdd = 0;
-    s.allowSubtract = divide ? 0 : 1;
+    s.allowSubtract = divide && !subtract ? 0 : 1;
     s.allowMultiply = 0;
     s.allowDivide = divide ? 1 : 0;
     return s;
@@ -78,6 +78,12 @@ void BM_MixedSetCrowdedDivideOnly(benchmark::State& state)
     RunSet(state, Crowded(true));
 }
 BENCHMARK(BM_MixedSetCrowdedDivideOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MixedSetCrowdedSubtractAndDivide(benchmark::State& state)
+{
+    RunSet(state, Crowded(true, true));
+}
+BENCHMARK(BM_MixedSetCrowdedSubtractAndDivide)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_MixedSetCrowdedSubtractOnly(benchmark::State& state)
 {

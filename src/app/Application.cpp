@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/ModeRegistry.h"
+#include "app/QuitSignals.h"
 #include "common/RandomSource.h"
 #include "platform/Fonts.h"
 #include "platform/MediaLibrary.h"
@@ -11,6 +12,7 @@
 #include "platform/SoundPlayer.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 using namespace tallix::platform;
 
@@ -67,6 +69,12 @@ int Application::Run(QApplication& application, const std::function<void(ModeReg
     {
         MainFrame frame(services);
         QObject::connect(&frame, &MainFrame::Ended, &application, &QApplication::quit, Qt::QueuedConnection);
+        // Being told to stop from outside closes the open mode as its back button would, so that
+        // what it keeps (a drill's settings) is written before the program ends.
+        QuitSignals quitSignals;
+        QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &frame, [&frame] { frame.EndProgram(); });
+        QObject::connect(&application, &QGuiApplication::commitDataRequest, &frame,
+                         [&frame](QSessionManager&) { frame.EndProgram(); });
         frame.show();
         status = application.exec();
     }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 using namespace tallix::platform;
@@ -423,6 +425,26 @@ void MainFrame::CloseCommand()
     if (ModeScreen* screen = OpenModeScreen()) {
         screen->Cancel();
         return;
+    }
+    EndFrame();
+}
+
+void MainFrame::EndProgram()
+{
+    // A modal dialog (the drill's settings, a question) runs inside a handler of the screen:
+    // the screen may only go once that handler has returned.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(0, this, &MainFrame::EndProgram);
+        return;
+    }
+    if (QPointer<ModeScreen> screen = OpenModeScreen()) {
+        screen->SetProgramEnding();
+        screen->Cancel();
+        delete screen.data(); // its deferred deletion might never be reached once the loop ends
     }
     EndFrame();
 }

@@ -52,6 +52,10 @@ public:
     void Minimise();
     // Close button, window-menu Close and Alt+F4: back to the menu from a mode, else end.
     void CloseCommand();
+    // Ends the program from outside the window (a termination signal, the session ending): the
+    // open mode is closed as its back button closes it and destroyed at once, so that whatever it
+    // keeps is written, then the frame ends.
+    void EndProgram();
     // Places frame, caption buttons, menu and open screen for the current window mode.
     void Layout();
     void RebuildBackground();

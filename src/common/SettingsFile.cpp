@@ -1,74 +1,159 @@
 #include "common/SettingsFile.h"
 
-#include <array>
-#include <fstream>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace tallix {
 
-SettingsReadResult ReadSettingsFile(const std::filesystem::path& file, std::size_t maxBytes,
-                                    std::vector<std::uint8_t>& bytes)
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor
 {
-    bytes.clear();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return ec ? SettingsReadResult::Unreadable : SettingsReadResult::Missing;
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return m_fd; }
+    // Closes now and reports whether the close succeeded (it can report a failed write).
+    bool Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
 
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return SettingsReadResult::Unreadable;
+private:
+    int m_fd;
+};
 
-    std::vector<char> buffer(maxBytes);
-    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (in.bad())
-        return SettingsReadResult::Unreadable;
-    const auto count = static_cast<std::size_t>(in.gcount());
-    bytes.resize(count);
-    for (std::size_t i = 0; i < count; ++i)
-        bytes[i] = static_cast<std::uint8_t>(buffer[i]);
-    return SettingsReadResult::Read;
+bool IsRegular(int fd)
+{
+    struct stat info
+    {
+    };
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-SettingsSaveStatus WriteSettingsFile(const std::filesystem::path& folder, std::string_view fileName,
-                                     std::span<const std::uint8_t> bytes)
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes)
 {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
+void SyncFolder(const std::filesystem::path& folder)
+{
+    Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0)
+        ::fsync(fd.Get());
+}
+
+std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
+        return std::nullopt;
+    std::filesystem::path path(value);
+    if (!path.is_absolute())
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+SettingsReadResult ReadSettingsFile(const std::filesystem::path& file, std::size_t maxBytes)
+{
+    SettingsReadResult result;
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait until something writes to it.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        result.status = errno == ENOENT ? SettingsReadStatus::Missing : SettingsReadStatus::Unreadable;
+        return result;
+    }
+    result.status = SettingsReadStatus::Unreadable;
+    if (!IsRegular(fd.Get()))
+        return result;
+    result.bytes.resize(maxBytes);
+    std::size_t done = 0;
+    while (done < maxBytes) {
+        const ssize_t n = ::read(fd.Get(), result.bytes.data() + done, maxBytes - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result.bytes.clear();
+            return result;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    result.bytes.resize(done);
+    result.status = SettingsReadStatus::Read;
+    return result;
+}
+
+SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
+{
+    const std::filesystem::path folder = file.parent_path();
     std::error_code ec;
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
         if (ec)
-            return SettingsSaveStatus::FolderFailed;
+            return SettingsWriteStatus::FolderFailed;
     }
 
-    const std::filesystem::path target = folder / std::filesystem::path(fileName);
-    std::filesystem::path temporary = target;
+    std::filesystem::path temporary = file;
     temporary += ".new";
-
     bool written = false;
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            written = !out.fail();
-        }
-    }
-    if (written) {
-        // A full disk can still leave a short file behind a successful close on some systems.
-        written = std::filesystem::file_size(temporary, ec) == bytes.size() && !ec;
+        // O_NOFOLLOW and O_NONBLOCK: a link or a FIFO in the temporary file's place is not
+        // followed or waited on; anything but a regular file there fails the save.
+        Descriptor fd(::open(temporary.c_str(),
+                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+        if (fd.Get() >= 0 && IsRegular(fd.Get()))
+            written = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0 && fd.Close();
+        else if (fd.Get() >= 0)
+            return SettingsWriteStatus::WriteFailed; // not ours to remove
     }
     if (!written) {
         std::filesystem::remove(temporary, ec);
-        return SettingsSaveStatus::WriteFailed;
+        return SettingsWriteStatus::WriteFailed;
     }
-
-    std::filesystem::rename(temporary, target, ec);
+    std::filesystem::rename(temporary, file, ec);
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return SettingsSaveStatus::ReplaceFailed;
+        return SettingsWriteStatus::ReplaceFailed;
     }
-    return SettingsSaveStatus::Saved;
+    SyncFolder(folder);
+    return SettingsWriteStatus::Written;
+}
+
+std::optional<std::filesystem::path> ConfigurationFolder()
+{
+    if (const auto config = AbsoluteFromEnvironment("XDG_CONFIG_HOME"))
+        return *config / "tallix";
+    if (const auto home = AbsoluteFromEnvironment("HOME"))
+        return *home / ".config" / "tallix";
+    return std::nullopt;
 }
 
 } // namespace tallix

@@ -1,49 +1,71 @@
 #pragma once
 
-// Reading and safely replacing the small raw settings files the drills keep. A settings file
-// is read as a prefix of at most a given size (a short file changes only what it covers), and
-// written to a temporary file that is renamed over the old one, so that a failed or interrupted
-// save leaves the previous file whole.
+// Reading and writing a drill's small settings file safely, with the standard library's types
+// over the POSIX calls it needs.
+//
+// Reading opens without blocking and accepts only a regular file: a folder, a FIFO (whose open
+// would otherwise wait for a writer) or a device in the file's place is unreadable, never
+// waited on. Writing goes to a temporary file beside the target, which is flushed to the disk
+// before it is renamed over the target, so a crash or a power cut leaves either the old file
+// or the new one, whole. The caller decides whether a file that could not be read may be
+// replaced; these functions never ask.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
-#include <string_view>
 #include <vector>
 
 namespace tallix {
 
+enum class SettingsReadStatus
+{
+    Read,       // a regular file; `bytes` holds its first bytes
+    Missing,    // nothing at that path
+    Unreadable, // something is there but could not be read as a regular file
+};
+
+struct SettingsReadResult
+{
+    SettingsReadStatus status = SettingsReadStatus::Missing;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Reads at most `maxBytes` from the start of `file`. Never blocks, never throws.
+SettingsReadResult ReadSettingsFile(const std::filesystem::path& file, std::size_t maxBytes);
+
+enum class SettingsWriteStatus
+{
+    Written,
+    FolderFailed,  // the folder could not be created
+    WriteFailed,   // the temporary file could not be written and flushed completely
+    ReplaceFailed, // the temporary file could not be renamed over the target
+};
+
+// Writes `bytes` to `file` through the temporary file `file` + ".new" (removed again on
+// failure), creating the folder when it is missing. Never throws.
+SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
+// What loading a drill's settings came to, and what saving them did.
 enum class SettingsLoadStatus
 {
     Loaded,     // the file was read and every value was in range
     Repaired,   // the file was read; out-of-range values were brought back into range
     Missing,    // no file: the defaults stand
-    Unreadable, // the file exists but could not be read: the defaults stand
+    Unreadable, // something is there but could not be read: the defaults stand
 };
 
 enum class SettingsSaveStatus
 {
     Saved,
     FolderFailed,  // the folder could not be created
-    WriteFailed,   // the temporary file could not be written completely
+    WriteFailed,   // the temporary file could not be written and flushed completely
     ReplaceFailed, // the temporary file could not be renamed over the settings file
 };
 
-enum class SettingsReadResult
-{
-    Read,
-    Missing,
-    Unreadable,
-};
-
-// Reads up to `maxBytes` bytes of `file` into `bytes` (resized to what was read). Never throws.
-SettingsReadResult ReadSettingsFile(const std::filesystem::path& file, std::size_t maxBytes,
-                                    std::vector<std::uint8_t>& bytes);
-
-// Writes `bytes` to a temporary file in `folder` (created when missing) and renames it over
-// folder/fileName. Never throws.
-SettingsSaveStatus WriteSettingsFile(const std::filesystem::path& folder, std::string_view fileName,
-                                     std::span<const std::uint8_t> bytes);
+// The program's configuration folder: $XDG_CONFIG_HOME/tallix, else $HOME/.config/tallix.
+// Only absolute paths count; without either there is no folder, and nothing may be written.
+std::optional<std::filesystem::path> ConfigurationFolder();
 
 } // namespace tallix

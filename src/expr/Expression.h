@@ -45,30 +45,15 @@ std::optional<std::size_t> SplitTopLevel(std::u16string_view text, std::u16strin
 
 // ---- exact evaluation ----
 
-// Normalises, validates ("Bad expression.") and returns the canonical value text.
-// May raise "Error: Divide by 0.". Values that leave the range the evaluator can
-// represent exactly (a 14-digit form that would need an exponent at any step) raise
-// "Bad expression.".
+// Normalises, validates ("Bad expression.") and returns the canonical value text: an integer
+// («24», «-3») or a reduced fraction with the sign on its numerator («-5/2»). Decimal numbers
+// are read as the fractions they denote and every step is exact. May raise "Error: Divide by
+// 0.". A value whose numerator or denominator would need more than 10,000 digits at any step
+// raises "Bad expression.", which bounds the work on hostile texts.
 std::u16string EvaluateExact(std::u16string text);
 
 // The exact core for a text that has passed validation.
 std::u16string ExactValueText(std::u16string text);
-
-// Brings a numerator/denominator pair of number texts to lowest terms, in place.
-void ReduceFraction(std::u16string& numerator, std::u16string& denominator);
-
-// The remainder of |x| by |y| rounded to the nearest integer, with the sign of y.
-double RoundedRemainder(double x, double y);
-
-// «1/2» + «1/3» -> «(1*3+(1*2))/6».
-std::u16string FractionSumText(std::u16string_view left, std::u16string_view right, char16_t op);
-
-// «3/4» / «2/5» -> «3*(5)/(2*4)».
-std::u16string FractionProductText(std::u16string_view left, std::u16string_view right, char16_t op);
-
-// The "%.14g" text of v with a negative zero written «0». Throws "Bad expression."
-// when the text would need an exponent or v is not finite.
-std::u16string FourteenDigitText(double v);
 
 // Reads the longest leading "sign digits [. digits]" part as a double; 0 when none.
 double ReadNumber(std::u16string_view text);
@@ -76,13 +61,18 @@ double ReadNumber(std::u16string_view text);
 // ---- floating evaluation ----
 
 // Normalises, validates ("Bad expression.") and returns the value; raises
-// "Error: Divide by 0." when a divisor is exactly zero.
+// "Error: Divide by 0." when a divisor is exactly zero, and "Bad expression." when the
+// result is not a finite number.
 double EvaluateFloat(std::u16string text);
 
 // The floating core for a text that has passed validation.
 double FloatValue(std::u16string text);
 
-// UTF-8 <-> UTF-16 helpers for the command-line tool and tests.
+// UTF-8 <-> UTF-16 helpers for the command-line tool and tests. Decoding is strict:
+// DecodeUtf8 answers nothing for a text that is not well-formed UTF-8 (overlong forms,
+// surrogates, code points above U+10FFFF, broken sequences); FromUtf8 puts U+FFFD, which no
+// expression accepts, in place of each byte that does not begin a well-formed sequence.
+std::optional<std::u16string> DecodeUtf8(std::string_view text);
 std::u16string FromUtf8(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 

@@ -13,7 +13,10 @@ bool IsNumberStart(char16_t c)
 
 } // namespace
 
-ExpressionTree::ExpressionTree(std::u16string_view text, bool productOnly) : m_text(text)
+ExpressionTree::ExpressionTree(std::u16string_view text, bool productOnly)
+    : m_memory(text.size() <= 128 ? static_cast<std::pmr::memory_resource*>(&m_arena)
+                                  : std::pmr::new_delete_resource()),
+      m_text(text)
 {
     const int n = static_cast<int>(text.size());
     m_match.assign(n, -1);
@@ -26,7 +29,7 @@ ExpressionTree::ExpressionTree(std::u16string_view text, bool productOnly) : m_t
         int lastSum;
         int lastProd;
     };
-    std::pmr::vector<Level> levels{{{-1, -1, -1}}, &m_arena};
+    std::pmr::vector<Level> levels{{{-1, -1, -1}}, m_memory};
     for (int i = 0; i < n; ++i) {
         const char16_t c = text[i];
         if (c == u'(') {
@@ -109,7 +112,8 @@ void ExpressionTree::Expand(int index, bool productOnly)
         }
     }
 
-    std::pmr::vector<int> ops{&m_arena};
+    std::pmr::vector<int>& ops = m_ops;
+    ops.clear();
     if (!productOnly && lastSum >= b) {
         for (int p = lastSum; p >= b; p = p > b ? m_lastSum[p - 1] : -1)
             ops.push_back(p);

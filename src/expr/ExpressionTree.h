@@ -63,18 +63,22 @@ private:
     void AddChain(int index, ExpressionNode::Kind kind, const std::pmr::vector<int>& ops);
 
     // Card and block expressions are evaluated thousands of times a second: their tables
-    // live in this in-object buffer, and only long texts go to the heap.
-    alignas(std::max_align_t) std::byte m_buffer[3072];
+    // live in this in-object buffer. Long texts use the heap, where a growing table can give
+    // back the space it leaves (the buffer resource never does).
+    static constexpr std::size_t kBufferBytes = 3072;
+    alignas(std::max_align_t) std::byte m_buffer[kBufferBytes];
     std::pmr::monotonic_buffer_resource m_arena{m_buffer, sizeof m_buffer};
+    std::pmr::memory_resource* m_memory;
 
     std::u16string_view m_text;
-    std::pmr::vector<int> m_match{&m_arena}; // position of the matching parenthesis
+    std::pmr::vector<int> m_match{m_memory}; // position of the matching parenthesis
     std::pmr::vector<int> m_lastSum{
-        &m_arena}; // latest "+"/"-" at or before i on the same nesting level, or -1
-    std::pmr::vector<int> m_lastProd{&m_arena}; // the same for "*"/"/"
-    std::pmr::vector<ExpressionNode> m_nodes{&m_arena};
-    std::pmr::vector<int> m_terms{&m_arena};
-    std::pmr::vector<int> m_opPositions{&m_arena}; // parallel to m_terms; the operator before that term
+        m_memory}; // latest "+"/"-" at or before i on the same nesting level, or -1
+    std::pmr::vector<int> m_lastProd{m_memory}; // the same for "*"/"/"
+    std::pmr::vector<ExpressionNode> m_nodes{m_memory};
+    std::pmr::vector<int> m_terms{m_memory};
+    std::pmr::vector<int> m_opPositions{m_memory}; // parallel to m_terms; the operator before that term
+    std::pmr::vector<int> m_ops{m_memory};         // scratch list of one chain's operators
 };
 
 } // namespace tallix::expr::detail

@@ -1,6 +1,7 @@
 #include "expr/Expression.h"
 #include "expr/ExpressionTree.h"
 
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -61,6 +62,9 @@ double ValidatedFloatValue(const std::u16string& text)
         }
         }
     }
+    // An overflowing literal or product has no value the callers could use.
+    if (!std::isfinite(values[0]))
+        throw ExpressionError(kBadExpression);
     return values[0];
 }
 

@@ -169,27 +169,6 @@ std::optional<std::size_t> SplitTopLevel(std::u16string_view t, std::u16string_v
     return std::nullopt;
 }
 
-std::u16string FourteenDigitText(double v)
-{
-    if (!std::isfinite(v))
-        throw ExpressionError(kBadExpression);
-    if (v == 0.0)
-        return u"0";
-    char buf[64];
-    char* end = nullptr;
-    if (std::fabs(v) < 1e14 && v == std::trunc(v)) {
-        // Integers below 10^14 have at most 14 digits, so "%.14g" writes them in full.
-        end = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v)).ptr;
-    } else {
-        end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14).ptr;
-        for (char* p = buf; p != end; ++p) {
-            if (*p == 'e') // outside the range the evaluator can read back exactly
-                throw ExpressionError(kBadExpression);
-        }
-    }
-    return std::u16string(buf, end);
-}
-
 double ReadNumber(std::u16string_view text)
 {
     std::size_t i = 0;
@@ -240,37 +219,96 @@ double ReadNumber(std::u16string_view text)
     return negative ? -value : value;
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[i] and its code point, or 0 when the
+// bytes there are not one: overlong forms, surrogates, values above U+10FFFF, stray or
+// missing continuation bytes. Accepting any of them would let bytes such as C0 AA pass for
+// an ASCII "*".
+std::size_t DecodeOne(std::string_view text, std::size_t i, std::uint32_t& cp)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = byte(i);
+    if (c < 0x80) {
+        cp = c;
+        return 1;
+    }
+    std::size_t len = 0;
+    unsigned char low = 0x80; // the allowed range of the second byte
+    unsigned char high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        cp = c & 0x1Fu;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        cp = c & 0x0Fu;
+        if (c == 0xE0)
+            low = 0xA0;
+        else if (c == 0xED)
+            high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        cp = c & 0x07u;
+        if (c == 0xF0)
+            low = 0x90;
+        else if (c == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + len > text.size())
+        return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const unsigned char b = byte(i + k);
+        if (k == 1 ? (b < low || b > high) : (b < 0x80 || b > 0xBF))
+            return 0;
+        cp = (cp << 6) | (b & 0x3Fu);
+    }
+    return len;
+}
+
+void AppendUtf16(std::u16string& out, std::uint32_t cp)
+{
+    if (cp >= 0x10000) {
+        cp -= 0x10000;
+        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+        out.push_back(static_cast<char16_t>(cp));
+    }
+}
+
+} // namespace
+
+std::optional<std::u16string> DecodeUtf8(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::uint32_t cp = 0;
+        const std::size_t len = DecodeOne(text, i, cp);
+        if (len == 0)
+            return std::nullopt;
+        AppendUtf16(out, cp);
+        i += len;
+    }
+    return out;
+}
+
 std::u16string FromUtf8(std::string_view text)
 {
     std::u16string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::uint32_t cp = 0xFFFD;
-        std::size_t len = 1;
-        if (c < 0x80) {
-            cp = c;
-        } else if ((c >> 5) == 0x6 && i + 1 < text.size()) {
-            cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
-            len = 2;
-        } else if ((c >> 4) == 0xE && i + 2 < text.size()) {
-            cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
-                 (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-            len = 3;
-        } else if ((c >> 3) == 0x1E && i + 3 < text.size()) {
-            cp = ((c & 0x07u) << 18) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 12) |
-                 ((static_cast<unsigned char>(text[i + 2]) & 0x3Fu) << 6) |
-                 (static_cast<unsigned char>(text[i + 3]) & 0x3Fu);
-            len = 4;
+        std::uint32_t cp = 0;
+        const std::size_t len = DecodeOne(text, i, cp);
+        if (len == 0) {
+            out.push_back(u'\uFFFD');
+            ++i;
+            continue;
         }
+        AppendUtf16(out, cp);
         i += len;
-        if (cp >= 0x10000 && cp <= 0x10FFFF) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp > 0xFFFF ? 0xFFFD : cp));
-        }
     }
     return out;
 }

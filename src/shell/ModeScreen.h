@@ -49,6 +49,10 @@ public:
     // The back button's handler: only calls Cancel().
     void BackToMenu();
     bool IsClosing() const { return m_closing; }
+    // The program is ending from outside (a signal, the session): nobody is there to answer a
+    // question, so a closing screen must not ask one.
+    void SetProgramEnding() { m_programEnding = true; }
+    bool IsProgramEnding() const { return m_programEnding; }
 
     // Sees every key press aimed at this screen or its controls before anything else. The default
     // is the standard dialog handling: Esc cancels (back to the menu), Enter confirms, every other
@@ -91,6 +95,7 @@ private:
     ScreenHost& m_host;
     ScreenInfo m_info;
     bool m_closing = false;
+    bool m_programEnding = false;
     QMap<int, QBasicTimer*> m_timers;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <string_view>
 
 using namespace tallix::expr;
 
@@ -14,6 +15,18 @@ namespace {
 
 // One answer line for one text; false when the engine raised an error (its message is the line).
 using Answer = std::function<bool(const std::u16string& text, std::string& line)>;
+
+// Bytes that are not well-formed UTF-8 are no expression, whatever they would decode to
+// under a lenient reading.
+bool AnswerBytes(std::string_view bytes, const Answer& answer, std::string& line)
+{
+    const auto text = expr::DecodeUtf8(bytes);
+    if (!text) {
+        line = expr::ToUtf8(expr::kBadExpression);
+        return false;
+    }
+    return answer(*text, line);
+}
 
 int RunTextCommand(const char* name, const Args& args, std::istream& in, std::ostream& out, std::ostream& err,
                    const Answer& answer)
@@ -25,7 +38,7 @@ int RunTextCommand(const char* name, const Args& args, std::istream& in, std::os
     }
     if (args[0] != "-") {
         std::string line;
-        const bool ok = answer(expr::FromUtf8(args[0]), line);
+        const bool ok = AnswerBytes(args[0], answer, line);
         out << line << '\n';
         return ok ? 0 : 1;
     }
@@ -35,7 +48,7 @@ int RunTextCommand(const char* name, const Args& args, std::istream& in, std::os
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
         std::string line;
-        allOk = answer(expr::FromUtf8(text), line) && allOk;
+        allOk = AnswerBytes(text, answer, line) && allOk;
         out << line << '\n';
     }
     return allOk ? 0 : 1;

@@ -20,7 +20,8 @@ namespace {
 
 void SolveUsage(std::ostream& err)
 {
-    err << "usage: tallix-tool solve A B C D [TARGET]   one answer per line (target 24 by default)\n"
+    err << "usage: tallix-tool solve A B C D [TARGET]   card values 1..13, one answer per line (target 24\n"
+        << "                                            by default)\n"
         << "       tallix-tool solve -                  lines \"A B C D [TARGET]\" from standard input,\n"
         << "                                            the answers of each joined by \" | \"\n";
 }
@@ -46,7 +47,7 @@ std::optional<double> ParseTarget(const std::string& word)
     return value;
 }
 
-// Four integers and an optional target; nothing when the words do not form a puzzle.
+// Four card values (1..13) and an optional target; nothing when the words do not form a puzzle.
 std::optional<std::vector<std::u16string>> SolveWords(const Args& words)
 {
     if (words.size() != 4 && words.size() != 5)
@@ -54,7 +55,7 @@ std::optional<std::vector<std::u16string>> SolveWords(const Args& words)
     std::array<int, 4> values{};
     for (int i = 0; i < 4; ++i) {
         const auto value = ParseInt(words[i]);
-        if (!value)
+        if (!value || *value < 1 || *value > 13)
             return std::nullopt;
         values[i] = *value;
     }

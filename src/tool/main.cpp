@@ -3,6 +3,7 @@
 
 #include "tool/ToolCommands.h"
 
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -49,8 +50,13 @@ int main(int argc, char** argv)
     if (argc < 2)
         return Usage();
     for (const auto& c : kCommands) {
-        if (std::strcmp(argv[1], c.name) == 0)
-            return c.run(tallix::tool::Args(argv + 2, argv + argc), std::cin, std::cout, std::cerr);
+        if (std::strcmp(argv[1], c.name) != 0)
+            continue;
+        const int status = c.run(tallix::tool::Args(argv + 2, argv + argc), std::cin, std::cout, std::cerr);
+        // std::cout hands its characters to the C library's buffer; flushing it reports the
+        // write errors that buffer has met, with their reason left in errno.
+        errno = 0;
+        return tallix::tool::FinishOutput(status, std::cout, std::cerr);
     }
     return Usage();
 }

@@ -1,3 +1,5 @@
+#include "ExpressionMaker.h"
+#include "RationalReference.h"
 #include "ReferenceEvaluator.h"
 #include "expr/Expression.h"
 
@@ -63,35 +65,35 @@ TEST(ExactEvaluator, KnownValues)
         {u"5/(2-2)", u"Error: Divide by 0."},
         {u"5+", u"Bad expression."},
         {u"2(3)", u"Bad expression."},
-        // Outside the exactly representable range (a 14-digit form needing an exponent).
-        {u"99999999*99999999", u"Bad expression."},
-        {u"100000000000000", u"Bad expression."},
-        {u"0.00001", u"Bad expression."},
+        // Values that need more than 14 significant digits are exact too.
+        {u"99999999*99999999", u"9999999800000001"},
+        {u"100000000000000", u"100000000000000"},
+        {u"0.00001", u"1/100000"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(ExactOrError(in), out) << ToUtf8(in);
 }
 
-TEST(ExactEvaluator, HelpersFollowTheirDefinitions)
+TEST(DoubleFractionProcedure, HelpersFollowTheirDefinitions)
 {
-    EXPECT_EQ(tallix::expr::FractionSumText(u"1/2", u"1/3", u'+'), u"(1*3+(1*2))/6");
-    EXPECT_EQ(tallix::expr::FractionProductText(u"3/4", u"2/5", u'/'), u"3*(5)/(2*4)");
-    EXPECT_EQ(tallix::expr::FractionProductText(u"3/4", u"2/5", u'*'), u"3*(2)/(4*5)");
-    EXPECT_EQ(tallix::expr::RoundedRemainder(7, 3), 1);
-    EXPECT_EQ(tallix::expr::RoundedRemainder(-7, 3), 1);
-    EXPECT_EQ(tallix::expr::RoundedRemainder(7, -3), -1);
-    EXPECT_THROW(tallix::expr::RoundedRemainder(1, 0), tallix::expr::ExpressionError);
+    EXPECT_EQ(tallix::reference::FractionSumText(u"1/2", u"1/3", u'+'), u"(1*3+(1*2))/6");
+    EXPECT_EQ(tallix::reference::FractionProductText(u"3/4", u"2/5", u'/'), u"3*(5)/(2*4)");
+    EXPECT_EQ(tallix::reference::FractionProductText(u"3/4", u"2/5", u'*'), u"3*(2)/(4*5)");
+    EXPECT_EQ(tallix::reference::RoundedRemainder(7, 3), 1);
+    EXPECT_EQ(tallix::reference::RoundedRemainder(-7, 3), 1);
+    EXPECT_EQ(tallix::reference::RoundedRemainder(7, -3), -1);
+    EXPECT_THROW(tallix::reference::RoundedRemainder(1, 0), tallix::expr::ExpressionError);
 
     std::u16string n = u"-10", d = u"4";
-    tallix::expr::ReduceFraction(n, d);
+    tallix::reference::ReduceFraction(n, d);
     EXPECT_EQ(n + u"/" + d, u"-5/2");
     n = u"6";
     d = u"-4";
-    tallix::expr::ReduceFraction(n, d);
+    tallix::reference::ReduceFraction(n, d);
     EXPECT_EQ(n + u"/" + d, u"-3/2");
     n = u"5.";
     d = u".5";
-    tallix::expr::ReduceFraction(n, d);
+    tallix::reference::ReduceFraction(n, d);
     EXPECT_EQ(n + u"/" + d, u"10/1");
 }
 
@@ -134,64 +136,48 @@ TEST(FloatEvaluator, KnownValues)
         EXPECT_EQ(error, message) << ToUtf8(in);
     }
     EXPECT_FALSE(std::signbit(tallix::expr::EvaluateFloat(u"-0")));
+
+    // A literal beyond the double range reads as infinity; no infinite or undefined result
+    // leaves the evaluator, but a finite one computed through it does.
+    const std::u16string huge(400, u'9');
+    const std::u16string notFinite[] = {huge, huge + u"-" + huge, u"-" + huge, huge + u"*0",
+                                        u"1/(0*" + huge + u")"};
+    for (const auto& in : notFinite) {
+        std::u16string error;
+        FloatOrNan(in, &error);
+        EXPECT_EQ(error, kBadExpression) << ToUtf8(in.substr(0, 20));
+    }
+    EXPECT_EQ(tallix::expr::EvaluateFloat(u"1/" + huge), 0.0);
 }
 
-// Random well-formed expressions in the shapes the games and drills produce: signs at the
-// front of a group, decimals written every way, nested groups, zero divisors.
-class ExpressionMaker
+TEST(Evaluators, MatchTheReferencesOnRandomExpressions)
 {
-public:
-    explicit ExpressionMaker(std::uint32_t seed) : m_random(seed) {}
-
-    std::u16string Make(int depth)
-    {
-        std::u16string t;
-        const int r = Pick(6);
-        if (r == 0)
-            t += u'-';
-        else if (r == 1)
-            t += u'+';
-        const int terms = 1 + Pick(3);
-        for (int i = 0; i < terms; ++i) {
-            if (i > 0)
-                t += Pick(2) ? u'+' : u'-';
-            const int factors = 1 + Pick(3);
-            for (int f = 0; f < factors; ++f) {
-                if (f > 0)
-                    t += Pick(2) ? u'*' : u'/';
-                if (depth > 0 && Pick(3) == 0)
-                    t += u"(" + Make(depth - 1) + u")";
-                else
-                    t += kNumbers[Pick(std::size(kNumbers))];
-            }
-        }
-        return t;
-    }
-
-private:
-    int Pick(int n) { return m_random.NextRandom() % n; }
-
-    static constexpr const char16_t* kNumbers[] = {u"0",   u"1",    u"2",   u"3",   u"4",  u"7",
-                                                   u"12",  u"24",   u"0.5", u"2.5", u"5.", u".25",
-                                                   u"0.1", u"3.75", u"10",  u"1.2"};
-    tallix::RandomSource m_random;
-};
-
-TEST(Evaluators, MatchTheLiteralDefinitionOnRandomExpressions)
-{
-    ExpressionMaker maker(2024);
+    tallix::test::ExpressionMaker maker(2024);
     int withValue = 0;
+    int procedureExact = 0;
     for (int i = 0; i < 2500; ++i) {
         const std::u16string text = maker.Make(3);
         ASSERT_TRUE(tallix::expr::ValidateExpression(text)) << ToUtf8(text);
 
-        std::u16string expected;
+        const auto rational = tallix::reference::EvaluateRational(text);
+        ASSERT_NE(rational.outcome, tallix::reference::RationalResult::Outcome::NotParsed) << ToUtf8(text);
+        const std::u16string truth = rational.outcome == tallix::reference::RationalResult::Outcome::Value
+                                         ? tallix::reference::RationalText(rational.value)
+                                         : std::u16string(kDivideByZero);
+        const std::u16string exact = ExactOrError(text);
+        EXPECT_EQ(exact, truth) << ToUtf8(text);
+
+        // Where the double-based procedure got the value right, the text is the same.
+        std::u16string procedure;
         try {
-            expected = tallix::reference::ExactValueText(text);
+            procedure = tallix::reference::ExactValueText(text);
         } catch (const tallix::expr::ExpressionError& e) {
-            expected = e.Message();
+            procedure = e.Message();
         }
-        EXPECT_EQ(ExactOrError(text), expected) << ToUtf8(text);
+        if (procedure == truth) {
+            ++procedureExact;
+            EXPECT_EQ(exact, procedure) << ToUtf8(text);
+        }
 
         std::u16string referenceError, error;
         double reference = 0;
@@ -206,11 +192,12 @@ TEST(Evaluators, MatchTheLiteralDefinitionOnRandomExpressions)
             EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(reference))
                 << ToUtf8(text);
         }
-        if (expected.find(u'.') == std::u16string::npos && expected.find(u'E') == std::u16string::npos)
-            ++withValue; // an exact value, not one of the two messages
+        if (rational.outcome == tallix::reference::RationalResult::Outcome::Value)
+            ++withValue;
     }
     // The random mix must mostly reach values, not only errors, for the comparison to mean much.
     EXPECT_GT(withValue, 1500);
+    EXPECT_GT(procedureExact, 2000);
 }
 
 } // namespace

@@ -2,11 +2,64 @@
 
 #include "expr/Expression.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
 using namespace tallix::expr;
 
 namespace tallix::reference {
 
 namespace {
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Euclid on doubles can only wander when the values have left the exact range; the cap
+// turns that into the range error instead of a long loop.
+constexpr int kEuclidStepLimit = 5000;
+
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+int DigitsAfterPoint(std::u16string_view t)
+{
+    const auto point = t.find(u'.');
+    if (point == std::u16string_view::npos)
+        return 0;
+    int count = 0;
+    for (std::size_t i = point + 1; i < t.size() && IsDigit(t[i]); ++i)
+        ++count;
+    return count;
+}
+
+double GreatestCommonDivisor(double x, double y)
+{
+    double r = RoundedRemainder(x, y);
+    for (int steps = 0; r != 0; ++steps) {
+        if (steps == kEuclidStepLimit)
+            throw ExpressionError(kBadExpression);
+        x = y;
+        y = r;
+        r = RoundedRemainder(x, y);
+    }
+    return y;
+}
+
+void SplitFraction(std::u16string_view side, std::u16string_view& numerator, std::u16string_view& denominator)
+{
+    const auto slash = side.find(u'/');
+    if (slash == std::u16string_view::npos) {
+        numerator = side;
+        denominator = u"1";
+    } else {
+        numerator = side.substr(0, slash);
+        denominator = side.substr(slash + 1);
+    }
+}
 
 bool IsPlain(const std::u16string& t)
 {
@@ -25,6 +78,92 @@ std::u16string Pair(std::u16string n, std::u16string d)
 }
 
 } // namespace
+
+std::u16string FourteenDigitText(double v)
+{
+    if (!std::isfinite(v))
+        throw ExpressionError(kBadExpression);
+    if (v == 0.0)
+        return u"0";
+    char buf[64];
+    char* end = nullptr;
+    if (std::fabs(v) < 1e14 && v == std::trunc(v)) {
+        // Integers below 10^14 have at most 14 digits, so "%.14g" writes them in full.
+        end = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v)).ptr;
+    } else {
+        end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14).ptr;
+        for (char* p = buf; p != end; ++p) {
+            if (*p == 'e') // outside the range the evaluator can read back exactly
+                throw ExpressionError(kBadExpression);
+        }
+    }
+    return std::u16string(buf, end);
+}
+
+double RoundedRemainder(double x, double y)
+{
+    if (y == 0)
+        throw ExpressionError(kDivideByZero);
+    const double c = std::fabs(x) / std::fabs(y);
+    return std::floor((c - std::floor(c)) * y + 0.5);
+}
+
+void ReduceFraction(std::u16string& numerator, std::u16string& denominator)
+{
+    numerator = FourteenDigitText(ReadNumber(numerator));
+    denominator = FourteenDigitText(ReadNumber(denominator));
+    const int k = std::max(DigitsAfterPoint(numerator), DigitsAfterPoint(denominator));
+    const double scale = kPowersOfTen[std::min(k, 22)];
+    const double n = ReadNumber(numerator) * scale;
+    const double d = ReadNumber(denominator) * scale;
+    const double g = GreatestCommonDivisor(n, d);
+    numerator = FourteenDigitText(n / g);
+    denominator = FourteenDigitText(d / g);
+}
+
+std::u16string FractionSumText(std::u16string_view left, std::u16string_view right, char16_t op)
+{
+    std::u16string_view nl, dl, nr, dr;
+    SplitFraction(left, nl, dl);
+    SplitFraction(right, nr, dr);
+    const double a = ReadNumber(dl);
+    const double b = ReadNumber(dr);
+    const double g = GreatestCommonDivisor(a, b);
+    const double l = a * b / g;
+    std::u16string out;
+    out.reserve(nl.size() + nr.size() + 40);
+    out += u'(';
+    out += nl;
+    out += u'*';
+    out += FourteenDigitText(l / a);
+    out += op;
+    out += u'(';
+    out += nr;
+    out += u'*';
+    out += FourteenDigitText(l / b);
+    out += u"))/";
+    out += FourteenDigitText(l);
+    return out;
+}
+
+std::u16string FractionProductText(std::u16string_view left, std::u16string_view right, char16_t op)
+{
+    std::u16string_view nl, dl, nr, dr;
+    SplitFraction(left, nl, dl);
+    SplitFraction(right, nr, dr);
+    const bool times = op == u'*';
+    std::u16string out;
+    out.reserve(left.size() + right.size() + 8);
+    out += nl;
+    out += u"*(";
+    out += times ? nr : dr;
+    out += u")/(";
+    out += times ? dl : nr;
+    out += u'*';
+    out += times ? dr : dl;
+    out += u')';
+    return out;
+}
 
 std::u16string ExactValueText(std::u16string t)
 {

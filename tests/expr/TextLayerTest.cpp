@@ -1,3 +1,4 @@
+#include "ReferenceEvaluator.h"
 #include "expr/Expression.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST(TextLayer, TopLevelSplit)
     EXPECT_EQ(tallix::expr::SplitTopLevel(u"2*(-3)", u"+-"), std::nullopt);
 }
 
-TEST(TextLayer, FourteenDigitFormMatchesPrintf)
+TEST(DoubleFractionProcedure, FourteenDigitFormMatchesPrintf)
 {
     const double values[] = {
         24,     -3,          0.5,        1.0 / 3,    2.0 / 3,    123456.78901234567, 1e13, 99999999999999,
@@ -75,15 +76,15 @@ TEST(TextLayer, FourteenDigitFormMatchesPrintf)
     for (double v : values) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.14g", v);
-        EXPECT_EQ(ToUtf8(tallix::expr::FourteenDigitText(v)), buf) << buf;
+        EXPECT_EQ(ToUtf8(tallix::reference::FourteenDigitText(v)), buf) << buf;
     }
-    EXPECT_EQ(tallix::expr::FourteenDigitText(-0.0), u"0");
+    EXPECT_EQ(tallix::reference::FourteenDigitText(-0.0), u"0");
 }
 
-TEST(TextLayer, FourteenDigitFormRefusesExponents)
+TEST(DoubleFractionProcedure, FourteenDigitFormRefusesExponents)
 {
     for (double v : {1e14, -1e15, 0.00001, 1e300, 1.0 / 0.0})
-        EXPECT_THROW(tallix::expr::FourteenDigitText(v), tallix::expr::ExpressionError) << v;
+        EXPECT_THROW(tallix::reference::FourteenDigitText(v), tallix::expr::ExpressionError) << v;
 }
 
 TEST(TextLayer, ReadNumberTakesTheLeadingNumber)
@@ -102,6 +103,52 @@ TEST(TextLayer, Utf8RoundTrip)
     const std::string text = "3 \xC3\x97 4 \xC3\xB7 2 \xE7\x9C\x9F \xF0\x9F\x98\x80";
     EXPECT_EQ(ToUtf8(FromUtf8(text)), text);
     EXPECT_EQ(FromUtf8("\xC3\x97"), u"\u00D7");
+}
+
+TEST(TextLayer, Utf8DecodingIsStrict)
+{
+    // Well-formed: every length of sequence, at the edges of the ranges.
+    const std::pair<std::string, std::u16string> good[] = {
+        {"", u""},
+        {"\x7F", u"\u007F"},
+        {"\xC2\x80", u"\u0080"},
+        {"\xC3\x97", u"\u00D7"},
+        {"\xE0\xA0\x80", u"\u0800"},
+        {"\xED\x9F\xBF", u"\uD7FF"},
+        {"\xEE\x80\x80", u"\uE000"},
+        {"\xF0\x90\x80\x80", u"\U00010000"},
+        {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
+    };
+    for (const auto& [bytes, text] : good) {
+        EXPECT_EQ(tallix::expr::DecodeUtf8(bytes), text) << bytes;
+        EXPECT_EQ(FromUtf8(bytes), text) << bytes;
+    }
+    // Malformed: overlong forms (C0 AA would be "*"), surrogates, beyond U+10FFFF, a lead byte
+    // without its continuation, a stray continuation, bytes that never occur.
+    const std::pair<std::string, std::u16string> bad[] = {
+        {"2\xC0\xAA"
+         "3",
+         u"2\uFFFD\uFFFD3"},
+        {"2\xC3\x17"
+         "3",
+         u"2\uFFFD\u00173"},
+        {"\xC1\xBF", u"\uFFFD\uFFFD"},
+        {"\xE0\x80\xAA", u"\uFFFD\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+        {"\xF0\x80\x80\xAA", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xF5\x80", u"\uFFFD\uFFFD"},
+        {"1+\xC3", u"1+\uFFFD"},
+        {"\x80"
+         "1",
+         u"\uFFFD1"},
+        {"\xFF", u"\uFFFD"},
+    };
+    for (const auto& [bytes, text] : bad) {
+        EXPECT_FALSE(tallix::expr::DecodeUtf8(bytes).has_value()) << bytes;
+        EXPECT_EQ(FromUtf8(bytes), text) << bytes;
+        EXPECT_THROW(tallix::expr::EvaluateExact(FromUtf8(bytes)), tallix::expr::ExpressionError) << bytes;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 
 namespace {
@@ -14,8 +15,7 @@ struct ToolRun
     std::string out, err;
 };
 
-template <typename Command>
-ToolRun Call(Command command, Args args, const std::string& input = "")
+template <typename Command> ToolRun Call(Command command, Args args, const std::string& input = "")
 {
     std::istringstream in(input);
     std::ostringstream out, err;
@@ -60,6 +60,47 @@ TEST(ToolCommands, BatchGivesOneLinePerInputLine)
 
     const ToolRun validate = Call(tallix::tool::RunValidateCommand, {"-"}, "1+\n(1)\n");
     EXPECT_EQ(validate.out, "invalid\nvalid\n");
+}
+
+// Bytes that only a lenient decoder would read as operators or digits (overlong "*" and "2",
+// a lead byte followed by an ASCII byte) make the line a bad expression, in every command.
+TEST(ToolCommands, MalformedUtf8IsABadExpression)
+{
+    const std::string malformed[] = {"2\xC0\xAA"
+                                     "3",
+                                     "2\xC3\x17"
+                                     "3",
+                                     "1+\xC0\xB2",
+                                     "\xE0\x80\xAA",
+                                     "2\xED\xA0\x80",
+                                     "1\xF4\x90\x80\x80",
+                                     "\x80",
+                                     "1+\xC3"};
+    for (const std::string& text : malformed) {
+        for (auto command : {tallix::tool::RunEvalCommand, tallix::tool::RunEvalFloatCommand,
+                             tallix::tool::RunValidateCommand}) {
+            const ToolRun single = Call(command, {text});
+            EXPECT_EQ(single.out, "Bad expression.\n") << text;
+            EXPECT_EQ(single.status, 1) << text;
+        }
+        const ToolRun batch = Call(tallix::tool::RunEvalCommand, {"-"}, "1+1\n" + text + "\n2*3\n");
+        EXPECT_EQ(batch.out, "2\nBad expression.\n6\n") << text;
+        EXPECT_EQ(batch.status, 1) << text;
+    }
+}
+
+TEST(ToolCommands, UndeliveredOutputFailsTheCommand)
+{
+    std::ostringstream good, err;
+    EXPECT_EQ(tallix::tool::RunEvalCommand({"1+1"}, std::cin, good, err), 0);
+    EXPECT_EQ(tallix::tool::FinishOutput(0, good, err), 0);
+    EXPECT_EQ(err.str(), "");
+
+    std::ostringstream broken;
+    broken.setstate(std::ios::badbit); // as a stream whose device refused the characters
+    EXPECT_EQ(tallix::tool::FinishOutput(0, broken, err), 1);
+    EXPECT_EQ(err.str().rfind("tallix-tool: cannot write the output", 0), 0u);
+    EXPECT_EQ(tallix::tool::FinishOutput(2, broken, err), 2);
 }
 
 TEST(ToolCommands, UsageErrors)

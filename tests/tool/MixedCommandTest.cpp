@@ -66,6 +66,38 @@ TEST(MixedCommand, OptionsReachTheGeneratorAndRepeatExactly)
     EXPECT_EQ(first.out.find("÷"), std::string::npos);
 }
 
+// Whole sets pinned for a seed; each was traced draw by draw.
+TEST(MixedCommand, PinnedSets)
+{
+    struct Case
+    {
+        tallix::tool::Args args;
+        const char* out;
+    };
+    const Case cases[] = {
+        // Seed 16 starts from 0 (90%10); add on it draws the unused scale (9089), so c is
+        // 25396%10=6 and the next attempt's subtract draws a=27684%10=4.
+        {{"--seed", "16", "--count", "1", "--steps", "1", "--digits", "1", "--decimals", "1", "--depth", "1",
+          "--ops", "+-", "--form", "result"},
+         "0.4 - 0.4 = ? \t0\n"},
+        // A crowded set, where almost every attempt is rejected: recorded from the generator
+        // before its attempts were made cheap, which must not change a single draw.
+        {{"--seed", "5", "--count", "3", "--steps", "40", "--digits", "1", "--decimals", "0", "--depth", "0",
+          "--ops", "-/"},
+         "8 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 "
+         "÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 2 = ? \t4\n"
+         "9 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 - 9 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 9 - 8 ÷ 1 "
+         "÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 4 = ? \t6\n"
+         "9 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 - 7 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 "
+         "÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 ÷ 1 = ? \t2\n"},
+    };
+    for (const auto& c : cases) {
+        const CommandRun run = Mixed(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
 TEST(MixedCommand, UsageErrorsReturnTwo)
 {
     const tallix::tool::Args cases[] = {

@@ -39,10 +39,11 @@ TEST(SolveCommandTest, LinesFromStandardInput)
     EXPECT_EQ(run.out, "8 / ( 3 - 8 / 3 )\n\n6 + 6 + 6 + 6 | 6 * 6 - 6 - 6\n( 4 - 1 / 2 ) * 3\n");
     EXPECT_EQ(run.err, "");
 
-    const ToolRun bad = Solve({"-"}, "1 2 3\n6 6 6 6\n");
+    const ToolRun bad = Solve({"-"}, "1 2 3\n6 6 6 6\n0 5 5 5\n");
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out, "\n6 + 6 + 6 + 6 | 6 * 6 - 6 - 6\n");
+    EXPECT_EQ(bad.out, "\n6 + 6 + 6 + 6 | 6 * 6 - 6 - 6\n\n");
     EXPECT_NE(bad.err.find("line 1"), std::string::npos);
+    EXPECT_NE(bad.err.find("line 3"), std::string::npos);
 }
 
 TEST(SolveCommandTest, BadArgumentsPrintTheUsage)
@@ -56,6 +57,10 @@ TEST(SolveCommandTest, BadArgumentsPrintTheUsage)
         {"1.5", "2", "3", "4"},
         {"-", "-"},
         {"99999999999", "1", "1", "1"},
+        // Card values lie in 1..13.
+        {"-1", "-2", "-3", "-4"},
+        {"0", "1", "2", "3"},
+        {"1", "2", "3", "14"},
     };
     for (const auto& args : cases) {
         const ToolRun run = Solve(args);

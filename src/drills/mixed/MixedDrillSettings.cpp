@@ -1,6 +1,10 @@
 #include "drills/mixed/MixedDrillSettings.h"
 
+#include "common/SettingsFile.h"
+
 #include <algorithm>
+#include <iterator>
+#include <system_error>
 #include <vector>
 
 namespace tallix::mixed {
@@ -123,28 +127,38 @@ bool IsValidMixedDrillSettings(const MixedDrillSettings& s)
 }
 
 MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
-                                               MixedDrillSettings& settings)
+                                               MixedDrillSettings& settings, std::string_view fileName)
 {
     settings = MixedDrillSettings{};
-    std::vector<std::uint8_t> bytes;
-    switch (ReadSettingsFile(folder / kMixedSettingsFileName, kMixedSettingsSize, bytes)) {
-    case SettingsReadResult::Missing:
+    const SettingsReadResult read = ReadSettingsFile(folder / fileName, kMixedSettingsSize);
+    switch (read.status) {
+    case SettingsReadStatus::Missing:
         return MixedSettingsLoadStatus::Missing;
-    case SettingsReadResult::Unreadable:
+    case SettingsReadStatus::Unreadable:
         return MixedSettingsLoadStatus::Unreadable;
-    case SettingsReadResult::Read:
+    case SettingsReadStatus::Read:
         break;
     }
-    DecodeMixedDrillSettings(bytes, settings);
+    DecodeMixedDrillSettings(read.bytes, settings);
     return ClampMixedDrillSettings(settings) ? MixedSettingsLoadStatus::Repaired
                                              : MixedSettingsLoadStatus::Loaded;
 }
 
 MixedSettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
-                                               const MixedDrillSettings& settings)
+                                               const MixedDrillSettings& settings, std::string_view fileName)
 {
     const MixedSettingsBytes bytes = EncodeMixedDrillSettings(settings);
-    return WriteSettingsFile(folder, kMixedSettingsFileName, bytes);
+    switch (WriteSettingsFile(folder / fileName, bytes)) {
+    case SettingsWriteStatus::Written:
+        return MixedSettingsSaveStatus::Saved;
+    case SettingsWriteStatus::FolderFailed:
+        return MixedSettingsSaveStatus::FolderFailed;
+    case SettingsWriteStatus::WriteFailed:
+        return MixedSettingsSaveStatus::WriteFailed;
+    case SettingsWriteStatus::ReplaceFailed:
+        break;
+    }
+    return MixedSettingsSaveStatus::ReplaceFailed;
 }
 
 } // namespace tallix::mixed

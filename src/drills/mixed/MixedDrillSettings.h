@@ -8,13 +8,12 @@
 // always produced and read through EncodeMixedDrillSettings / DecodeMixedDrillSettings,
 // which spell out the byte order and do not depend on the compiler's struct layout.
 
-#include "common/SettingsFile.h"
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 namespace tallix::mixed {
 
@@ -53,6 +52,8 @@ static_assert(offsetof(MixedDrillSettings, reserved34) == 34);
 
 inline constexpr std::size_t kMixedSettingsSize = 36;
 inline constexpr const char* kMixedSettingsFileName = "prac4.cfg";
+// Where the drill keeps its settings, with the pupil's consent, while prac4.cfg cannot be read.
+inline constexpr const char* kMixedSettingsSpareFileName = "prac4-saved.cfg";
 
 // The ranges of the settings dialog's sliders; the generator relies on them.
 struct IntRange
@@ -83,18 +84,36 @@ bool ClampMixedDrillSettings(MixedDrillSettings& settings);
 // True when every value already lies in the dialog's ranges (what the generator needs).
 bool IsValidMixedDrillSettings(const MixedDrillSettings& settings);
 
-using MixedSettingsLoadStatus = SettingsLoadStatus;
-using MixedSettingsSaveStatus = SettingsSaveStatus;
+enum class MixedSettingsLoadStatus
+{
+    Loaded,     // the file was read and every value was in range
+    Repaired,   // the file was read; out-of-range values were clamped
+    Missing,    // no file: the defaults stand
+    Unreadable, // the file exists but could not be read: the defaults stand
+};
 
-// Resets `settings` to the defaults, reads up to 36 bytes of folder/prac4.cfg over it and
-// clamps the result. Never throws; the record is always usable by the generator afterwards.
+enum class MixedSettingsSaveStatus
+{
+    Saved,
+    FolderFailed,  // the folder could not be created
+    WriteFailed,   // the temporary file could not be written completely
+    ReplaceFailed, // the temporary file could not be renamed over prac4.cfg
+};
+
+// Resets `settings` to the defaults, reads up to 36 bytes of folder/fileName over it and
+// clamps the result. Only a regular file is read, and reading never blocks: a folder or a FIFO
+// in the file's place is Unreadable. Never throws; the record is always usable by the
+// generator afterwards.
 MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
-                                               MixedDrillSettings& settings);
+                                               MixedDrillSettings& settings,
+                                               std::string_view fileName = kMixedSettingsFileName);
 
-// Writes the 36 bytes to a temporary file in `folder` (created when missing) and renames it
-// over folder/prac4.cfg, so an interrupted or failed save leaves the previous file whole.
-// Never throws.
+// Writes the 36 bytes to a temporary file in `folder` (created when missing), flushes it to
+// the disk and renames it over folder/fileName, so an interrupted or failed save leaves the
+// previous file whole. Never throws. It replaces whatever file is there: a caller that could
+// not read that file must not call it for that name.
 MixedSettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
-                                               const MixedDrillSettings& settings);
+                                               const MixedDrillSettings& settings,
+                                               std::string_view fileName = kMixedSettingsFileName);
 
 } // namespace tallix::mixed

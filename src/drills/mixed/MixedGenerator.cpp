@@ -3,9 +3,14 @@
 #include "expr/Expression.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace tallix::mixed {
@@ -97,14 +102,17 @@ void CollapseSpaces(std::u16string& text)
     text.swap(out);
 }
 
-// Whether FormatGeneratedNumber(x) is `text` ("0" or "1"); values far from it are settled
-// without formatting, which matters because most attempts of a crowded text are rejected.
-bool ShowsAs(double x, std::u16string_view text)
+// Whether FormatGeneratedNumber(x) is "0" (target 0) or "1" (target 1); values far from the
+// target are settled without formatting, which matters because most attempts of a crowded text
+// are rejected.
+inline bool ShowsAs(double x, int target)
 {
-    const double target = text == u"0" ? 0.0 : 1.0;
-    if (std::fabs(x - target) > 0.000001)
+    const double t = target;
+    if (x == t) // 0 and 1 are written "0" and "1"
+        return true;
+    if (x - t > 0.000001 || t - x > 0.000001)
         return false;
-    return FormatGeneratedNumber(x) == text;
+    return FormatGeneratedNumber(x) == (target == 0 ? u"0" : u"1");
 }
 
 bool InRange(int value, IntRange range)
@@ -118,6 +126,110 @@ bool LimitsUsable(const MixedExpansionLimits& limits)
            InRange(limits.maxBracketDepth, kMaxBracketDepthRange) &&
            (limits.allowAdd || limits.allowSubtract || limits.allowMultiply || limits.allowDivide);
 }
+
+// What an attempt needs to know about one number token of the text. The text changes only
+// when an attempt is accepted, and most attempts of a crowded text are rejected, so this is
+// worked out once per accepted step instead of once per attempt.
+struct TokenFacts
+{
+    std::size_t first = 0;
+    std::size_t last = 0;
+    double x = 0.0;     // the token's value
+    std::int64_t D = 0; // its digit integer
+    bool hasPoint = false;
+    int depth = 0;     // its nesting level
+    char16_t L = u'+'; // neighbouring operators; a bracket or the text's end acts like '+'
+    char16_t R = u'+';
+    double ratio = 1.0; // D / x, and k its decimal exponent, for a token that is not widened
+    int k = 0;
+};
+
+// The tokens of `text` and, for every character position, the token that PickNumberToken
+// chooses when its draw lands there.
+struct TokenTable
+{
+    std::vector<TokenFacts> tokens;
+    std::vector<int> chosenAt;
+    // The value facts of every number text met so far.
+    struct TextHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view text) const
+        {
+            return std::hash<std::u16string_view>{}(text);
+        }
+    };
+    std::unordered_map<std::u16string, TokenFacts, TextHash, std::equal_to<>> numbers;
+
+    void Build(std::u16string_view text)
+    {
+        tokens.clear();
+        const std::size_t n = text.size();
+        int depth = 0;
+        for (std::size_t i = 0; i < n;) {
+            if (!IsNumberChar(text[i])) {
+                if (text[i] == u'(')
+                    ++depth;
+                else if (text[i] == u')')
+                    --depth;
+                ++i;
+                continue;
+            }
+            TokenFacts t;
+            t.first = i;
+            while (i + 1 < n && IsNumberChar(text[i + 1]))
+                ++i;
+            t.last = i;
+            ++i;
+            const std::u16string_view token = text.substr(t.first, t.last - t.first + 1);
+            // The text is rebuilt after every accepted step, but its numbers mostly stay.
+            auto known = numbers.find(token);
+            if (known == numbers.end()) {
+                TokenFacts n;
+                n.x = ReadToken(token);
+                n.D = DigitInteger(n.x);
+                n.hasPoint = token.find(u'.') != std::u16string_view::npos;
+                if (n.x != 0.0) {
+                    n.ratio = static_cast<double>(n.D) / n.x;
+                    n.k = static_cast<int>(std::lround(std::log10(n.ratio)));
+                }
+                known = numbers.emplace(std::u16string(token), n).first;
+            }
+            t.x = known->second.x;
+            t.D = known->second.D;
+            t.hasPoint = known->second.hasPoint;
+            t.ratio = known->second.ratio;
+            t.k = known->second.k;
+            t.depth = depth;
+            for (std::size_t j = t.first; j-- > 0;) {
+                const char16_t c = text[j];
+                if (c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'(') {
+                    t.L = c == u'(' ? u'+' : c;
+                    break;
+                }
+            }
+            for (std::size_t j = t.last + 1; j < n; ++j) {
+                const char16_t c = text[j];
+                if (c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u')') {
+                    t.R = c == u')' ? u'+' : c;
+                    break;
+                }
+            }
+            tokens.push_back(t);
+        }
+
+        // A number character belongs to its token; any other character to the nearest token on
+        // its left, or, before the first token, to the first one.
+        chosenAt.assign(n, tokens.empty() ? -1 : 0);
+        int current = -1;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (next < tokens.size() && i == tokens[next].first)
+                current = static_cast<int>(next++);
+            chosenAt[i] = current >= 0 ? current : (tokens.empty() ? -1 : 0);
+        }
+    }
+};
 
 enum Operation
 {
@@ -140,6 +252,98 @@ bool Allowed(const MixedExpansionLimits& limits, int op)
         return limits.allowDivide;
     }
 }
+
+// Draws r mod 4 until it names an allowed operation, as the rules say, but in one step. r mod 4
+// is bits 16 and 17 of the source's state, and the state's low 18 bits run through their own
+// cycle, so the number of draws the loop takes depends only on those 18 bits: a table per set of
+// allowed operations holds it, and the state jumps that many steps ahead at once. With one
+// operation of four allowed, a crowded text would otherwise spend most of its time in this
+// loop's mispredicted branches.
+class OperationDraw
+{
+public:
+    explicit OperationDraw(const MixedExpansionLimits& limits)
+    {
+        for (int op = 0; op < 4; ++op) {
+            if (Allowed(limits, op))
+                m_mask |= 1u << op;
+        }
+        if (m_mask != 0xFu)
+            m_steps = &StepsFor(m_mask);
+    }
+
+    int Draw(RandomSource& random) const
+    {
+        if (m_steps == nullptr)
+            return random.NextRandom() % 4;
+        const std::uint32_t state = random.State();
+        const std::uint8_t steps = (*m_steps)[state & kLowMask];
+        const std::uint32_t next = Jumps()[steps].multiplier * state + Jumps()[steps].increment;
+        random.Seed(next);
+        return static_cast<int>((next >> 16) & 3u);
+    }
+
+private:
+    static constexpr std::uint32_t kLowMask = (1u << 18) - 1;
+    static constexpr std::uint32_t kMultiplier = 214013u;
+    static constexpr std::uint32_t kIncrement = 2531011u;
+    using StepTable = std::vector<std::uint8_t>;
+
+    struct Jump
+    {
+        std::uint32_t multiplier;
+        std::uint32_t increment;
+    };
+
+    // Jumps()[n] advances a state by n draws.
+    static const std::array<Jump, 256>& Jumps()
+    {
+        static const std::array<Jump, 256> jumps = [] {
+            std::array<Jump, 256> j{};
+            j[0] = {1u, 0u};
+            for (std::size_t n = 1; n < j.size(); ++n)
+                j[n] = {j[n - 1].multiplier * kMultiplier, j[n - 1].increment * kMultiplier + kIncrement};
+            return j;
+        }();
+        return jumps;
+    }
+
+    static const StepTable& StepsFor(std::uint32_t mask)
+    {
+        static std::mutex lock;
+        static std::array<std::unique_ptr<StepTable>, 16> tables;
+        const std::lock_guard<std::mutex> guard(lock);
+        std::unique_ptr<StepTable>& table = tables[mask];
+        if (!table) {
+            table = std::make_unique<StepTable>(kLowMask + 1);
+            // Walk the 18-bit cycle backwards from a state whose next draw is allowed: each state's
+            // count is one more than its successor's, or 1 when its own next draw is allowed.
+            std::vector<std::uint32_t> next(kLowMask + 1);
+            for (std::uint32_t low = 0; low <= kLowMask; ++low)
+                next[low] = (low * kMultiplier + kIncrement) & kLowMask;
+            auto allowedAfter = [&](std::uint32_t low) { return (mask >> ((next[low] >> 16) & 3u)) & 1u; };
+            std::vector<std::uint32_t> order; // the cycle in draw order, starting just after an allowed draw
+            order.reserve(kLowMask + 1);
+            std::uint32_t start = 0;
+            while (!allowedAfter(start))
+                start = next[start];
+            for (std::uint32_t low = next[start], n = 0; n <= kLowMask; ++n, low = next[low])
+                order.push_back(low);
+            std::uint32_t count = 0;
+            for (std::size_t i = order.size(); i-- > 0;) {
+                const std::uint32_t low = order[i];
+                count = allowedAfter(low) ? 1 : count + 1;
+                if (count > 255)
+                    throw std::logic_error("operation draw needs more than 255 steps");
+                (*table)[low] = static_cast<std::uint8_t>(count);
+            }
+        }
+        return *table;
+    }
+
+    std::uint32_t m_mask = 0;
+    const StepTable* m_steps = nullptr;
+};
 
 } // namespace
 
@@ -259,8 +463,19 @@ bool PickNumberToken(std::u16string_view text, RandomSource& random, std::size_t
 }
 
 std::u16string ExpandExpression(std::u16string_view source, int steps, const MixedExpansionLimits& limits,
-                                RandomSource& random, MixedExpansionStats* stats)
+                                RandomSource& shared, MixedExpansionStats* stats)
 {
+    // Draws come from a local copy, whose state the compiler can keep in a register (a crowded
+    // text makes tens of millions of draws per set); the shared source takes its state back
+    // on every way out.
+    RandomSource random = shared;
+    struct WriteBack
+    {
+        RandomSource& to;
+        const RandomSource& from;
+        ~WriteBack() { to = from; }
+    } writeBack{shared, random};
+
     std::u16string text(source);
     // Outside the dialog's ranges, or with no operation at all, no attempt could be accepted
     // (or the operand draws would divide by zero): leave the text as it is.
@@ -290,116 +505,103 @@ std::u16string ExpandExpression(std::u16string_view source, int steps, const Mix
         i = j;
     }
     const int maxDecimals = limits.maxDecimals;
-    auto draw = [&random]() -> std::int64_t { return random.NextRandom(); };
-    bool hasBrackets = text.find(u'(') != std::u16string::npos;
+    // r mod n for a fresh draw r. Every n here is positive and below 2^32, where a 32-bit
+    // remainder gives the same value as a 64-bit one at a fraction of the cost; a crowded text
+    // makes millions of attempts per set.
+    auto drawMod = [&random](std::int64_t n) -> std::int64_t {
+        const int r = random.NextRandom();
+        if (n > 0 && n <= 0xFFFFFFFF)
+            return static_cast<std::uint32_t>(r) % static_cast<std::uint32_t>(n);
+        return r % n;
+    };
+    TokenTable table;
+    table.Build(text);
+    const OperationDraw operations(limits);
 
     while (steps > 0) {
         if (stats)
             ++stats->attempts;
 
-        // 1. The token and its value.
-        std::size_t first = 0;
-        std::size_t last = 0;
-        PickNumberToken(text, random, first, last);
-        const std::u16string_view token = std::u16string_view(text).substr(first, last - first + 1);
-        const double x = ReadToken(token);
-        std::int64_t D = DigitInteger(x);
+        // 1. The token and its value, chosen with one draw as PickNumberToken chooses it.
+        const auto drawn = static_cast<std::size_t>(random.NextRandom()) % text.size();
+        const TokenFacts& facts = table.tokens[static_cast<std::size_t>(table.chosenAt[drawn])];
+        const std::size_t first = facts.first;
+        const std::size_t last = facts.last;
+        const double x = facts.x;
+        std::int64_t D = facts.D;
 
-        // 2. Nesting level of the token (a text without brackets, common when none are
-        // allowed, needs no scan).
-        int depth = 0;
-        for (std::size_t j = 0; hasBrackets && j < first; ++j) {
-            if (text[j] == u'(')
-                ++depth;
-            else if (text[j] == u')')
-                --depth;
-        }
-
-        // 3. Neighbouring operators; a bracket or the text's end acts like '+'.
-        char16_t L = u'+';
-        for (std::size_t j = first; j-- > 0;) {
-            const char16_t c = text[j];
-            if (c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'(') {
-                L = c == u'(' ? u'+' : c;
-                break;
-            }
-        }
-        char16_t R = u'+';
-        for (std::size_t j = last + 1; j < text.size(); ++j) {
-            const char16_t c = text[j];
-            if (c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u')') {
-                R = c == u')' ? u'+' : c;
-                break;
-            }
-        }
+        // 2. Nesting level of the token and 3. its neighbouring operators.
+        int depth = facts.depth;
+        const char16_t L = facts.L;
+        const char16_t R = facts.R;
 
         // 4. A whole number may be split into operands with decimals; its value stays.
-        const bool hasPoint = token.find(u'.') != std::u16string_view::npos;
-        if (D > 0 && maxDecimals > 0 && !hasPoint) {
+        if (D > 0 && maxDecimals > 0 && !facts.hasPoint) {
             const int s = static_cast<int>(std::log10(static_cast<double>(D)) + 0.5);
             if (limits.maxDigits > s + 1) {
                 int w = 1;
                 if (maxDecimals != 1)
-                    w = 1 + static_cast<int>(draw() % std::min(limits.maxDigits - s - 1, maxDecimals - 1));
+                    w = 1 + static_cast<int>(drawMod(std::min(limits.maxDigits - s - 1, maxDecimals - 1)));
                 D = static_cast<std::int64_t>(static_cast<double>(D) * PowerOfTen(w));
             }
         }
 
         // 5. Operation, drawn until an allowed one comes up.
-        int op = 0;
-        do {
-            op = static_cast<int>(draw() % 4);
-        } while (!Allowed(limits, op));
+        const int op = operations.Draw(random);
 
         // 6. Operands of equal combined value.
         double A = 0.0;
         double B = 0.0;
         const bool zero = x == 0.0;
-        int k = 0;
-        double ratio = 1.0;
-        if (!zero) {
+        int k = facts.k;
+        double ratio = facts.ratio;
+        if (!zero && D != facts.D) {
             ratio = static_cast<double>(D) / x;
             k = static_cast<int>(std::lround(std::log10(ratio)));
         }
         switch (op) {
         case kAdd:
             if (!zero) {
-                const std::int64_t a = D > 1 ? 1 + draw() % (D - 1) : 0;
+                const std::int64_t a = D > 1 ? 1 + drawMod(D - 1) : 0;
                 A = static_cast<double>(a) / ratio;
                 B = x - A;
+            } else if (maxDecimals > 0) {
+                // 0 + 0 needs no scale, but the draw is part of the sequence every later
+                // number of the set depends on.
+                random.NextRandom();
             }
             break;
         case kSubtract:
             if (!zero) {
-                const std::int64_t a = D + draw() % (M - D);
+                const std::int64_t a = D + drawMod(M - D);
                 A = static_cast<double>(a) / ratio;
                 B = A - x;
             } else {
-                const std::int64_t a = draw() % M;
-                const int e = maxDecimals > 0 ? 1 + static_cast<int>(draw() % maxDecimals) : 0;
+                const std::int64_t a = drawMod(M);
+                const int e = maxDecimals > 0 ? 1 + static_cast<int>(drawMod(maxDecimals)) : 0;
                 A = static_cast<double>(a) / PowerOfTen(e);
                 B = A;
             }
             break;
         case kMultiply:
             if (!zero) {
-                const std::int64_t t = 1 + draw() % D;
+                const std::int64_t t = 1 + drawMod(D);
                 const std::int64_t n = LargestDivisorAtMost(D, t);
                 const std::int64_t q = D / n;
-                const int e1 = k > 0 ? 1 + static_cast<int>(draw() % k) : 0;
+                const int e1 = k > 0 ? 1 + static_cast<int>(drawMod(k)) : 0;
                 A = static_cast<double>(n) / PowerOfTen(e1);
                 B = static_cast<double>(q) / PowerOfTen(k - e1);
             }
             break;
         default:
             if (!zero) {
-                const std::int64_t n = 1 + draw() % ((M - 1) / D);
-                const int g = maxDecimals != k ? 1 + static_cast<int>(draw() % (maxDecimals - k)) : 0;
+                const std::int64_t n = 1 + drawMod((M - 1) / D);
+                const int g = maxDecimals != k ? 1 + static_cast<int>(drawMod(maxDecimals - k)) : 0;
                 B = static_cast<double>(n) / PowerOfTen(g);
                 A = x * B;
             } else {
-                const std::int64_t n = 1 + draw() % M;
-                const int g = maxDecimals > 0 ? 1 + static_cast<int>(draw() % maxDecimals) : 0;
+                const std::int64_t n = 1 + drawMod(M);
+                const int g = maxDecimals > 0 ? 1 + static_cast<int>(drawMod(maxDecimals)) : 0;
                 B = static_cast<double>(n) / PowerOfTen(g);
                 A = 0.0;
             }
@@ -418,11 +620,11 @@ std::u16string ExpandExpression(std::u16string_view source, int steps, const Mix
         // rounding noise in A or B cannot dodge the rule.
         int c = 0;
         if (additive) {
-            if (ShowsAs(A, u"0") || ShowsAs(B, u"0"))
-                c = static_cast<int>(draw() % 10);
+            if (ShowsAs(A, 0) || ShowsAs(B, 0))
+                c = static_cast<int>(drawMod(10));
         } else {
-            if (ShowsAs(A, u"1") || ShowsAs(B, u"1"))
-                c = static_cast<int>(draw() % 10);
+            if (ShowsAs(A, 1) || ShowsAs(B, 1))
+                c = static_cast<int>(drawMod(10));
             if (zero)
                 c = -1;
         }
@@ -443,9 +645,9 @@ std::u16string ExpandExpression(std::u16string_view source, int steps, const Mix
         sub += u' ';
         sub += FormatGeneratedNumber(B);
         sub += bracketed ? u" ) " : u" ";
-        hasBrackets = hasBrackets || bracketed;
         text.replace(first, last - first + 1, sub);
         CollapseSpaces(text);
+        table.Build(text);
         --steps;
     }
     return text;

@@ -208,23 +208,34 @@ bool IsValidVerticalSettings(const VerticalSettings& s)
 SettingsLoadStatus LoadVerticalSettings(const std::filesystem::path& folder, VerticalSettings& settings)
 {
     settings = VerticalSettings{};
-    std::vector<std::uint8_t> bytes;
-    switch (ReadSettingsFile(folder / kVerticalSettingsFileName, kVerticalSettingsSize, bytes)) {
-    case SettingsReadResult::Missing:
+    const SettingsReadResult read =
+        ReadSettingsFile(folder / kVerticalSettingsFileName, kVerticalSettingsSize);
+    switch (read.status) {
+    case SettingsReadStatus::Missing:
         return SettingsLoadStatus::Missing;
-    case SettingsReadResult::Unreadable:
+    case SettingsReadStatus::Unreadable:
         return SettingsLoadStatus::Unreadable;
-    case SettingsReadResult::Read:
+    case SettingsReadStatus::Read:
         break;
     }
-    DecodeVerticalSettings(bytes, settings);
+    DecodeVerticalSettings(read.bytes, settings);
     return RepairVerticalSettings(settings) ? SettingsLoadStatus::Repaired : SettingsLoadStatus::Loaded;
 }
 
 SettingsSaveStatus SaveVerticalSettings(const std::filesystem::path& folder, const VerticalSettings& settings)
 {
     const VerticalSettingsBytes bytes = EncodeVerticalSettings(settings);
-    return WriteSettingsFile(folder, kVerticalSettingsFileName, bytes);
+    switch (WriteSettingsFile(folder / kVerticalSettingsFileName, bytes)) {
+    case SettingsWriteStatus::Written:
+        return SettingsSaveStatus::Saved;
+    case SettingsWriteStatus::FolderFailed:
+        return SettingsSaveStatus::FolderFailed;
+    case SettingsWriteStatus::WriteFailed:
+        return SettingsSaveStatus::WriteFailed;
+    case SettingsWriteStatus::ReplaceFailed:
+        break;
+    }
+    return SettingsSaveStatus::ReplaceFailed;
 }
 
 } // namespace tallix::vertical

@@ -269,6 +269,30 @@ TEST(MixedExpansion, TrivialOperandsAndZeroTokens)
     }
 }
 
+// A zero token under add draws its scale exponent too, though 0 + 0 does not use it: the
+// draws after it (here the trivial-operand draw) must come from the right place.
+TEST(MixedExpansion, ZeroTokenUnderAddDrawsItsScale)
+{
+    auto stateAfter = [](std::uint32_t seed, int draws) {
+        RandomSource source(seed);
+        for (int i = 0; i < draws; ++i)
+            source.NextRandom();
+        return source.State();
+    };
+    // Seed 51 draws 205, 31600, 14807, 17250, 10610, 15452, 3260: 205%2=1 picks "0";
+    // 31600%4=0 add; 14807 is the scale 1+14807%1; c=17250%10=0 keeps 0 + 0. Taking c from
+    // 14807 instead would reject it (7).
+    RandomSource random(51);
+    EXPECT_EQ(U8(tallix::mixed::ExpandExpression(u"0 ", 1, Limits(1, 1, 1, "+"), random)), "0 + 0 ");
+    EXPECT_EQ(random.State(), stateAfter(51, 4));
+
+    // Without decimals there is no scale: c=14807%10=7 rejects the first attempt; 17250 picks
+    // "0", 10610%4=2 is refused, 15452%4=0 add, c=3260%10=0 keeps it.
+    RandomSource whole(51);
+    EXPECT_EQ(U8(tallix::mixed::ExpandExpression(u"0 ", 1, Limits(1, 0, 1, "+"), whole)), "0 + 0 ");
+    EXPECT_EQ(whole.State(), stateAfter(51, 7));
+}
+
 TEST(MixedExpansion, NoStepsOrNoUsableLimitsLeaveTheTextUnchanged)
 {
     const std::u16string text = u"3 + 4 ";

@@ -1,6 +1,7 @@
 #include "drills/mixed/screen/MixedDrillScreen.h"
 
 #include "common/RandomSource.h"
+#include "common/SettingsFile.h"
 #include "drills/mixed/MixedGenerator.h"
 #include "drills/mixed/screen/MixedSettingsDialog.h"
 #include "platform/Cursors.h"
@@ -18,8 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStandardPaths>
 
+#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -162,23 +163,90 @@ MixedDrillScreen::MixedDrillScreen(shell::ScreenHost& host) : ModeScreen(host, k
 MixedDrillScreen::~MixedDrillScreen()
 {
     // A screen that never opened has nothing of its own to keep.
-    if (!m_settingsLoaded)
-        return;
-    const MixedSettingsSaveStatus status =
-        SaveMixedDrillSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
-    if (status != MixedSettingsSaveStatus::Saved && QApplication::instance() != nullptr) {
-        // Losing the pupil's settings without a word would make the next session a surprise.
-        const QString file = QDir::toNativeSeparators(SettingsFolder() + QLatin1Char('/') +
-                                                      QString::fromLatin1(kMixedSettingsFileName));
-        ShowMessageBox(nullptr,
-                       QStringLiteral("题型设置没能保存到 %1，下次打开时将使用原来的设置。").arg(file),
-                       QStringLiteral("通告"), MessageIcon::Warning);
-    }
+    if (m_settingsLoaded)
+        SaveSettings(!IsProgramEnding());
 }
 
-QString MixedDrillScreen::SettingsFolder()
+namespace {
+
+QString NativeFileName(const std::filesystem::path& folder, const char* name)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return QDir::toNativeSeparators(QString::fromStdU16String((folder / name).u16string()));
+}
+
+} // namespace
+
+void MixedDrillScreen::LoadSettings()
+{
+    m_configFolder = ConfigurationFolder();
+    m_saveFileName.reset();
+    m_unreadableSettings = false;
+    if (!m_configFolder) {
+        // No configuration folder: the defaults, and nothing is ever written.
+        m_settings = MixedDrillSettings{};
+        return;
+    }
+    if (LoadMixedDrillSettings(*m_configFolder, m_settings) != MixedSettingsLoadStatus::Unreadable) {
+        m_saveFileName = kMixedSettingsFileName;
+        return;
+    }
+    // The pupil's file is there but cannot be read: it is never written over. The spare file
+    // exists only if the pupil agreed to it earlier.
+    m_unreadableSettings = true;
+    const MixedSettingsLoadStatus spare =
+        LoadMixedDrillSettings(*m_configFolder, m_settings, kMixedSettingsSpareFileName);
+    if (spare == MixedSettingsLoadStatus::Loaded || spare == MixedSettingsLoadStatus::Repaired)
+        m_saveFileName = kMixedSettingsSpareFileName;
+    else
+        m_settings = MixedDrillSettings{};
+}
+
+void MixedDrillScreen::TellAboutUnreadableSettings()
+{
+    if (!m_unreadableSettings || m_unreadableTold)
+        return;
+    m_unreadableTold = true;
+    const QString file = NativeFileName(*m_configFolder, kMixedSettingsFileName);
+    const QString used = m_saveFileName
+                             ? QStringLiteral("%1 中保存的设置")
+                                   .arg(NativeFileName(*m_configFolder, kMixedSettingsSpareFileName))
+                             : QStringLiteral("默认设置");
+    ShowMessageBox(
+        this, QStringLiteral("无法读取题型设置文件 %1，这次使用%2。这个文件不会被改写。").arg(file, used),
+        QStringLiteral("通告"), MessageIcon::Warning);
+}
+
+void MixedDrillScreen::SaveSettings(bool mayAsk)
+{
+    if (!m_configFolder)
+        return;
+    if (!m_saveFileName) {
+        // Only the unreadable file is there: keep the settings elsewhere only if the pupil agrees,
+        // and ask once, and only when there is something of the pupil's to keep.
+        if (m_spareRefused || !mayAsk || m_settings == MixedDrillSettings{} ||
+            QApplication::instance() == nullptr)
+            return;
+        const QString question =
+            QStringLiteral(
+                "无法读取题型设置文件 %1，为了不破坏它，设置不会写进这个文件。\n要把设置另存到 %2 吗？")
+                .arg(NativeFileName(*m_configFolder, kMixedSettingsFileName),
+                     NativeFileName(*m_configFolder, kMixedSettingsSpareFileName));
+        if (ShowMessageBox(isVisible() ? this : nullptr, question, QStringLiteral("保存设置"),
+                           MessageIcon::Question, MessageButtons::YesNo) != MessageResult::Yes) {
+            m_spareRefused = true;
+            return;
+        }
+        m_saveFileName = kMixedSettingsSpareFileName;
+    }
+    const MixedSettingsSaveStatus status =
+        SaveMixedDrillSettings(*m_configFolder, m_settings, *m_saveFileName);
+    if (status != MixedSettingsSaveStatus::Saved && QApplication::instance() != nullptr) {
+        // Losing the pupil's settings without a word would make the next session a surprise.
+        ShowMessageBox(nullptr,
+                       QStringLiteral("题型设置没能保存到 %1，下次打开时将使用原来的设置。")
+                           .arg(NativeFileName(*m_configFolder, *m_saveFileName)),
+                       QStringLiteral("通告"), MessageIcon::Warning);
+    }
 }
 
 SkinButton* MixedDrillScreen::Button(int id) const
@@ -231,7 +299,7 @@ void MixedDrillScreen::Initialise()
     connect(m_list, &ReportList::SelectedRowChanged, this, &MixedDrillScreen::OnSelectedRowChanged);
     m_list->show();
 
-    LoadMixedDrillSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
+    LoadSettings();
     m_settingsLoaded = true;
 
     m_answerLabel = new QLabel(this);
@@ -260,6 +328,7 @@ void MixedDrillScreen::Initialise()
 
 void MixedDrillScreen::FirstAction()
 {
+    TellAboutUnreadableSettings();
     StartScreenTimer(kSettingsTimer, 50);
     Repaint(0);
 }
@@ -270,6 +339,7 @@ void MixedDrillScreen::OnCancel()
     StopScreenTimer(kSettingsTimer);
     StopScreenTimer(kAdvanceTimer);
     StopScreenTimer(kClockTimer);
+    StopScreenTimer(kPrepareTimer);
 }
 
 void MixedDrillScreen::OnConfirm()
@@ -350,6 +420,14 @@ const QImage& MixedDrillScreen::Glyph(int sizeIndex, QChar c)
 
 void MixedDrillScreen::DrawExercise(QPainter& painter)
 {
+    if (m_preparing) {
+        m_layout = MixedExerciseLayout();
+        painter.setFont(m_exerciseFonts[1]);
+        painter.setPen(Qt::black);
+        painter.drawText(kExerciseArea, Qt::AlignCenter | Qt::TextSingleLine,
+                         QStringLiteral("正在准备题目，请稍候……"));
+        return;
+    }
     const MixedDrillRow* row = m_session.Current();
     const QString exercise = row != nullptr ? QString::fromStdU16String(row->exercise) : QString();
     m_layout = LayoutMixedExercise(exercise, m_settings.maxDigits);
@@ -451,6 +529,8 @@ void MixedDrillScreen::FocusAnswerBox()
 
 void MixedDrillScreen::OnStartEndAgain()
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     switch (m_session.State()) {
     case mixed::DrillState::Running: {
         StopScreenTimer(kClockTimer);
@@ -483,7 +563,35 @@ void MixedDrillScreen::StartNewSet()
         Random().Seed(*m_seedOverride);
     else
         Random().SeedWithTime();
-    m_session.Start(GenerateMixedExerciseSet(m_settings, Random()));
+    // The set is made on a worker thread from a copy of the random source, whose state comes
+    // back with the set, so the draws are the same as if it were made here. Most sets are ready
+    // within the short wait below and appear at once; a large one shows that it is being prepared
+    // while the window goes on painting.
+    m_preparing = true;
+    m_pendingSet = std::async(std::launch::async, [settings = m_settings, random = Random()]() mutable {
+        PreparedSet prepared;
+        prepared.exercises = GenerateMixedExerciseSet(settings, random);
+        prepared.random = random;
+        return prepared;
+    });
+    if (m_pendingSet.wait_for(m_prepareWait) == std::future_status::ready) {
+        FinishPreparing();
+        return;
+    }
+    m_session = MixedDrillSession();
+    m_answerBox->clear();
+    m_answerLabel->clear();
+    Repaint(0);
+    StartScreenTimer(kPrepareTimer, 20);
+}
+
+void MixedDrillScreen::FinishPreparing()
+{
+    StopScreenTimer(kPrepareTimer);
+    PreparedSet prepared = m_pendingSet.get();
+    m_preparing = false;
+    Random() = prepared.random;
+    m_session.Start(std::move(prepared.exercises));
     for (int row = 0; row < m_session.RowCount(); ++row) {
         const MixedDrillRow& exercise = m_session.Rows()[static_cast<std::size_t>(row)];
         m_list->InsertRow(row);
@@ -492,6 +600,7 @@ void MixedDrillScreen::StartNewSet()
         SetCell(row, kAnswerColumn, QString::fromStdU16String(exercise.answer));
     }
     CommonStart();
+    FocusAnswerBox();
 }
 
 void MixedDrillScreen::CommonStart()
@@ -508,6 +617,8 @@ void MixedDrillScreen::CommonStart()
 
 void MixedDrillScreen::OnSubmit()
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     const SubmitResult result = m_session.Submit(m_answerBox->text().toStdU16String(), Random());
     const int row = m_session.CurrentRow();
     switch (result.outcome) {
@@ -537,6 +648,8 @@ void MixedDrillScreen::OnSubmit()
 
 void MixedDrillScreen::OnShowAnswer()
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     const ShowAnswerOutcome outcome = m_session.ShowAnswer();
     if (outcome == ShowAnswerOutcome::Ignored)
         return;
@@ -575,12 +688,16 @@ void MixedDrillScreen::OnSelectedRowChanged()
 
 void MixedDrillScreen::OnPageKey(bool down)
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     if (const std::optional<int> row = m_session.PageRow(down))
         m_list->SelectRow(*row);
 }
 
 void MixedDrillScreen::OnKeypad(int id)
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     if (id == kClearKeyId) {
         m_answerBox->clear();
     } else {
@@ -607,8 +724,12 @@ void MixedDrillScreen::OnKeypad(int id)
 
 void MixedDrillScreen::OnSettings()
 {
+    if (m_preparing)
+        return; // nothing to act on until the set is there
     MixedSettingsDialog dialog(m_settings, this);
     if (dialog.Run() == QDialog::Accepted) {
+        // Confirmed settings are the pupil's from now on, whatever happens to the program later.
+        SaveSettings(true);
         // New settings make a new set, whatever the state of the last one.
         StartNewSet();
         FocusAnswerBox();
@@ -621,6 +742,11 @@ void MixedDrillScreen::OnScreenTimer(int number)
     case kSettingsTimer:
         StopScreenTimer(kSettingsTimer);
         OnSettings();
+        break;
+    case kPrepareTimer:
+        if (m_pendingSet.valid() &&
+            m_pendingSet.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            FinishPreparing();
         break;
     case kAdvanceTimer:
         StopScreenTimer(kAdvanceTimer);

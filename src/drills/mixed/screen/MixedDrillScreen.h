@@ -9,6 +9,7 @@
 
 #include "drills/mixed/MixedDrillSession.h"
 #include "drills/mixed/MixedDrillSettings.h"
+#include "drills/mixed/MixedGenerator.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
 #include "shell/DrillPanel.h"
 #include "shell/ModeScreen.h"
@@ -20,8 +21,12 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <future>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -61,6 +66,7 @@ public:
     static constexpr int kSettingsTimer = 0;
     static constexpr int kAdvanceTimer = 1;
     static constexpr int kClockTimer = 2;
+    static constexpr int kPrepareTimer = 3; // looks for the set being made on the worker thread
 
     // Columns of an exercise row. The status column is hidden; it holds "" for an open row, "1"
     // solved, "-1" answered wrong, "-2" answer shown.
@@ -78,8 +84,9 @@ public:
     static const QRect kExerciseArea;
     static const QRect kStatisticsArea;
 
-    // The folder prac4.cfg is kept in: Tallix's standard application configuration folder.
-    static QString SettingsFolder();
+    // The folder prac4.cfg is kept in, while the screen is open (none without XDG_CONFIG_HOME
+    // and HOME).
+    const std::optional<std::filesystem::path>& ConfigFolder() const { return m_configFolder; }
 
     // Redraws the whole canvas; mode 0 refreshes the exercise, the answer label and the
     // statistics on the window, mode 1 only the statistics.
@@ -118,6 +125,10 @@ public:
     const MixedExerciseLayout& LastLayout() const { return m_layout; }
     // Tests seed new sets with a fixed value instead of the time.
     void SetSeedOverride(std::optional<std::uint32_t> seed) { m_seedOverride = seed; }
+    // Whether a new set is still being made; the screen shows that it is preparing it.
+    bool IsPreparing() const { return m_preparing; }
+    // How long starting a set waits for it before showing that it is preparing (tests: zero).
+    void SetPrepareWait(std::chrono::milliseconds wait) { m_prepareWait = wait; }
     // One tick of a screen timer, as the timer would run it.
     void RunTimer(int number) { OnScreenTimer(number); }
     // Moves the clock on without ticking through every second.
@@ -144,13 +155,33 @@ private:
     void ColourMarks();
     void ShowDrillState();
     void StartNewSet();
+    void FinishPreparing();
     void CommonStart();
     void FinishSet();
     void AdvanceToNextOpenRow();
     void FocusAnswerBox();
+    void LoadSettings();
+    void TellAboutUnreadableSettings();
+    // Writes the settings to their file. `mayAsk`: a question may be put to the pupil.
+    void SaveSettings(bool mayAsk);
+
+    struct PreparedSet
+    {
+        std::vector<MixedExercise> exercises;
+        RandomSource random;
+    };
 
     MixedDrillSettings m_settings;
     bool m_settingsLoaded = false;
+    bool m_preparing = false;
+    // The set being made; destroying it waits for the worker, which touches nothing of the screen.
+    std::future<PreparedSet> m_pendingSet;
+    std::chrono::milliseconds m_prepareWait{50};
+    std::optional<std::filesystem::path> m_configFolder;
+    std::optional<const char*> m_saveFileName; // none: no file may be written without consent
+    bool m_unreadableSettings = false;         // prac4.cfg is there but could not be read
+    bool m_unreadableTold = false;
+    bool m_spareRefused = false;
     MixedDrillSession m_session;
     std::optional<std::uint32_t> m_seedOverride;
 

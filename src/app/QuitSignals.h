@@ -1,0 +1,33 @@
+#pragma once
+
+// Turns SIGTERM and SIGINT into a Qt signal on the main thread. The handler only writes one
+// byte to a socket pair (the one thing a signal handler may safely do); a socket notifier
+// reads it in the event loop, where the program can close its screens in order.
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace tallix::shell {
+
+class QuitSignals : public QObject
+{
+    Q_OBJECT
+public:
+    // Installs the handlers; only one instance may exist at a time. The handlers stay the
+    // default ones when the socket pair cannot be made.
+    explicit QuitSignals(QObject* parent = nullptr);
+    ~QuitSignals() override;
+
+    bool IsInstalled() const { return m_notifier != nullptr; }
+
+signals:
+    void QuitRequested(int signalNumber);
+
+private:
+    void OnReadable();
+
+    QSocketNotifier* m_notifier = nullptr;
+};
+
+} // namespace tallix::shell

@@ -1,0 +1,85 @@
+// A set is made off the window's thread: the screen shows that it is preparing the set, the
+// window goes on handling events, and the set that arrives is the one the same seed gives.
+
+#include "MixedScreenFixture.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tallix::test {
+namespace {
+
+class MixedPreparingTest : public MixedScreenFixture
+{
+};
+
+TEST_F(MixedPreparingTest, ALargeSetIsPreparedWhileTheWindowKeepsRunning)
+{
+    MixedDrillSettings& s = m_screen->Settings();
+    s.exerciseCount = 100;
+    s.stepCount = 100;
+    s.maxDigits = 1;
+    s.maxDecimals = 0;
+    s.maxBracketDepth = 0;
+    s.allowAdd = s.allowMultiply = 0;
+    s.allowSubtract = s.allowDivide = 1;
+    const MixedDrillSettings settings = s;
+    m_screen->SetPrepareWait(std::chrono::milliseconds(0)); // show the preparing state at once
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longestGap = std::max(longestGap, now - last);
+        last = now;
+    });
+    ticker.start(5);
+    clock.start();
+
+    StartSet();
+    EXPECT_TRUE(m_screen->IsPreparing());
+    EXPECT_EQ(m_screen->List()->RowCount(), 0);
+    // Nothing is answered or started while the set is being made.
+    m_screen->Button(MixedDrillScreen::kStartId)->click();
+    m_screen->Button(MixedDrillScreen::kSubmitId)->click();
+    EXPECT_TRUE(m_screen->IsPreparing());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_screen->IsPreparing(); }, 20000));
+    ticker.stop();
+    EXPECT_LT(longestGap, 100) << "the window's thread was blocked";
+
+    const std::vector<MixedExercise> expected = ExpectedSet(settings);
+    ASSERT_EQ(m_screen->List()->RowCount(), static_cast<int>(expected.size()));
+    for (int row = 0; row < m_screen->List()->RowCount(); ++row) {
+        EXPECT_EQ(Cell(row, MixedDrillScreen::kExerciseColumn).toStdU16String(), expected[row].exercise);
+        EXPECT_EQ(Cell(row, MixedDrillScreen::kAnswerColumn).toStdU16String(), expected[row].answer);
+    }
+    // The shared source continues where the set left it, as if the set had been made here.
+    RandomSource after(m_seed);
+    GenerateMixedExerciseSet(settings, after);
+    EXPECT_EQ(m_random.State(), after.State());
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Running);
+}
+
+TEST_F(MixedPreparingTest, LeavingWhilePreparingIsSafe)
+{
+    MixedDrillSettings& s = m_screen->Settings();
+    s.exerciseCount = 100;
+    s.stepCount = 100;
+    s.maxDigits = 1;
+    s.maxBracketDepth = 0;
+    s.allowAdd = s.allowSubtract = s.allowMultiply = 0;
+    m_screen->SetPrepareWait(std::chrono::milliseconds(0));
+    StartSet();
+    EXPECT_TRUE(m_screen->IsPreparing());
+    Close(); // waits for the worker, which touches nothing of the screen's
+    QTest::qWait(50);
+    EXPECT_EQ(m_host.Closed(), 1);
+}
+
+} // namespace
+} // namespace tallix::test
