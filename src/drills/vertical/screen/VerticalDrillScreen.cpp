@@ -1,5 +1,7 @@
 #include "drills/vertical/screen/VerticalDrillScreen.h"
 
+#include "common/SettingsFile.h"
+
 #include "common/RandomSource.h"
 #include "drills/vertical/VerticalGenerator.h"
 #include "drills/vertical/screen/VerticalBoardLayout.h"
@@ -142,11 +144,40 @@ VerticalDrillScreen::~VerticalDrillScreen()
 
 QString VerticalDrillScreen::SettingsFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const std::optional<std::filesystem::path> folder = ConfigurationFolder();
+    return folder ? QString::fromStdU16String(folder->u16string()) : QString();
+}
+
+void VerticalDrillScreen::LoadSettings()
+{
+    m_settings = VerticalSettings{};
+    m_unreadableSettings = false;
+    m_mayWriteSettings = false;
+    const QString folder = SettingsFolder();
+    if (folder.isEmpty())
+        return; // no configuration folder: the defaults, and nothing is ever written
+    const SettingsLoadStatus status =
+        LoadVerticalSettings(std::filesystem::path(folder.toStdU16String()), m_settings);
+    m_unreadableSettings = status == SettingsLoadStatus::Unreadable;
+    m_mayWriteSettings = !m_unreadableSettings;
+}
+
+void VerticalDrillScreen::TellAboutUnreadableSettings()
+{
+    if (!m_unreadableSettings)
+        return;
+    m_unreadableSettings = false; // once per opening
+    const QString file = QDir::toNativeSeparators(SettingsFolder() + QLatin1Char('/') +
+                                                  QString::fromLatin1(kVerticalSettingsFileName));
+    ShowMessageBox(
+        this, QStringLiteral("无法读取题型设置文件 %1，这次使用默认设置。这个文件不会被改写。").arg(file),
+        QStringLiteral("通告"), MessageIcon::Warning);
 }
 
 void VerticalDrillScreen::SaveSettings()
 {
+    if (!m_mayWriteSettings)
+        return;
     const SettingsSaveStatus status =
         SaveVerticalSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
     if (status != SettingsSaveStatus::Saved && QApplication::instance() != nullptr) {
@@ -199,7 +230,7 @@ void VerticalDrillScreen::Initialise()
     connect(m_list, &ReportList::SelectedRowChanged, this, &VerticalDrillScreen::OnSelectedRowChanged);
     m_list->show();
 
-    LoadVerticalSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
+    LoadSettings();
     m_settingsLoaded = true;
 
     m_entryBox = new QLineEdit(this);
@@ -225,6 +256,7 @@ void VerticalDrillScreen::Initialise()
 
 void VerticalDrillScreen::FirstAction()
 {
+    TellAboutUnreadableSettings();
     StartScreenTimer(kSettingsTimer, 50);
     Repaint(1);
 }

@@ -129,10 +129,16 @@ private:
     void FocusEntryBox();
     void SendKeyToEntryBox(int key, const QString& text);
     void SaveSettings();
+    void LoadSettings();
+    void TellAboutUnreadableSettings();
     bool CanWork() const;
 
     VerticalSettings m_settings;
     bool m_settingsLoaded = false;
+    // False when there is no configuration folder or prac2.cfg is there but could not be read:
+    // such a file is never written over.
+    bool m_mayWriteSettings = false;
+    bool m_unreadableSettings = false;
     VerticalDrillSession m_session;
     VerticalBoard m_board;
     std::optional<std::uint32_t> m_seedOverride;

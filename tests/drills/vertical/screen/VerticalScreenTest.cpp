@@ -4,6 +4,7 @@
 #include "VerticalScreenFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 namespace tallix::test {
@@ -316,6 +317,24 @@ TEST_F(VerticalScreenTest, SettingsOkStartsANewDrillAndSavesTheFile)
                   std::filesystem::path(VerticalDrillScreen::SettingsFolder().toStdU16String()), saved),
               SettingsLoadStatus::Loaded);
     EXPECT_EQ(saved.exerciseCount, 4);
+}
+
+TEST_F(VerticalScreenTest, AnUnreadableSettingsFileIsToldOnceAndNeverWrittenOver)
+{
+    // A folder in the file's place: it cannot be read, and it must still be there afterwards.
+    const QString folder = VerticalDrillScreen::SettingsFolder();
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/prac2.cfg")));
+    Open();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(QStringLiteral("prac2.cfg"))) << m_messages[0].toStdString();
+    m_dialogAction = [](VerticalSettingsDialog& dialog) {
+        dialog.Slider(VerticalSlider::ExerciseCount)->setValue(4);
+        dialog.OkButton()->click();
+    };
+    m_screen->Button(VerticalDrillScreen::kSettingsId)->click();
+    Close();
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/prac2.cfg")).isDir());
+    EXPECT_EQ(m_messages.size(), 1);
 }
 
 TEST_F(VerticalScreenTest, SettingsAreRepairedOnOpeningAndSavedWhenTheScreenGoes)
