@@ -7,6 +7,34 @@
 
 namespace tallix::shell {
 
+QString MarkText(drills::RowMark mark)
+{
+    switch (mark) {
+    case drills::RowMark::Tick:
+        return QStringLiteral("√");
+    case drills::RowMark::Cross:
+        return QStringLiteral("×");
+    case drills::RowMark::None:
+        break;
+    }
+    return QString();
+}
+
+QString StatusText(drills::RowStatus status)
+{
+    switch (status) {
+    case drills::RowStatus::Solved:
+        return QStringLiteral("1");
+    case drills::RowStatus::Wrong:
+        return QStringLiteral("-1");
+    case drills::RowStatus::Shown:
+        return QStringLiteral("-2");
+    case drills::RowStatus::Open:
+        break;
+    }
+    return QString();
+}
+
 namespace {
 
 constexpr int kLineHeight = 40;

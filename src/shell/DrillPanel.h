@@ -5,9 +5,11 @@
 // values in the digital face.
 
 #include "catalogue/MediaNames.h"
+#include "drills/common/DrillRows.h"
 
 #include <QFont>
 #include <QPoint>
+#include <QString>
 
 #include <array>
 
@@ -21,6 +23,11 @@ inline constexpr std::array<Sound, 6> kPraiseVoices = {Sound::VoiceGood,      So
                                                        Sound::VoiceExcellent, Sound::VoiceZhenBang};
 inline constexpr std::array<Sound, 4> kEncouragementVoices = {Sound::VoiceComeOn, Sound::VoiceJiaYou,
                                                               Sound::VoiceOh, Sound::VoiceWrong};
+
+// The texts a row keeps in the exercise list: the mark ("√" or "×") and the hidden status column
+// ("" open, "1" solved, "-1" judged wrong, "-2" answer shown or set ended).
+QString MarkText(drills::RowMark mark);
+QString StatusText(drills::RowStatus status);
 
 struct DrillStatistics
 {

@@ -2,25 +2,6 @@
 
 namespace tallix::mixed {
 
-RowMark MarkOf(RowStatus status)
-{
-    switch (status) {
-    case RowStatus::Solved:
-        return RowMark::Tick;
-    case RowStatus::Wrong:
-    case RowStatus::Shown:
-        return RowMark::Cross;
-    case RowStatus::Open:
-        break;
-    }
-    return RowMark::None;
-}
-
-bool AwaitsAnswer(RowStatus status)
-{
-    return status == RowStatus::Open || status == RowStatus::Wrong;
-}
-
 const MixedDrillRow* MixedDrillSession::Current() const
 {
     return HasCurrentRow() ? &m_rows[static_cast<std::size_t>(m_currentRow)] : nullptr;
@@ -129,13 +110,7 @@ void MixedDrillSession::Select(int row)
 
 std::optional<int> MixedDrillSession::NextOpenRow() const
 {
-    const int count = RowCount();
-    for (int step = 1; step < count; ++step) {
-        const int row = (m_currentRow + step) % count;
-        if (AwaitsAnswer(m_rows[static_cast<std::size_t>(row)].status))
-            return row;
-    }
-    return std::nullopt;
+    return drills::NextAwaitingRow(m_rows, m_currentRow);
 }
 
 std::optional<int> MixedDrillSession::Advance()
@@ -150,15 +125,7 @@ std::optional<int> MixedDrillSession::Advance()
 
 std::optional<int> MixedDrillSession::PageRow(bool down) const
 {
-    const int count = RowCount();
-    int row = m_currentRow;
-    if (down)
-        row = row >= count - 1 ? 0 : row + 1;
-    else
-        row = row <= 0 ? count - 1 : row - 1;
-    if (row < 0 || row >= count)
-        return std::nullopt;
-    return row;
+    return drills::PagedRow(RowCount(), m_currentRow, down);
 }
 
 bool MixedDrillSession::Tick()

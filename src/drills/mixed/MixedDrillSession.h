@@ -7,6 +7,7 @@
 // enable it decides itself from the results.
 
 #include "common/RandomSource.h"
+#include "drills/common/DrillRows.h"
 #include "drills/mixed/MixedGenerator.h"
 
 #include <optional>
@@ -16,34 +17,11 @@
 
 namespace tallix::mixed {
 
-enum class DrillState
-{
-    Ready,    // no set yet; the start button starts one
-    Running,  // answers are taken and the clock runs
-    Finished, // the set is over and its percentage stands; the start button does it again
-};
-
-enum class RowStatus
-{
-    Open,   // not answered, or a wrong answer taken back by emptying the answer box
-    Solved, // answered right
-    Wrong,  // the last answer was wrong; the pupil may try again
-    Shown,  // the answer was shown, or the set ended before the row was solved
-};
-
-// The mark the list shows in front of a row.
-enum class RowMark
-{
-    None,
-    Tick,
-    Cross,
-};
-
-RowMark MarkOf(RowStatus status);
-
-// Open and wrong rows still wait for an answer: they are the ones the next-row search stops at
-// and the ones ending a set counts as wrong. Solved and shown rows show their expected answer.
-bool AwaitsAnswer(RowStatus status);
+using drills::AwaitsAnswer;
+using drills::DrillState;
+using drills::MarkOf;
+using drills::RowMark;
+using drills::RowStatus;
 
 struct MixedDrillRow
 {

@@ -2,25 +2,6 @@
 
 namespace tallix::vertical {
 
-RowMark MarkOf(RowStatus status)
-{
-    switch (status) {
-    case RowStatus::Solved:
-        return RowMark::Tick;
-    case RowStatus::Wrong:
-    case RowStatus::Shown:
-        return RowMark::Cross;
-    case RowStatus::Open:
-        break;
-    }
-    return RowMark::None;
-}
-
-bool AwaitsWorking(RowStatus status)
-{
-    return status == RowStatus::Open || status == RowStatus::Wrong;
-}
-
 VerticalDrillSession::VerticalDrillSession() : m_ownLastJudged(1, kNoDigit), m_lastJudged(m_ownLastJudged) {}
 
 VerticalDrillSession::VerticalDrillSession(std::u16string& lastJudged) : m_lastJudged(lastJudged) {}
@@ -58,7 +39,7 @@ void VerticalDrillSession::End()
     if (m_state != DrillState::Running)
         return;
     for (VerticalExercise& row : m_rows) {
-        if (AwaitsWorking(row.status)) {
+        if (AwaitsAnswer(row.status)) {
             ++m_wrong;
             row.status = RowStatus::Shown;
         }
@@ -136,7 +117,7 @@ SubmitResult VerticalDrillSession::Submit(RandomSource& random)
 ShowAnswerOutcome VerticalDrillSession::ShowAnswer()
 {
     VerticalExercise* row = MutableCurrent();
-    if (m_state != DrillState::Running || row == nullptr || !AwaitsWorking(row->status))
+    if (m_state != DrillState::Running || row == nullptr || !AwaitsAnswer(row->status))
         return ShowAnswerOutcome::Ignored;
     if (row->entries == row->expected) {
         ++m_right;
@@ -150,13 +131,7 @@ ShowAnswerOutcome VerticalDrillSession::ShowAnswer()
 
 std::optional<int> VerticalDrillSession::NextOpenRow() const
 {
-    const int count = RowCount();
-    for (int step = 1; step < count; ++step) {
-        const int row = (m_currentRow + step) % count;
-        if (AwaitsWorking(m_rows[static_cast<std::size_t>(row)].status))
-            return row;
-    }
-    return std::nullopt;
+    return drills::NextAwaitingRow(m_rows, m_currentRow);
 }
 
 std::optional<int> VerticalDrillSession::Advance()
@@ -171,12 +146,7 @@ std::optional<int> VerticalDrillSession::Advance()
 
 std::optional<int> VerticalDrillSession::PageRow(bool down) const
 {
-    const int count = RowCount();
-    if (count == 0)
-        return std::nullopt;
-    if (down)
-        return m_currentRow >= count - 1 ? 0 : m_currentRow + 1;
-    return m_currentRow <= 0 ? count - 1 : m_currentRow - 1;
+    return drills::PagedRow(RowCount(), m_currentRow, down);
 }
 
 bool VerticalDrillSession::Tick()

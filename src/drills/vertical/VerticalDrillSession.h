@@ -6,6 +6,7 @@
 // screen shows all of this and decides from the results what to play, draw or hide.
 
 #include "common/RandomSource.h"
+#include "drills/common/DrillRows.h"
 #include "drills/vertical/VerticalBoard.h"
 
 #include <optional>
@@ -15,32 +16,11 @@
 
 namespace tallix::vertical {
 
-enum class DrillState
-{
-    Ready,    // no drill yet; the start button starts one
-    Running,  // the pupil works and the clock runs
-    Finished, // the score stands; the start button does the same exercises again
-};
-
-enum class RowStatus
-{
-    Open,   // not judged yet, or an entry changed since it was judged wrong
-    Solved, // the working was right
-    Wrong,  // judged wrong and not changed since
-    Shown,  // the answer was shown, or the drill ended before the row was solved
-};
-
-enum class RowMark
-{
-    None,
-    Tick,
-    Cross,
-};
-
-RowMark MarkOf(RowStatus status);
-// Open and wrong rows still wait for working: the next-row search stops at them and ending the
-// drill counts them wrong.
-bool AwaitsWorking(RowStatus status);
+using drills::AwaitsAnswer;
+using drills::DrillState;
+using drills::MarkOf;
+using drills::RowMark;
+using drills::RowStatus;
 
 struct VerticalExercise
 {

@@ -37,12 +37,6 @@ namespace {
 const QColor kMarkRed(255, 0, 0);
 const QColor kAnswerBlue(0, 0, 255);
 
-const QString kStatusRight = QStringLiteral("1");
-const QString kStatusWrong = QStringLiteral("-1");
-const QString kStatusShown = QStringLiteral("-2");
-const QString kMarkRight = QStringLiteral("√");
-const QString kMarkWrong = QStringLiteral("×");
-
 struct ButtonPlace
 {
     int id;
@@ -113,34 +107,6 @@ const std::vector<QPoint>& CrossDots()
         return points;
     }();
     return dots;
-}
-
-QString StatusText(RowStatus status)
-{
-    switch (status) {
-    case RowStatus::Solved:
-        return kStatusRight;
-    case RowStatus::Wrong:
-        return kStatusWrong;
-    case RowStatus::Shown:
-        return kStatusShown;
-    case RowStatus::Open:
-        break;
-    }
-    return QString();
-}
-
-QString MarkText(RowMark mark)
-{
-    switch (mark) {
-    case RowMark::Tick:
-        return kMarkRight;
-    case RowMark::Cross:
-        return kMarkWrong;
-    case RowMark::None:
-        break;
-    }
-    return QString();
 }
 
 } // namespace
@@ -482,9 +448,9 @@ void MixedDrillScreen::ShowRow(int row)
     if (row < 0 || row >= m_session.RowCount())
         return;
     const MixedDrillRow& shown = m_session.Rows()[static_cast<std::size_t>(row)];
-    SetCell(row, kMarkColumn, MarkText(MarkOf(shown.status)));
+    SetCell(row, kMarkColumn, shell::MarkText(MarkOf(shown.status)));
     SetCell(row, kPupilColumn, QString::fromStdU16String(shown.pupilAnswer));
-    SetCell(row, kStatusColumn, StatusText(shown.status));
+    SetCell(row, kStatusColumn, shell::StatusText(shown.status));
 }
 
 void MixedDrillScreen::ShowAllRows()

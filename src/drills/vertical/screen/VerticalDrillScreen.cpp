@@ -31,12 +31,6 @@ namespace tallix::vertical {
 
 namespace {
 
-const QString kStatusRight = QStringLiteral("1");
-const QString kStatusWrong = QStringLiteral("-1");
-const QString kStatusShown = QStringLiteral("-2");
-const QString kMarkRight = QStringLiteral("√");
-const QString kMarkWrong = QStringLiteral("×");
-
 // The working judged last, remembered for as long as the program runs.
 std::u16string& LastJudgedWorking()
 {
@@ -80,34 +74,6 @@ std::vector<ButtonPlace> FixedButtons()
              shell::Skin(PictureAfter(Picture::VerticalKeyZero, 3 * digit), Picture::VerticalKeyMask)});
     }
     return buttons;
-}
-
-QString StatusText(RowStatus status)
-{
-    switch (status) {
-    case RowStatus::Solved:
-        return kStatusRight;
-    case RowStatus::Wrong:
-        return kStatusWrong;
-    case RowStatus::Shown:
-        return kStatusShown;
-    case RowStatus::Open:
-        break;
-    }
-    return QString();
-}
-
-QString MarkText(RowMark mark)
-{
-    switch (mark) {
-    case RowMark::Tick:
-        return kMarkRight;
-    case RowMark::Cross:
-        return kMarkWrong;
-    case RowMark::None:
-        break;
-    }
-    return QString();
 }
 
 QRect ToQRect(const CellRect& rect)
@@ -362,10 +328,10 @@ void VerticalDrillScreen::ShowRow(int row)
     if (row < 0 || row >= m_session.RowCount())
         return;
     const VerticalExercise& shown = m_session.Rows()[static_cast<std::size_t>(row)];
-    m_list->SetCellText(row, kMarkColumn, MarkText(MarkOf(shown.status)));
+    m_list->SetCellText(row, kMarkColumn, shell::MarkText(MarkOf(shown.status)));
     m_list->SetCellText(row, kExpectedColumn, QString::fromStdU16String(shown.expected));
     m_list->SetCellText(row, kEntriesColumn, QString::fromStdU16String(shown.entries));
-    m_list->SetCellText(row, kStatusColumn, StatusText(shown.status));
+    m_list->SetCellText(row, kStatusColumn, shell::StatusText(shown.status));
 }
 
 void VerticalDrillScreen::ShowAllRows()
@@ -402,7 +368,7 @@ void VerticalDrillScreen::ShowDrillState()
 bool VerticalDrillScreen::CanWork() const
 {
     const VerticalExercise* row = m_session.Current();
-    return m_session.State() == DrillState::Running && row != nullptr && AwaitsWorking(row->status) &&
+    return m_session.State() == DrillState::Running && row != nullptr && AwaitsAnswer(row->status) &&
            m_board.IsInputCell(m_board.Current());
 }
 
@@ -581,7 +547,7 @@ void VerticalDrillScreen::SendKeyToEntryBox(int key, const QString& text)
 void VerticalDrillScreen::OnBoardClick(const QPoint& point)
 {
     const VerticalExercise* row = m_session.Current();
-    if (m_session.State() != DrillState::Running || row == nullptr || !AwaitsWorking(row->status))
+    if (m_session.State() != DrillState::Running || row == nullptr || !AwaitsAnswer(row->status))
         return;
     const std::optional<int> cell = VerticalBoardLayout::InputCellAt(m_board, point.x(), point.y());
     if (!cell)
