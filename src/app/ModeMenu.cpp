@@ -4,19 +4,17 @@
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
 #include "platform/Cursors.h"
+#include "platform/HelpWindow.h"
 #include "platform/MediaLibrary.h"
 #include "platform/Pictures.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 
 using namespace tallix::platform;
 
@@ -213,10 +211,9 @@ KeyDisposal ModeMenu::PreTranslateKey(QKeyEvent& event)
 
 bool ModeMenu::OpenHelpPage()
 {
-    const QString page = MediaLibrary::DataPath(QStringLiteral("help/index.html"));
-    if (!QFileInfo(page).isFile())
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    // Inside the program rather than in a browser: a desktop without a web launcher would show
+    // nothing, and a pupil should not be sent out of the program to read it.
+    return HelpWindow::ShowPage(Program().frame, MediaLibrary::DataPath(QStringLiteral("help/index.html")));
 }
 
 } // namespace tallix::shell

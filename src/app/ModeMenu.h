@@ -53,7 +53,7 @@ public:
 
     KeyDisposal PreTranslateKey(QKeyEvent& event);
 
-    // Opens the program's help page in the default browser; returns false when it is missing.
+    // Opens the program's help page in its own window; returns false when it is missing.
     static bool OpenHelpPage();
 
 private:

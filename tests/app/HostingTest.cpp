@@ -1,8 +1,10 @@
 #include "../platform/TestPictures.h"
+#include "platform/HelpWindow.h"
 #include "support/ShellFixture.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 using namespace tallix::shell;
 
@@ -297,6 +299,21 @@ TEST_F(MenuTest, ArrowKeysMoveTheFocusBetweenTheButtons)
     QTest::keyClick(Menu().Button(1003), Qt::Key_Up);
     QTest::keyClick(Menu().Button(1002), Qt::Key_Up);
     EXPECT_TRUE(Menu().Button(1008)->hasFocus());
+}
+
+TEST_F(MenuTest, TheHelpButtonShowsTheHelpPageInsideTheProgram)
+{
+    // The page comes with the program; it opens in a window of the program's own, whatever the
+    // desktop has for web pages.
+    QTest::mouseClick(Menu().Button(kHelpButton), Qt::LeftButton, {}, QPoint(20, 20));
+    platform::HelpWindow* help = platform::HelpWindow::Current();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->Browser()->toPlainText().contains(QStringLiteral("Tallix 数学乐园")));
+    EXPECT_FALSE(Menu().IsLaunchPending(kModeMixedDrill));
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(platform::HelpWindow::Current(), nullptr);
 }
 
 } // namespace
