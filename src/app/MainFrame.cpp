@@ -223,6 +223,10 @@ void MainFrame::ScreenClosed(ModeScreen& screen)
 void MainFrame::RunSlide(ModeScreen& screen, const QRect& screenStart, const QRect& menuStart,
                          const QPoint& direction, int distance, const Easing& easing)
 {
+    // A screen or the menu travelling through the title strip passes under the caption buttons,
+    // never over them.
+    for (QWidget* button : {m_minimise, m_toggle, m_close})
+        button->raise();
     int moved = 0;
     for (const int step : SlideSteps(distance, easing)) {
         moved += step;

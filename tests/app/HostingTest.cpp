@@ -106,6 +106,20 @@ class HostingTest : public ShellFixture
 {
 };
 
+TEST_F(HostingTest, SlidingScreensPassUnderTheCaptionButtons)
+{
+    // The mixed drill comes in from the top and leaves toward it, through the title strip.
+    m_frame->ToggleSize();
+    ModeScreen* screen = Launch(kModeMixedDrill);
+    ASSERT_NE(screen, nullptr);
+    const QObjectList& children = m_frame->children();
+    for (const int id : {1000, 1001, 1002}) {
+        EXPECT_GT(children.indexOf(m_frame->CaptionButton(id)), children.indexOf(screen)) << id;
+        EXPECT_GT(children.indexOf(m_frame->CaptionButton(id)), children.indexOf(&Menu())) << id;
+    }
+    screen->Cancel();
+}
+
 TEST_F(HostingTest, BackReEnablesExactlyTheLaunchingButton)
 {
     for (const MenuEntry& launched : MenuEntries()) {
