@@ -58,6 +58,14 @@ constexpr ButtonSkin Skin(Picture normal, Picture mask)
     return Skin(normal, PictureAfter(normal, 1), PictureAfter(normal, 2), mask);
 }
 
+// A skinned button of a screen: its id, its place and size in dialog units, its skin.
+struct ButtonPlace
+{
+    int id;
+    QRect units;
+    ButtonSkin skin;
+};
+
 // The back buttons' skins: the drills', the card game's, and the block and chain games'.
 inline constexpr ButtonSkin kDrillBackSkin = {Picture::DrillBackButton, Picture::DrillBackButtonPressed,
                                               Picture::DrillBackButtonHover, Picture::None,

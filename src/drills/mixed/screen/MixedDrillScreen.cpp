@@ -37,16 +37,9 @@ namespace {
 const QColor kMarkRed(255, 0, 0);
 const QColor kAnswerBlue(0, 0, 255);
 
-struct ButtonPlace
+std::vector<shell::ButtonPlace> FixedButtons()
 {
-    int id;
-    QRect units;
-    shell::ButtonSkin skin;
-};
-
-std::vector<ButtonPlace> FixedButtons()
-{
-    std::vector<ButtonPlace> buttons = {
+    std::vector<shell::ButtonPlace> buttons = {
         {MixedDrillScreen::kShowAnswerId, QRect(164, 407, 71, 18),
          shell::Skin(Picture::ShowAnswerButton, Picture::ScreenButtonMask)},
         {MixedDrillScreen::kStartId, QRect(246, 407, 71, 18),
@@ -226,7 +219,7 @@ void MixedDrillScreen::Initialise()
     SkinButton* back = AddSkinButton(Info().backButton, Info().backButtonUnits, Info().backSkin);
     m_buttons.insert(kBackId, back);
     connect(back, &SkinButton::clicked, this, &ModeScreen::BackToMenu);
-    for (const ButtonPlace& place : FixedButtons()) {
+    for (const shell::ButtonPlace& place : FixedButtons()) {
         SkinButton* button = AddSkinButton(place.id, place.units, place.skin);
         m_buttons.insert(place.id, button);
         const int id = place.id;

@@ -38,16 +38,9 @@ std::u16string& LastJudgedWorking()
     return working;
 }
 
-struct ButtonPlace
+std::vector<shell::ButtonPlace> FixedButtons()
 {
-    int id;
-    QRect units;
-    shell::ButtonSkin skin;
-};
-
-std::vector<ButtonPlace> FixedButtons()
-{
-    std::vector<ButtonPlace> buttons = {
+    std::vector<shell::ButtonPlace> buttons = {
         {VerticalDrillScreen::kSettingsId, QRect(537, 266, 71, 18),
          shell::Skin(Picture::SettingsButton, Picture::ScreenButtonMask)},
         {VerticalDrillScreen::kStartId, QRect(537, 316, 71, 18),
@@ -166,7 +159,7 @@ void VerticalDrillScreen::Initialise()
     const QCursor hand = LoadCursor(Cursor::PointingHand);
     SkinButton* back = AddBackButton();
     m_buttons.insert(kBackId, back);
-    for (const ButtonPlace& place : FixedButtons()) {
+    for (const shell::ButtonPlace& place : FixedButtons()) {
         SkinButton* button = AddSkinButton(place.id, place.units, place.skin);
         m_buttons.insert(place.id, button);
     }

@@ -22,15 +22,6 @@ namespace tallix::blocks {
 
 namespace {
 
-// The four buttons in dialog units of the screen's template, with their skins (normal, pressed,
-// hover, disabled, mask).
-struct ButtonLayout
-{
-    int id;
-    QRect units;
-    shell::ButtonSkin skin;
-};
-
 constexpr int kClockPeriodMs = 1000;
 
 } // namespace
@@ -113,7 +104,7 @@ void BlockBoardScreen::Initialise()
     // A right click belongs to the lower expression, never to the frame's window menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    static const ButtonLayout kButtons[] = {
+    static const shell::ButtonPlace kButtons[] = {
         {kBackButton, QRect(10, 399, 71, 18), shell::kGameBackSkin},
         {kNewGameButton, QRect(114, 399, 71, 18),
          shell::Skin(Picture::GameNewGameButton, Picture::ScreenButtonMask)},
@@ -123,7 +114,7 @@ void BlockBoardScreen::Initialise()
         {kHintButton, QRect(322, 399, 71, 18), shell::Skin(Picture::HintButton, Picture::ScreenButtonMask)},
     };
     const QCursor hand = LoadCursor(Cursor::PointingHand);
-    for (const ButtonLayout& layout : kButtons) {
+    for (const shell::ButtonPlace& layout : kButtons) {
         SkinButton* button = AddSkinButton(layout.id, layout.units, layout.skin);
         button->setCursor(hand);
         m_buttons.insert(layout.id, button);

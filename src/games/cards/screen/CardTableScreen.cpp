@@ -36,14 +36,7 @@ QString HintTextFor(int id)
     return ToQString(id >= 0 && id < 8 ? kHintTexts[id] : kNoHintText);
 }
 
-// The skinned buttons: id, place in dialog units, normal, pressed, hover, disabled, mask.
-struct ButtonLayout
-{
-    int id;
-    QRect units;
-    shell::ButtonSkin skin;
-};
-const ButtonLayout kButtonLayouts[4] = {
+const shell::ButtonPlace kButtonLayouts[4] = {
     {CardTableScreen::kBackId, CardTableLayout::kBackButtonUnits, shell::kCardBackSkin},
     {CardTableScreen::kNewGameId, CardTableLayout::kNewGameButtonUnits,
      shell::Skin(Picture::CardNewGameButton, Picture::ScreenButtonMask)},
@@ -111,7 +104,7 @@ void CardTableScreen::Initialise()
     Random().SeedWithTime();
 
     for (int i = 0; i < 4; ++i) {
-        const ButtonLayout& layout = kButtonLayouts[i];
+        const shell::ButtonPlace& layout = kButtonLayouts[i];
         m_buttons[i] = AddSkinButton(layout.id, layout.units, layout.skin);
         m_buttons[i]->setCursor(LoadCursor(Cursor::PointingHand));
     }

@@ -42,13 +42,6 @@ Sound SoundOf(ChainSound sound)
     return Sound::Error;
 }
 
-struct ButtonLayout
-{
-    int id;
-    QRect units;
-    ButtonSkin skin;
-};
-
 constexpr int kShakeFrames = 200;
 constexpr int kGameOverFrames = 30;
 constexpr int kHintFrames = 20;
@@ -203,7 +196,7 @@ void ChainScreen::Initialise()
     // The right button submits; it never opens the frame's window menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    static const ButtonLayout kButtons[] = {
+    static const shell::ButtonPlace kButtons[] = {
         {kSubmitButton, QRect(149, 396, 71, 18),
          shell::Skin(Picture::SubmitButton, Picture::SubmitButtonMask)},
         {kNewGameButton, QRect(321, 399, 71, 18),
@@ -214,7 +207,7 @@ void ChainScreen::Initialise()
     SkinButton* back = AddBackButton();
     back->setCursor(hand);
     m_buttons.insert(kBackButton, back);
-    for (const ButtonLayout& layout : kButtons) {
+    for (const shell::ButtonPlace& layout : kButtons) {
         SkinButton* button = AddSkinButton(layout.id, layout.units, layout.skin);
         button->setCursor(hand);
         m_buttons.insert(layout.id, button);
