@@ -1,0 +1,46 @@
+#pragma once
+
+// Every fixed text of a screen is drawn into an area through DrawTextIn, so that a test can ask
+// whether any text left its area (clipped at the edge of a panel, or drawn under a label) at the
+// largest font and the longest content, without repeating the painters' arithmetic.
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace tallix::platform {
+
+// Draws `text` aligned in `area` by Qt alignment and text flags, with the painter's font and pen.
+void DrawTextIn(QPainter& painter, const QRectF& area, int flags, const QString& text);
+
+struct PlacedText
+{
+    QRectF area;   // in device pixels of the painted picture
+    QRectF bounds; // the text's laid-out box, in the same pixels
+    QString text;
+};
+
+// While one exists, every DrawTextIn on its thread is recorded. Not nestable.
+class TextPlacementLog
+{
+public:
+    TextPlacementLog();
+    ~TextPlacementLog();
+    TextPlacementLog(const TextPlacementLog&) = delete;
+    TextPlacementLog& operator=(const TextPlacementLog&) = delete;
+
+    const std::vector<PlacedText>& Placed() const { return m_placed; }
+    // The texts whose box leaves their area by more than half a pixel.
+    std::vector<PlacedText> Overflowing() const;
+    void Clear() { m_placed.clear(); }
+
+    void Record(PlacedText placed) { m_placed.push_back(std::move(placed)); }
+
+private:
+    std::vector<PlacedText> m_placed;
+};
+
+} // namespace tallix::platform
