@@ -127,6 +127,18 @@ bool LimitsUsable(const MixedExpansionLimits& limits)
            (limits.allowAdd || limits.allowSubtract || limits.allowMultiply || limits.allowDivide);
 }
 
+// How an attempt with one operation on one token ends, worked out ahead for a whole-number set
+// (no decimals): there every operand is an exact whole number, so whether the operands are trivial
+// comes down to whether the operand draw is a multiple of one number, and an attempt that is
+// rejected whatever its draws can be stepped through without forming its operands.
+struct QuickAttempt
+{
+    bool rejected = false;       // rejected whatever the draws: the quick path may take it
+    bool operandDraw = false;    // draws once for its operands
+    std::uint32_t trivialIf = 0; // trivial when the operand draw is a multiple of this (without a
+                                 // draw: 1 always, 0 never); trivial operands draw once more
+};
+
 // What an attempt needs to know about one number token of the text. The text changes only
 // when an attempt is accepted, and most attempts of a crowded text are rejected, so this is
 // worked out once per accepted step instead of once per attempt.
@@ -142,6 +154,7 @@ struct TokenFacts
     char16_t R = u'+';
     double ratio = 1.0; // D / x, and k its decimal exponent, for a token that is not widened
     int k = 0;
+    std::array<QuickAttempt, 4> quick{}; // by operation; all "not rejected" outside whole-number sets
 };
 
 // The tokens of `text` and, for every character position, the token that PickNumberToken
@@ -250,6 +263,50 @@ bool Allowed(const MixedExpansionLimits& limits, int op)
         return limits.allowMultiply;
     default:
         return limits.allowDivide;
+    }
+}
+
+bool NeedsBrackets(int op, char16_t L, char16_t R)
+{
+    if (op == kAdd || op == kSubtract)
+        return L == u'*' || L == u'/' || L == u'-' || R == u'*' || R == u'/';
+    return L == u'/';
+}
+
+// Fills in the quick outcomes of a whole-number set (no decimals), where the number texts are
+// whole numbers, a token's digit integer is its value and no operand scale is drawn.
+void FillQuickAttempts(std::vector<TokenFacts>& tokens, std::int64_t M, int maxBracketDepth)
+{
+    for (TokenFacts& t : tokens) {
+        if (t.hasPoint)
+            continue;
+        const bool zero = t.x == 0.0;
+        for (int op = 0; op < 4; ++op) {
+            QuickAttempt q;
+            switch (op) {
+            case kAdd:
+                q.operandDraw = !zero && t.D > 1;
+                q.trivialIf = q.operandDraw ? 0 : 1; // 0 + 0, or 1 split as 0 + 1
+                break;
+            case kSubtract:
+                q.operandDraw = true;
+                q.trivialIf = static_cast<std::uint32_t>(zero ? M : M - t.D);
+                break;
+            case kMultiply:
+                if (!zero)
+                    continue;      // its operands need the divisor search: the full attempt
+                q.rejected = true; // a zero is never multiplied
+                break;
+            default:
+                q.operandDraw = true;
+                q.trivialIf = static_cast<std::uint32_t>(zero ? M : (M - 1) / t.D);
+                q.rejected = zero; // nor divided
+                break;
+            }
+            if (t.depth + (NeedsBrackets(op, t.L, t.R) ? 1 : 0) > maxBracketDepth)
+                q.rejected = true;
+            t.quick[static_cast<std::size_t>(op)] = q;
+        }
     }
 }
 
@@ -515,10 +572,45 @@ std::u16string ExpandExpression(std::u16string_view source, int steps, const Mix
         return r % n;
     };
     TokenTable table;
-    table.Build(text);
+    const bool wholeNumbers = maxDecimals == 0;
+    auto rebuild = [&] {
+        table.Build(text);
+        if (wholeNumbers)
+            FillQuickAttempts(table.tokens, M, limits.maxBracketDepth);
+    };
+    rebuild();
     const OperationDraw operations(limits);
 
+    // Steps through attempts that are rejected whatever their operands, drawing exactly what the
+    // full attempt below would draw; stops, with the source as it was, before any other attempt.
+    // A crowded text makes millions of such attempts per set.
+    auto skipRejectedAttempts = [&] {
+        for (;;) {
+            const RandomSource before = random;
+            const auto drawn = static_cast<std::size_t>(random.NextRandom()) % text.size();
+            const TokenFacts& facts = table.tokens[static_cast<std::size_t>(table.chosenAt[drawn])];
+            const QuickAttempt& quick = facts.quick[static_cast<std::size_t>(operations.Draw(random))];
+            if (!quick.rejected) {
+                random = before;
+                return;
+            }
+            bool trivial = quick.trivialIf == 1;
+            if (quick.operandDraw) {
+                const auto r = static_cast<std::uint32_t>(random.NextRandom());
+                trivial = quick.trivialIf != 0 && r % quick.trivialIf == 0;
+            }
+            if (trivial)
+                random.NextRandom(); // the one-in-ten draw
+            if (stats) {
+                ++stats->attempts;
+                ++stats->rejected;
+            }
+        }
+    };
+
     while (steps > 0) {
+        if (wholeNumbers)
+            skipRejectedAttempts();
         if (stats)
             ++stats->attempts;
 
@@ -610,8 +702,7 @@ std::u16string ExpandExpression(std::u16string_view source, int steps, const Mix
 
         // 7. Brackets only where precedence needs them.
         const bool additive = op == kAdd || op == kSubtract;
-        const bool bracketed =
-            additive ? (L == u'*' || L == u'/' || L == u'-' || R == u'*' || R == u'/') : L == u'/';
+        const bool bracketed = NeedsBrackets(op, L, R);
         if (bracketed)
             ++depth;
 
@@ -647,7 +738,7 @@ std::u16string ExpandExpression(std::u16string_view source, int steps, const Mix
         sub += bracketed ? u" ) " : u" ";
         text.replace(first, last - first + 1, sub);
         CollapseSpaces(text);
-        table.Build(text);
+        rebuild();
         --steps;
     }
     return text;

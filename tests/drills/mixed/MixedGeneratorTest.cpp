@@ -293,6 +293,32 @@ TEST(MixedExpansion, ZeroTokenUnderAddDrawsItsScale)
     EXPECT_EQ(whole.State(), stateAfter(51, 7));
 }
 
+// Crowded whole-number sets (100 exercises of 100 steps, 1 digit, no brackets) make millions of
+// rejected attempts each; the random source's state after the set, pinned for seed 20261213,
+// shows that every one of them draws exactly what the rules draw.
+TEST(MixedExpansion, CrowdedWholeNumberSetsDrawWhatTheRulesDraw)
+{
+    struct Case
+    {
+        std::string_view ops;
+        bool result;
+        std::uint32_t stateAfter;
+    };
+    const Case cases[] = {
+        {"-/", false, 3693568308u}, {"-/", true, 2632500533u},    {"+-", false, 3468239515u},
+        {"+-", true, 2781528948u},  {"+-*/", false, 1810296114u}, {"+-*/", true, 117999430u},
+        {"+", false, 2807896257u},  {"+", true, 3194812672u},
+    };
+    for (const Case& c : cases) {
+        MixedDrillSettings settings = Settings(100, 1, 0, 0, c.ops, c.result);
+        settings.exerciseCount = 100;
+        RandomSource random(20261213);
+        const auto set = tallix::mixed::GenerateMixedExerciseSet(settings, random);
+        ASSERT_EQ(set.size(), 100u);
+        EXPECT_EQ(random.State(), c.stateAfter) << c.ops << (c.result ? " result" : " equation");
+    }
+}
+
 TEST(MixedExpansion, NoStepsOrNoUsableLimitsLeaveTheTextUnchanged)
 {
     const std::u16string text = u"3 + 4 ";
