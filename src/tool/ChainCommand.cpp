@@ -1,3 +1,4 @@
+#include "tool/OptionWords.h"
 #include "tool/ToolCommands.h"
 
 #include "common/RandomSource.h"
@@ -39,16 +40,6 @@ struct BadInput
 {
     std::string message;
 };
-
-template <typename T> std::optional<T> ParseWhole(std::string_view word)
-{
-    T value{};
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (word.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 std::vector<std::string> Words(std::string_view line)
 {

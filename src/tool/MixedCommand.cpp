@@ -1,3 +1,4 @@
+#include "tool/OptionWords.h"
 #include "tool/ToolCommands.h"
 
 #include "common/RandomSource.h"
@@ -5,7 +6,6 @@
 #include "drills/mixed/MixedGenerator.h"
 #include "expr/Expression.h"
 
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -28,51 +28,6 @@ void MixedUsage(std::ostream& err)
         << "  depth 0..5 (1), ops any non-empty selection of + - * / (all), form result (result)\n";
 }
 
-template <typename T> std::optional<T> ParseWhole(std::string_view word)
-{
-    T value{};
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (word.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-bool ParseInRange(std::string_view word, IntRange range, std::int32_t& out)
-{
-    const auto value = ParseWhole<std::int32_t>(word);
-    if (!value || *value < range.low || *value > range.high)
-        return false;
-    out = *value;
-    return true;
-}
-
-bool ParseOperations(std::string_view word, MixedDrillSettings& s)
-{
-    if (word.empty())
-        return false;
-    s.allowAdd = s.allowSubtract = s.allowMultiply = s.allowDivide = 0;
-    for (char c : word) {
-        switch (c) {
-        case '+':
-            s.allowAdd = 1;
-            break;
-        case '-':
-            s.allowSubtract = 1;
-            break;
-        case '*':
-            s.allowMultiply = 1;
-            break;
-        case '/':
-            s.allowDivide = 1;
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 int RunMixedCommand(const Args& args, std::istream& /*in*/, std::ostream& out, std::ostream& err)
@@ -80,53 +35,38 @@ int RunMixedCommand(const Args& args, std::istream& /*in*/, std::ostream& out, s
     MixedDrillSettings settings; // the drill's defaults
     std::optional<std::uint32_t> seed;
 
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        const std::string_view option = args[i];
-        if (i + 1 >= args.size()) {
-            err << "tallix-tool mixed: " << option << " needs a value\n";
-            MixedUsage(err);
-            return 2;
-        }
-        const std::string_view value = args[i + 1];
-        bool ok = true;
-        if (option == "--seed") {
-            seed = ParseWhole<std::uint32_t>(value);
-            ok = seed.has_value();
-        } else if (option == "--count") {
-            ok = ParseInRange(value, kExerciseCountRange, settings.exerciseCount);
-        } else if (option == "--steps") {
-            ok = ParseInRange(value, kStepCountRange, settings.stepCount);
-        } else if (option == "--digits") {
-            ok = ParseInRange(value, kMaxDigitsRange, settings.maxDigits);
-        } else if (option == "--decimals") {
-            ok = ParseInRange(value, kMaxDecimalsRange, settings.maxDecimals);
-        } else if (option == "--depth") {
-            ok = ParseInRange(value, kMaxBracketDepthRange, settings.maxBracketDepth);
-        } else if (option == "--ops") {
-            ok = ParseOperations(value, settings);
-        } else if (option == "--form") {
-            if (value == "result")
-                settings.askResult = 1;
-            else if (value == "equation")
-                settings.askResult = 0;
-            else
-                ok = false;
-        } else {
-            err << "tallix-tool mixed: unknown option " << option << '\n';
-            MixedUsage(err);
-            return 2;
-        }
-        if (!ok) {
-            err << "tallix-tool mixed: bad value for " << option << ": " << value << '\n';
-            MixedUsage(err);
-            return 2;
-        }
-    }
-    if (!seed) {
-        err << "tallix-tool mixed: --seed is required\n";
-        MixedUsage(err);
+    OptionReader options("mixed", MixedUsage);
+    options.Value("--seed",
+                  [&](std::string_view v) { return (seed = ParseWhole<std::uint32_t>(v)).has_value(); });
+    options.Value("--count", [&](std::string_view v) {
+        return ParseInRange(v, kExerciseCountRange, settings.exerciseCount);
+    });
+    options.Value("--steps",
+                  [&](std::string_view v) { return ParseInRange(v, kStepCountRange, settings.stepCount); });
+    options.Value("--digits",
+                  [&](std::string_view v) { return ParseInRange(v, kMaxDigitsRange, settings.maxDigits); });
+    options.Value("--decimals", [&](std::string_view v) {
+        return ParseInRange(v, kMaxDecimalsRange, settings.maxDecimals);
+    });
+    options.Value("--depth", [&](std::string_view v) {
+        return ParseInRange(v, kMaxBracketDepthRange, settings.maxBracketDepth);
+    });
+    options.Value("--ops", [&](std::string_view v) {
+        return ParseFlagLetters(v, {{'+', &settings.allowAdd},
+                                    {'-', &settings.allowSubtract},
+                                    {'*', &settings.allowMultiply},
+                                    {'/', &settings.allowDivide}});
+    });
+    options.Value("--form", [&](std::string_view v) {
+        if (v != "result" && v != "equation")
+            return false;
+        settings.askResult = v == "result" ? 1 : 0;
+        return true;
+    });
+    if (!options.Read(args, 0, err))
         return 2;
-    }
+    if (!seed)
+        return options.Fail("--seed is required", err);
 
     RandomSource random(*seed);
     for (const MixedExercise& exercise : GenerateMixedExerciseSet(settings, random))

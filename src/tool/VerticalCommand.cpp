@@ -1,3 +1,4 @@
+#include "tool/OptionWords.h"
 #include "tool/ToolCommands.h"
 
 #include "common/RandomSource.h"
@@ -7,7 +8,6 @@
 #include "drills/vertical/screen/VerticalBoardLayout.h"
 #include "expr/Expression.h"
 
-#include <charconv>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -33,60 +33,12 @@ void VerticalUsage(std::ostream& err)
         << "  board prints the working board the drill lays out for EXERCISE, one cell per line.\n";
 }
 
-template <typename T> std::optional<T> ParseWhole(std::string_view word)
-{
-    T value{};
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (word.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-bool ParseInRange(std::string_view word, DigitRange range, std::int32_t& out)
-{
-    const auto value = ParseWhole<std::int32_t>(word);
-    if (!value || *value < range.low || *value > range.high)
-        return false;
-    out = *value;
-    return true;
-}
-
 bool ParsePair(std::string_view word, DigitRange firstRange, std::int32_t& first, DigitRange secondRange,
                std::int32_t& second)
 {
     const std::size_t comma = word.find(',');
     return comma != std::string_view::npos && ParseInRange(word.substr(0, comma), firstRange, first) &&
            ParseInRange(word.substr(comma + 1), secondRange, second);
-}
-
-bool ParseOperations(std::string_view word, VerticalSettings& s)
-{
-    if (word.empty())
-        return false;
-    s.enableAdd = s.enableSub = s.enableMul = s.enableDiv = s.enableChain = 0;
-    for (const char c : word) {
-        switch (c) {
-        case 'a':
-            s.enableAdd = 1;
-            break;
-        case 's':
-            s.enableSub = 1;
-            break;
-        case 'm':
-            s.enableMul = 1;
-            break;
-        case 'd':
-            s.enableDiv = 1;
-            break;
-        case 'c':
-            s.enableChain = 1;
-            break;
-        default:
-            return false;
-        }
-    }
-    return true;
 }
 
 // The widths that the dialog's couplings would not allow together.
@@ -109,57 +61,43 @@ int Generate(const Args& args, std::ostream& out, std::ostream& err)
 {
     VerticalSettings settings; // the drill's defaults
     std::optional<std::uint32_t> seed;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string_view option = args[i];
-        if (option == "--random") {
-            settings.randomDigits = 1;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            err << "tallix-tool vertical: " << option << " needs a value\n";
-            VerticalUsage(err);
-            return 2;
-        }
-        const std::string_view value = args[++i];
-        bool ok = true;
-        if (option == "--seed") {
-            seed = ParseWhole<std::uint32_t>(value);
-            ok = seed.has_value();
-        } else if (option == "--count") {
-            ok = ParseInRange(value, kExerciseCountRange, settings.exerciseCount);
-        } else if (option == "--ops") {
-            ok = ParseOperations(value, settings);
-        } else if (option == "--add") {
-            ok = ParsePair(value, kWideDigitsRange, settings.augendDigits, kWideDigitsRange,
-                           settings.addendDigits);
-        } else if (option == "--sub") {
-            ok = ParsePair(value, kWideDigitsRange, settings.minuendDigits, kWideDigitsRange,
-                           settings.subtrahendDigits);
-        } else if (option == "--mul") {
-            ok = ParsePair(value, kWideDigitsRange, settings.multiplicandDigits, kNarrowDigitsRange,
-                           settings.multiplierDigits);
-        } else if (option == "--div") {
-            ok = ParsePair(value, kNarrowDigitsRange, settings.dividendDigits, kNarrowDigitsRange,
-                           settings.divisorDigits);
-        } else if (option == "--chain") {
-            ok = ParsePair(value, kChainCountRange, settings.chainCount, kWideDigitsRange,
-                           settings.chainDigits);
-        } else {
-            err << "tallix-tool vertical: unknown option " << option << '\n';
-            VerticalUsage(err);
-            return 2;
-        }
-        if (!ok) {
-            err << "tallix-tool vertical: bad value for " << option << ": " << value << '\n';
-            VerticalUsage(err);
-            return 2;
-        }
-    }
-    if (!seed) {
-        err << "tallix-tool vertical: --seed is required\n";
-        VerticalUsage(err);
+
+    OptionReader options("vertical", VerticalUsage);
+    options.Value("--seed",
+                  [&](std::string_view v) { return (seed = ParseWhole<std::uint32_t>(v)).has_value(); });
+    options.Value("--count", [&](std::string_view v) {
+        return ParseInRange(v, kExerciseCountRange, settings.exerciseCount);
+    });
+    options.Value("--ops", [&](std::string_view v) {
+        return ParseFlagLetters(v, {{'a', &settings.enableAdd},
+                                    {'s', &settings.enableSub},
+                                    {'m', &settings.enableMul},
+                                    {'d', &settings.enableDiv},
+                                    {'c', &settings.enableChain}});
+    });
+    options.Value("--add", [&](std::string_view v) {
+        return ParsePair(v, kWideDigitsRange, settings.augendDigits, kWideDigitsRange, settings.addendDigits);
+    });
+    options.Value("--sub", [&](std::string_view v) {
+        return ParsePair(v, kWideDigitsRange, settings.minuendDigits, kWideDigitsRange,
+                         settings.subtrahendDigits);
+    });
+    options.Value("--mul", [&](std::string_view v) {
+        return ParsePair(v, kWideDigitsRange, settings.multiplicandDigits, kNarrowDigitsRange,
+                         settings.multiplierDigits);
+    });
+    options.Value("--div", [&](std::string_view v) {
+        return ParsePair(v, kNarrowDigitsRange, settings.dividendDigits, kNarrowDigitsRange,
+                         settings.divisorDigits);
+    });
+    options.Value("--chain", [&](std::string_view v) {
+        return ParsePair(v, kChainCountRange, settings.chainCount, kWideDigitsRange, settings.chainDigits);
+    });
+    options.Switch("--random", [&] { settings.randomDigits = 1; });
+    if (!options.Read(args, 1, err))
         return 2;
-    }
+    if (!seed)
+        return options.Fail("--seed is required", err);
     if (const char* problem = CouplingProblem(settings)) {
         err << "tallix-tool vertical: " << problem << '\n';
         return 2;
