@@ -7,6 +7,7 @@
 
 #include "common/RandomSource.h"
 #include "drills/common/DrillRows.h"
+#include "drills/common/DrillSession.h"
 #include "drills/vertical/VerticalBoard.h"
 
 #include <optional>
@@ -30,19 +31,8 @@ struct VerticalExercise
     RowStatus status = RowStatus::Open;
 };
 
-enum class SubmitOutcome
-{
-    Ignored,         // no running drill, a solved row, nothing written, or unchanged judged working
-    ShownRowRefused, // the answer was seen, so the row cannot be worked any more
-    Right,
-    Wrong,
-};
-
-struct SubmitResult
-{
-    SubmitOutcome outcome = SubmitOutcome::Ignored;
-    int voice = -1; // Right: one of kPraiseVoices; Wrong: one of kEncouragementVoices
-};
+using drills::SubmitOutcome;
+using drills::SubmitResult;
 
 enum class ShowAnswerOutcome
 {
@@ -51,13 +41,9 @@ enum class ShowAnswerOutcome
     Shown,        // counted wrong; the board shows the expected digits
 };
 
-class VerticalDrillSession
+class VerticalDrillSession : public drills::DrillSession<VerticalExercise>
 {
 public:
-    static constexpr int kClockLimit = 5999; // 99:59
-    static constexpr int kPraiseVoices = 6;
-    static constexpr int kEncouragementVoices = 4;
-
     // The working judged last is remembered in `lastJudged`, which may outlive the session: the
     // drill remembers one such string for as long as the program runs.
     VerticalDrillSession();
@@ -65,61 +51,23 @@ public:
     VerticalDrillSession(const VerticalDrillSession&) = delete;
     VerticalDrillSession& operator=(const VerticalDrillSession&) = delete;
 
-    DrillState State() const { return m_state; }
-    const std::vector<VerticalExercise>& Rows() const { return m_rows; }
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
-    int CurrentRow() const { return m_currentRow; }
-    const VerticalExercise* Current() const;
-    int Right() const { return m_right; }
-    int Wrong() const { return m_wrong; }
-    int Elapsed() const { return m_elapsed; }
-    // Right answers in percent of the drill, truncated, once it is finished; -1 before.
-    int Score() const { return m_score; }
-
     // A new drill of these exercise texts: every row open and empty, row 0 current, running.
     void Start(const std::vector<std::u16string>& texts);
-    // Ends a running drill: every row still waiting is shown and counted wrong.
-    void End();
     // The same exercises again after a finished drill, with empty boxes and counters at zero.
     void Again();
 
-    // Makes `row` current; a row outside the drill is ignored.
-    void Select(int row);
     // The board of the current row was laid out: its expected digits.
     void SetExpected(std::u16string_view expected);
-
     // The pupil wrote `digit` (or kNoDigit for an emptied box) into cell `index` of the current
     // row. A row judged wrong opens again when a written digit differs from the one stored there.
     // Returns true when the row reopened.
     bool StoreEntry(int index, char16_t digit);
-
     SubmitResult Submit(RandomSource& random);
     ShowAnswerOutcome ShowAnswer();
 
-    std::optional<int> NextOpenRow() const;
-    // Moves on to NextOpenRow, or finishes the drill when there is none.
-    std::optional<int> Advance();
-    // The row Page Down (down) or Page Up leads to, wrapping; none for an empty drill.
-    std::optional<int> PageRow(bool down) const;
-
-    // One second of the clock; false once it has reached kClockLimit and must stop.
-    bool Tick();
-    void SetElapsed(int seconds) { m_elapsed = seconds; }
-
 private:
-    VerticalExercise* MutableCurrent();
-    void ResetCounters();
-    void Finish();
-
     std::u16string m_ownLastJudged;
     std::u16string& m_lastJudged;
-    DrillState m_state = DrillState::Ready;
-    std::vector<VerticalExercise> m_rows;
-    int m_currentRow = 0;
-    int m_right = 0;
-    int m_wrong = 0;
-    int m_elapsed = 0;
-    int m_score = -1;
 };
 
 } // namespace tallix::vertical

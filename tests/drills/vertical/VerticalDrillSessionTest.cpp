@@ -230,20 +230,20 @@ TEST_F(DrillFixture, EndCountsOpenAndWrongRowsAndScores)
     Show(7);
     Work(m_session, m_board, u'2');
     ASSERT_EQ(m_session.Submit(m_random).outcome, SubmitOutcome::Wrong);
-    EXPECT_EQ(m_session.Score(), -1);
+    EXPECT_EQ(m_session.Percent(), -1);
     m_session.End();
     EXPECT_EQ(m_session.State(), DrillState::Finished);
     EXPECT_EQ(m_session.Right(), 7);
     EXPECT_EQ(m_session.Wrong(), 3) << "the wrong row counts a second time, the open one once";
     EXPECT_EQ(m_session.Rows()[7].status, RowStatus::Shown);
     EXPECT_EQ(m_session.Rows()[8].status, RowStatus::Shown);
-    EXPECT_EQ(m_session.Score(), 77);
+    EXPECT_EQ(m_session.Percent(), 77);
 
     m_session.Again();
     EXPECT_EQ(m_session.State(), DrillState::Running);
     EXPECT_EQ(m_session.Right(), 0);
     EXPECT_EQ(m_session.Wrong(), 0);
-    EXPECT_EQ(m_session.Score(), -1);
+    EXPECT_EQ(m_session.Percent(), -1);
     EXPECT_EQ(m_session.CurrentRow(), 0);
     for (const VerticalExercise& row : m_session.Rows()) {
         EXPECT_EQ(row.status, RowStatus::Open);
@@ -267,7 +267,7 @@ TEST_F(DrillFixture, NextOpenRowVisitsEveryOtherRowOnce)
     ASSERT_EQ(m_session.Submit(m_random).outcome, SubmitOutcome::Right);
     EXPECT_EQ(m_session.Advance(), std::nullopt);
     EXPECT_EQ(m_session.State(), DrillState::Finished);
-    EXPECT_EQ(m_session.Score(), 66);
+    EXPECT_EQ(m_session.Percent(), 66);
 }
 
 TEST_F(DrillFixture, NextOpenRowWrapsAndPagingWraps)

@@ -310,7 +310,7 @@ void VerticalDrillScreen::DrawCanvas()
     const shell::DrillStatistics statistics{m_session.Elapsed(), m_session.Right(), m_settings.exerciseCount,
                                             m_session.Wrong()};
     const VerticalExercise* row = m_session.State() == DrillState::Ready ? nullptr : m_session.Current();
-    m_painter->Paint(Canvas(), m_board, row, statistics, m_session.Score());
+    m_painter->Paint(Canvas(), m_board, row, statistics, m_session.Percent());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -209,7 +209,7 @@ TEST_F(VerticalScreenTest, EndCountsOpenRowsAndDoAgainRepeatsTheExercises)
     const QString texts = Cell(3, VerticalDrillScreen::kTextColumn);
     m_screen->Button(VerticalDrillScreen::kStartId)->click();
     EXPECT_EQ(m_screen->StartButtonPicture(), Picture::AgainButton);
-    EXPECT_EQ(m_screen->Session().Score(), 77);
+    EXPECT_EQ(m_screen->Session().Percent(), 77);
     EXPECT_EQ(m_screen->Session().Wrong(), 3);
     EXPECT_EQ(Cell(7, VerticalDrillScreen::kStatusColumn), QStringLiteral("-2"));
     EXPECT_EQ(Cell(8, VerticalDrillScreen::kStatusColumn), QStringLiteral("-2"));
@@ -226,7 +226,7 @@ TEST_F(VerticalScreenTest, EndCountsOpenRowsAndDoAgainRepeatsTheExercises)
         EXPECT_EQ(Cell(row, VerticalDrillScreen::kMarkColumn), QString());
         EXPECT_EQ(Cell(row, VerticalDrillScreen::kEntriesColumn), QString(128, QLatin1Char('N')));
     }
-    EXPECT_EQ(m_screen->Session().Score(), -1);
+    EXPECT_EQ(m_screen->Session().Percent(), -1);
     EXPECT_EQ(Row(), 0);
 }
 
@@ -239,7 +239,7 @@ TEST_F(VerticalScreenTest, OneExerciseDrillEndsAfterItIsSolved)
     m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
     m_screen->RunTimer(VerticalDrillScreen::kAdvanceTimer);
     EXPECT_EQ(m_screen->Session().State(), DrillState::Finished);
-    EXPECT_EQ(m_screen->Session().Score(), 100);
+    EXPECT_EQ(m_screen->Session().Percent(), 100);
     EXPECT_FALSE(m_screen->IsClockRunning());
 }
 

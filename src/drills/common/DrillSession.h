@@ -1,0 +1,182 @@
+#pragma once
+
+// What one sitting of either drill keeps whatever its exercises are: the rows of a set, the
+// current row, the right and wrong counters, the clock, the moves between rows, ending a set and
+// the percentage it ends with. A drill's own session adds how a row is started, answered and
+// shown; `Row` has a `status`.
+
+#include "common/RandomSource.h"
+#include "drills/common/DrillRows.h"
+
+#include <optional>
+#include <vector>
+
+namespace tallix::drills {
+
+enum class SubmitOutcome
+{
+    Ignored,         // nothing to judge (no running set, nothing written, already judged, solved)
+    ShownRowRefused, // the row's answer was shown, so it cannot be answered any more
+    Right,
+    Wrong,
+};
+
+struct SubmitResult
+{
+    SubmitOutcome outcome = SubmitOutcome::Ignored;
+    // Right: which of the kPraiseVoices praises to play; Wrong: which of the kEncouragementVoices
+    // encouragements; -1 otherwise.
+    int voice = -1;
+};
+
+template <typename Row> class DrillSession
+{
+public:
+    static constexpr int kClockLimit = 5999; // 99:59
+    static constexpr int kPraiseVoices = 6;
+    static constexpr int kEncouragementVoices = 4;
+
+    DrillState State() const { return m_state; }
+    const std::vector<Row>& Rows() const { return m_rows; }
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    int CurrentRow() const { return m_currentRow; }
+    // The current row, or null when the set has no such row.
+    const Row* Current() const
+    {
+        return HasCurrentRow() ? &m_rows[static_cast<std::size_t>(m_currentRow)] : nullptr;
+    }
+    int Right() const { return m_right; }
+    int Wrong() const { return m_wrong; }
+    int Elapsed() const { return m_elapsed; }
+    // Right answers in percent of the set, rounded down, once the set is finished; -1 before.
+    int Percent() const { return m_percent; }
+
+    // Ends a running set: every row still waiting for an answer is shown and counted wrong.
+    void End()
+    {
+        if (m_state != DrillState::Running)
+            return;
+        for (Row& row : m_rows) {
+            if (AwaitsAnswer(row.status)) {
+                ++m_wrong;
+                row.status = RowStatus::Shown;
+            }
+        }
+        Finish();
+    }
+
+    // Makes `row` current; a row outside the set is ignored.
+    void Select(int row)
+    {
+        if (row >= 0 && row < RowCount())
+            m_currentRow = row;
+    }
+
+    // The first row after the current one, wrapping around, that still waits for an answer; the
+    // current row itself is never next.
+    std::optional<int> NextOpenRow() const { return NextAwaitingRow(m_rows, m_currentRow); }
+
+    // Moves on to NextOpenRow, or finishes the set when there is none. Returns the new current row.
+    std::optional<int> Advance()
+    {
+        const std::optional<int> next = NextOpenRow();
+        if (next)
+            m_currentRow = *next;
+        else
+            Finish();
+        return next;
+    }
+
+    // The row Page Down (down) or Page Up leads to, wrapping around the set; none for an empty set.
+    std::optional<int> PageRow(bool down) const { return PagedRow(RowCount(), m_currentRow, down); }
+
+    // One second of the clock. False once the clock has reached kClockLimit and must stop.
+    bool Tick()
+    {
+        ++m_elapsed;
+        return m_elapsed < kClockLimit;
+    }
+    // Puts the clock at `seconds`, so that a test reaches the limit without ticking through it.
+    void SetElapsed(int seconds) { m_elapsed = seconds; }
+
+protected:
+    // A new set of these rows, whatever the state: counters and clock at zero, row 0 current, running.
+    void Begin(std::vector<Row> rows)
+    {
+        m_rows = std::move(rows);
+        ResetCounters();
+    }
+
+    // The same rows once more after a finished set; `clear` empties a row's answer. False when
+    // the set is not finished.
+    template <typename Clear> bool Restart(Clear clear)
+    {
+        if (m_state != DrillState::Finished)
+            return false;
+        for (Row& row : m_rows) {
+            clear(row);
+            row.status = RowStatus::Open;
+        }
+        ResetCounters();
+        return true;
+    }
+
+    bool IsRunning() const { return m_state == DrillState::Running; }
+    Row* MutableCurrent()
+    {
+        return HasCurrentRow() ? &m_rows[static_cast<std::size_t>(m_currentRow)] : nullptr;
+    }
+
+    // Counts a judged answer to `row` and draws the voice that answers it.
+    SubmitResult Judge(Row& row, bool right, RandomSource& random)
+    {
+        if (right) {
+            ++m_right;
+            row.status = RowStatus::Solved;
+            return {SubmitOutcome::Right, random.NextRandom() % kPraiseVoices};
+        }
+        ++m_wrong;
+        row.status = RowStatus::Wrong;
+        return {SubmitOutcome::Wrong, random.NextRandom() % kEncouragementVoices};
+    }
+
+    // A shown answer: solved when `right` (the working already was), otherwise counted wrong.
+    void Reveal(Row& row, bool right)
+    {
+        if (right) {
+            ++m_right;
+            row.status = RowStatus::Solved;
+        } else {
+            ++m_wrong;
+            row.status = RowStatus::Shown;
+        }
+    }
+
+private:
+    bool HasCurrentRow() const { return m_currentRow >= 0 && m_currentRow < RowCount(); }
+
+    void ResetCounters()
+    {
+        m_currentRow = 0;
+        m_elapsed = m_right = m_wrong = 0;
+        m_percent = -1;
+        m_state = DrillState::Running;
+    }
+
+    void Finish()
+    {
+        m_state = DrillState::Finished;
+        // Nothing can be right in a set without rows.
+        m_percent = m_rows.empty() ? 0 : m_right * 100 / RowCount();
+    }
+
+    DrillState m_state = DrillState::Ready;
+    std::vector<Row> m_rows;
+    int m_currentRow = 0;
+    int m_right = 0;
+    int m_wrong = 0;
+    int m_elapsed = 0;
+    int m_percent = -1;
+};
+
+} // namespace tallix::drills
