@@ -1,9 +1,14 @@
 #include "shell/DrillPanel.h"
 
 #include "platform/Fonts.h"
+#include "platform/PauseHelper.h"
+#include "platform/TextAreas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 
 namespace tallix::shell {
 
@@ -35,6 +40,47 @@ QString StatusText(drills::RowStatus status)
     return QString();
 }
 
+void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>& strokes,
+                      const QColor& colour, qreal width, qreal progress)
+{
+    std::size_t total = 0;
+    for (const std::vector<QPointF>& stroke : strokes)
+        total += stroke.size();
+    auto left = static_cast<std::size_t>(std::clamp(progress, 0.0, 1.0) * static_cast<qreal>(total) + 0.5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    for (const std::vector<QPointF>& stroke : strokes) {
+        const std::size_t count = std::min(left, stroke.size());
+        left -= count;
+        if (count == 0)
+            break;
+        QPainterPath path(stroke[0]);
+        for (std::size_t i = 1; i < count; ++i)
+            path.lineTo(stroke[i]);
+        if (count == 1)
+            painter.drawPoint(stroke[0]);
+        else
+            painter.drawPath(path);
+    }
+    painter.restore();
+}
+
+bool MarkAnimation::Start()
+{
+    m_running = !platform::PauseHelper::InstantPauses();
+    m_clock.start();
+    return m_running;
+}
+
+qreal MarkAnimation::Progress() const
+{
+    if (!m_running)
+        return 1.0;
+    return std::min<qreal>(1.0, static_cast<qreal>(m_clock.elapsed()) / kDurationMs);
+}
+
 namespace {
 
 constexpr int kLineHeight = 40;
@@ -46,9 +92,22 @@ QString TwoDigits(int value)
 
 } // namespace
 
+namespace {
+
+// The face at the largest size up to its own whose line box fits `height` pixels.
+QFont FittingHeight(QFont font, int height)
+{
+    while (font.pixelSize() > 8 && QFontMetricsF(font).height() > height)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+} // namespace
+
 DrillStatisticsPanel::DrillStatisticsPanel(QPoint topLeft, int width)
-    : m_topLeft(topLeft), m_width(width), m_captionFont(platform::MakeFont(QStringLiteral("黑体"), 24)),
-      m_digitalFont(platform::MakeFont(QStringLiteral("digifacewide"), 24))
+    : m_topLeft(topLeft), m_width(width),
+      m_captionFont(FittingHeight(platform::MakeFont(QStringLiteral("黑体"), 24), kLineHeight)),
+      m_digitalFont(FittingHeight(platform::MakeFont(QStringLiteral("digifacewide"), 24), kLineHeight))
 {
 }
 
@@ -65,9 +124,9 @@ void DrillStatisticsPanel::Paint(QPainter& painter, const DrillStatistics& s) co
     const QRect wrong = time.translated(0, 2 * kLineHeight);
     painter.setPen(Qt::black);
     painter.setFont(m_captionFont);
-    painter.drawText(time, flags, QStringLiteral("时间:"));
-    painter.drawText(right, flags, QStringLiteral("答对:"));
-    painter.drawText(wrong, flags, QStringLiteral("答错:"));
+    platform::DrawTextIn(painter, time, flags, QStringLiteral("时间:"));
+    platform::DrawTextIn(painter, right, flags, QStringLiteral("答对:"));
+    platform::DrawTextIn(painter, wrong, flags, QStringLiteral("答错:"));
     PaintValue(painter, time,
                QStringLiteral("      %1:%2").arg(TwoDigits(s.elapsed / 60), TwoDigits(s.elapsed % 60)));
     PaintValue(painter, right, QStringLiteral("      %1/%2").arg(s.right).arg(s.exerciseCount));
@@ -86,8 +145,18 @@ void DrillStatisticsPanel::PaintValue(QPainter& painter, const QRect& line, cons
         ++spaces;
     const int space =
         qMax(digital.horizontalAdvance(QLatin1Char(' ')), digital.horizontalAdvance(QLatin1Char('0')) / 2);
-    painter.setFont(m_digitalFont);
-    painter.drawText(QPoint(line.left() + spaces * space, line.top() + caption.ascent()), text.mid(spaces));
+    const QString value = text.mid(spaces);
+    const int left = line.left() + spaces * space;
+    const int room = line.right() + 1 - left;
+    QFont font = m_digitalFont;
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(value) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    const QFontMetrics fitted(font);
+    const int top = std::clamp(line.top() + caption.ascent() - fitted.ascent(), line.top(),
+                               line.bottom() + 1 - fitted.height());
+    painter.setFont(font);
+    platform::DrawTextIn(painter, QRect(left, top, room, line.bottom() + 1 - top),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
 }
 
 } // namespace tallix::shell

@@ -226,6 +226,8 @@ void VerticalDrillScreen::OnCancel()
     StopScreenTimer(kSettingsTimer);
     StopScreenTimer(kAdvanceTimer);
     StopScreenTimer(kClockTimer);
+    StopScreenTimer(kFeedbackTimer);
+    m_markAnimation.Stop();
 }
 
 void VerticalDrillScreen::OnConfirm()
@@ -310,7 +312,13 @@ void VerticalDrillScreen::DrawCanvas()
     const shell::DrillStatistics statistics{m_session.Elapsed(), m_session.Right(), m_settings.exerciseCount,
                                             m_session.Wrong()};
     const VerticalExercise* row = m_session.State() == DrillState::Ready ? nullptr : m_session.Current();
-    m_painter->Paint(Canvas(), m_board, row, statistics, m_session.Score());
+    m_painter->Paint(Canvas(), m_board, row, statistics, m_session.Score(), m_markAnimation.Progress());
+}
+
+void VerticalDrillScreen::StartFeedback()
+{
+    if (m_markAnimation.Start())
+        StartScreenTimer(kFeedbackTimer, shell::MarkAnimation::kFrameMs);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -460,6 +468,9 @@ void VerticalDrillScreen::OnSelectedRowChanged()
     if (row < 0)
         return;
     m_session.Select(row);
+    // Another row's mark is already written.
+    m_markAnimation.Stop();
+    StopScreenTimer(kFeedbackTimer);
     const VerticalExercise* current = m_session.Current();
     if (current == nullptr)
         return;
@@ -573,6 +584,7 @@ void VerticalDrillScreen::OnSubmit()
         HideEntryBox();
         ShowRow(row);
         ColourMarks();
+        StartFeedback();
         Repaint(0);
         StartScreenTimer(kAdvanceTimer, 1000);
         break;
@@ -580,6 +592,7 @@ void VerticalDrillScreen::OnSubmit()
         PlaySound(kEncouragementVoices[static_cast<std::size_t>(result.voice)]);
         ShowRow(row);
         ColourMarks();
+        StartFeedback();
         Repaint(0);
         break;
     }
@@ -626,6 +639,13 @@ void VerticalDrillScreen::OnScreenTimer(int number)
         if (!m_session.Tick())
             StopScreenTimer(kClockTimer);
         Repaint(1);
+        break;
+    case kFeedbackTimer:
+        if (m_markAnimation.Progress() >= 1.0) {
+            m_markAnimation.Stop();
+            StopScreenTimer(kFeedbackTimer);
+        }
+        Repaint(2);
         break;
     default:
         break;
