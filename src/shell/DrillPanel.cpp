@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tallix::shell {
 
@@ -40,6 +41,58 @@ QString StatusText(drills::RowStatus status)
     return QString();
 }
 
+namespace {
+
+// How wide a brush stroke is along its length, as a share of its full width: pressed on at the
+// start, heaviest where the hand turns, and lifted off to a thin flick, so that it reads as
+// written by hand rather than drawn.
+qreal BrushWidth(qreal along)
+{
+    if (along < 0.25)
+        return 0.7 + 0.3 * along / 0.25;
+    return 1.0 - 0.8 * (along - 0.25) / 0.75;
+}
+
+// The outline of one stroke through `points`, `count` of them written, `width` at its widest.
+QPainterPath BrushOutline(const std::vector<QPointF>& points, std::size_t count, qreal width)
+{
+    // Every third point is ample for the outline; the curves' points are 0.3 apart in x.
+    constexpr std::size_t kStep = 3;
+    std::vector<QPointF> left;
+    std::vector<QPointF> right;
+    const auto total = static_cast<qreal>(points.size() - 1);
+    std::vector<std::size_t> written;
+    for (std::size_t i = 0; i < count; i += kStep)
+        written.push_back(i);
+    if (written.back() != count - 1)
+        written.push_back(count - 1); // the last written point closes the outline
+    for (const std::size_t at : written) {
+        const QPointF before = points[at == 0 ? 0 : at - 1];
+        const QPointF after = points[std::min(at + 1, points.size() - 1)];
+        QPointF tangent = after - before;
+        const qreal length = std::hypot(tangent.x(), tangent.y());
+        if (length == 0)
+            continue;
+        tangent /= length;
+        const QPointF normal(-tangent.y(), tangent.x());
+        const qreal half = width * BrushWidth(static_cast<qreal>(at) / total) / 2;
+        left.push_back(points[at] + normal * half);
+        right.push_back(points[at] - normal * half);
+    }
+    QPainterPath path;
+    if (left.empty())
+        return path;
+    path.moveTo(left.front());
+    for (const QPointF& p : left)
+        path.lineTo(p);
+    for (auto p = right.rbegin(); p != right.rend(); ++p)
+        path.lineTo(*p);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
 void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>& strokes,
                       const QColor& colour, qreal width, qreal progress)
 {
@@ -49,20 +102,20 @@ void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>
     auto left = static_cast<std::size_t>(std::clamp(progress, 0.0, 1.0) * static_cast<qreal>(total) + 0.5);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
     for (const std::vector<QPointF>& stroke : strokes) {
         const std::size_t count = std::min(left, stroke.size());
         left -= count;
-        if (count == 0)
+        if (count < 2)
             break;
-        QPainterPath path(stroke[0]);
-        for (std::size_t i = 1; i < count; ++i)
-            path.lineTo(stroke[i]);
-        if (count == 1)
-            painter.drawPoint(stroke[0]);
-        else
-            painter.drawPath(path);
+        painter.drawPath(BrushOutline(stroke, count, width));
+        // Round ends, filled apart from the outline, which may wind either way.
+        const qreal startHalf = width * BrushWidth(0) / 2;
+        painter.drawEllipse(stroke.front(), startHalf, startHalf);
+        const qreal endHalf =
+            width * BrushWidth(static_cast<qreal>(count - 1) / static_cast<qreal>(stroke.size() - 1)) / 2;
+        painter.drawEllipse(stroke[count - 1], endHalf, endHalf);
     }
     painter.restore();
 }

@@ -36,7 +36,8 @@ QString StatusText(drills::RowStatus status);
 // Red for small texts on the light panels and boxes; the marks' pure red reads too faintly there.
 inline const QColor kTextRed(0xCC, 0x00, 0x00);
 
-// A tick or a cross as thick, round-ended, anti-aliased strokes through the points of its curves.
+// A tick or a cross as anti-aliased brush strokes through the points of its curves, `width` at
+// their widest.
 // `progress` from 0 to 1 draws that share of all the points in order, as a pen writing them.
 void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>& strokes,
                       const QColor& colour, qreal width, qreal progress);

@@ -103,7 +103,7 @@ const std::vector<std::vector<QPointF>>& CrossStrokes()
     return strokes;
 }
 
-constexpr qreal kMarkWidth = 7.0;
+constexpr qreal kMarkWidth = 10.0;
 
 // The answer blank's slot: a light tint of the drill's sky blue under the typed answer.
 const QColor kSlotFill(0xEE, 0xF5, 0xFD);

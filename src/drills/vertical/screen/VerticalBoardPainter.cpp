@@ -29,7 +29,7 @@ QRect ToQRect(const CellRect& rect)
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
 }
 
-constexpr qreal kMarkWidth = 6.0;
+constexpr qreal kMarkWidth = 9.0;
 
 // Where a cell's character must stay: the cell's own column, on the board. The rows stand closer
 // than the face's line box, so its box reaches into the rows above and below, as the ink never does.
