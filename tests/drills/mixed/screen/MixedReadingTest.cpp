@@ -156,6 +156,14 @@ TEST(DrillStatisticsFit, TheLargestValuesStayOnTheirLines)
 class MixedReadingTest : public MixedScreenFixture
 {
 protected:
+    // A new set, waited for however long it takes.
+    void StartNow()
+    {
+        m_screen->SetPrepareWait(std::chrono::minutes(2));
+        StartSet();
+        ASSERT_FALSE(m_screen->IsPreparing());
+    }
+
     void StartLargest(bool askResult, int maxDigits)
     {
         m_screen->SetPrepareWait(std::chrono::minutes(2));
@@ -236,7 +244,7 @@ TEST_F(MixedReadingTest, TheReadyPanelSaysWhatToPress)
     EXPECT_TRUE(QRectF(MixedDrillScreen::kExerciseArea).contains(hint->bounds));
     EXPECT_TRUE(log.Overflowing().empty()) << Describe(log.Overflowing());
 
-    StartSet();
+    StartNow();
     log.Clear();
     m_screen->Repaint(0);
     for (const platform::PlacedText& placed : log.Placed())
@@ -249,7 +257,7 @@ TEST_F(MixedReadingTest, ExercisesShowTheTrueMinus)
     settings.allowAdd = settings.allowMultiply = settings.allowDivide = 0;
     settings.stepCount = 4;
     m_screen->Settings() = settings;
-    StartSet();
+    StartNow();
     ASSERT_TRUE(Cell(0, MixedDrillScreen::kExerciseColumn).contains(QLatin1Char('-')));
     platform::TextPlacementLog log;
     m_screen->Repaint(0);
@@ -265,7 +273,7 @@ TEST_F(MixedReadingTest, EveryTextReadsOnItsFill)
 {
     const QImage background = LoadResourcePicture(Picture::MixedDrillBackground);
     ASSERT_FALSE(background.isNull());
-    StartSet();
+    StartNow();
     m_screen->Repaint(0);
     const QRect blank = m_screen->LastLayout().blankArea;
     ASSERT_TRUE(blank.isValid());
@@ -306,7 +314,7 @@ int CountRed(const QImage& canvas)
 
 TEST_F(MixedReadingTest, AJudgedAnswersMarkIsWrittenInQuicklyWithoutHoldingInput)
 {
-    StartSet();
+    StartNow();
     // Instant pauses (the tests' own) leave the whole mark at once.
     m_screen->AnswerBox()->setText(QStringLiteral("99999"));
     Button(MixedDrillScreen::kSubmitId)->click();
