@@ -199,8 +199,9 @@ void VerticalDrillScreen::Initialise()
     m_entryBox->setAlignment(Qt::AlignCenter);
     // The box stands inside the white input box; a thin blue edge shows the pupil where the next
     // digit goes also while the box has no focus and so no caret.
-    m_entryBox->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid rgb(0, 0, 255); background: "
-                                             "white; color: rgb(0, 0, 255); padding: 0px; }"));
+    m_entryBox->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid rgb(0, 0, 255); border-radius: 4px; "
+                       "background: white; color: rgb(0, 0, 255); padding: 0px; }"));
     m_entryBox->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), m_entryBox));
     QPalette colours = m_entryBox->palette();
