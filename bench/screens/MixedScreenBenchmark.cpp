@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 using namespace tallix::mixed;
 using namespace tallix::platform;
 
@@ -58,6 +60,8 @@ int main(int argc, char** argv)
     settings.maxBracketDepth = 5;
     settings.askResult = 0;
     g_screen->SetSeedOverride(12345);
+    // The set is waited for, however long it takes, so that the repaint has its exercise.
+    g_screen->SetPrepareWait(std::chrono::minutes(5));
     g_screen->Button(tallix::mixed::MixedDrillScreen::kStartId)->click();
 
     // The longest exercise of the set, answered right, then the set ended: tick, answer in the

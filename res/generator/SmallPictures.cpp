@@ -77,8 +77,10 @@ QImage ScorePicture()
     p.setFont(PlayfulFont(54, true));
     p.setPen(red);
     p.drawText(QRectF(232, 4, 66, 70), Qt::AlignCenter, "分");
-    DrawStar(p, QPointF(252, 84), 9, QColor(0xF5, 0xA6, 0x23));
-    DrawStar(p, QPointF(276, 88), 6, QColor(0xF5, 0xA6, 0x23));
+    // The stars stand up beside the word, clear of the line the exercise and its blank most
+    // often take under the score.
+    DrawStar(p, QPointF(232, 14), 8, QColor(0xF5, 0xA6, 0x23));
+    DrawStar(p, QPointF(292, 26), 6, QColor(0xF5, 0xA6, 0x23));
     return img;
 }
 

@@ -10,10 +10,16 @@ thread_local TextPlacementLog* t_log = nullptr;
 
 } // namespace
 
-void DrawTextIn(QPainter& painter, const QRectF& area, int flags, const QString& text)
+QRectF DrawTextIn(QPainter& painter, const QRectF& area, int flags, const QString& text)
 {
     QRectF bounds;
     painter.drawText(area, flags, text, &bounds);
+    RecordTextIn(painter, area, bounds, text);
+    return bounds;
+}
+
+void RecordTextIn(const QPainter& painter, const QRectF& area, const QRectF& bounds, const QString& text)
+{
     if (t_log != nullptr) {
         const QTransform& toDevice = painter.deviceTransform();
         t_log->Record({toDevice.mapRect(area), toDevice.mapRect(bounds), text});

@@ -14,7 +14,13 @@ class QPainter;
 namespace tallix::platform {
 
 // Draws `text` aligned in `area` by Qt alignment and text flags, with the painter's font and pen.
-void DrawTextIn(QPainter& painter, const QRectF& area, int flags, const QString& text);
+// Returns the text's laid-out box in the painter's coordinates.
+QRectF DrawTextIn(QPainter& painter, const QRectF& area, int flags, const QString& text);
+
+// A text laid out once and then copied as a picture (a glyph cache) is recorded as if DrawTextIn
+// had placed it: `bounds` is where its box lands, `area` where it must stay, both in the
+// painter's coordinates.
+void RecordTextIn(const QPainter& painter, const QRectF& area, const QRectF& bounds, const QString& text);
 
 struct PlacedText
 {

@@ -1,9 +1,15 @@
 #include "shell/DrillPanel.h"
 
 #include "platform/Fonts.h"
+#include "platform/PauseHelper.h"
+#include "platform/TextAreas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tallix::shell {
 
@@ -37,6 +43,99 @@ QString StatusText(drills::RowStatus status)
 
 namespace {
 
+// How wide a brush stroke is along its length, as a share of its full width: pressed on at the
+// start, heaviest where the hand turns, and lifted off to a thin flick, so that it reads as
+// written by hand rather than drawn.
+qreal BrushWidth(qreal along)
+{
+    if (along < 0.25)
+        return 0.7 + 0.3 * along / 0.25;
+    return 1.0 - 0.8 * (along - 0.25) / 0.75;
+}
+
+// The outline of one stroke through `points`, `count` of them written, `width` at its widest.
+QPainterPath BrushOutline(const std::vector<QPointF>& points, std::size_t count, qreal width)
+{
+    // Every third point is ample for the outline; the curves' points are 0.3 apart in x.
+    constexpr std::size_t kStep = 3;
+    std::vector<QPointF> left;
+    std::vector<QPointF> right;
+    const auto total = static_cast<qreal>(points.size() - 1);
+    std::vector<std::size_t> written;
+    for (std::size_t i = 0; i < count; i += kStep)
+        written.push_back(i);
+    if (written.back() != count - 1)
+        written.push_back(count - 1); // the last written point closes the outline
+    for (const std::size_t at : written) {
+        const QPointF before = points[at == 0 ? 0 : at - 1];
+        const QPointF after = points[std::min(at + 1, points.size() - 1)];
+        QPointF tangent = after - before;
+        const qreal length = std::hypot(tangent.x(), tangent.y());
+        if (length == 0)
+            continue;
+        tangent /= length;
+        const QPointF normal(-tangent.y(), tangent.x());
+        const qreal half = width * BrushWidth(static_cast<qreal>(at) / total) / 2;
+        left.push_back(points[at] + normal * half);
+        right.push_back(points[at] - normal * half);
+    }
+    QPainterPath path;
+    if (left.empty())
+        return path;
+    path.moveTo(left.front());
+    for (const QPointF& p : left)
+        path.lineTo(p);
+    for (auto p = right.rbegin(); p != right.rend(); ++p)
+        path.lineTo(*p);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>& strokes,
+                      const QColor& colour, qreal width, qreal progress)
+{
+    std::size_t total = 0;
+    for (const std::vector<QPointF>& stroke : strokes)
+        total += stroke.size();
+    auto left = static_cast<std::size_t>(std::clamp(progress, 0.0, 1.0) * static_cast<qreal>(total) + 0.5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (const std::vector<QPointF>& stroke : strokes) {
+        const std::size_t count = std::min(left, stroke.size());
+        left -= count;
+        if (count < 2)
+            break;
+        painter.drawPath(BrushOutline(stroke, count, width));
+        // Round ends, filled apart from the outline, which may wind either way.
+        const qreal startHalf = width * BrushWidth(0) / 2;
+        painter.drawEllipse(stroke.front(), startHalf, startHalf);
+        const qreal endHalf =
+            width * BrushWidth(static_cast<qreal>(count - 1) / static_cast<qreal>(stroke.size() - 1)) / 2;
+        painter.drawEllipse(stroke[count - 1], endHalf, endHalf);
+    }
+    painter.restore();
+}
+
+bool MarkAnimation::Start()
+{
+    m_running = !platform::PauseHelper::InstantPauses();
+    m_clock.start();
+    return m_running;
+}
+
+qreal MarkAnimation::Progress() const
+{
+    if (!m_running)
+        return 1.0;
+    return std::min<qreal>(1.0, static_cast<qreal>(m_clock.elapsed()) / kDurationMs);
+}
+
+namespace {
+
 constexpr int kLineHeight = 40;
 
 QString TwoDigits(int value)
@@ -46,9 +145,22 @@ QString TwoDigits(int value)
 
 } // namespace
 
+namespace {
+
+// The face at the largest size up to its own whose line box fits `height` pixels.
+QFont FittingHeight(QFont font, int height)
+{
+    while (font.pixelSize() > 8 && QFontMetricsF(font).height() > height)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+} // namespace
+
 DrillStatisticsPanel::DrillStatisticsPanel(QPoint topLeft, int width)
-    : m_topLeft(topLeft), m_width(width), m_captionFont(platform::MakeFont(QStringLiteral("黑体"), 24)),
-      m_digitalFont(platform::MakeFont(QStringLiteral("digifacewide"), 24))
+    : m_topLeft(topLeft), m_width(width),
+      m_captionFont(FittingHeight(platform::MakeFont(QStringLiteral("黑体"), 24), kLineHeight)),
+      m_digitalFont(FittingHeight(platform::MakeFont(QStringLiteral("digifacewide"), 24), kLineHeight))
 {
 }
 
@@ -65,9 +177,9 @@ void DrillStatisticsPanel::Paint(QPainter& painter, const DrillStatistics& s) co
     const QRect wrong = time.translated(0, 2 * kLineHeight);
     painter.setPen(Qt::black);
     painter.setFont(m_captionFont);
-    painter.drawText(time, flags, QStringLiteral("时间:"));
-    painter.drawText(right, flags, QStringLiteral("答对:"));
-    painter.drawText(wrong, flags, QStringLiteral("答错:"));
+    platform::DrawTextIn(painter, time, flags, QStringLiteral("时间:"));
+    platform::DrawTextIn(painter, right, flags, QStringLiteral("答对:"));
+    platform::DrawTextIn(painter, wrong, flags, QStringLiteral("答错:"));
     PaintValue(painter, time,
                QStringLiteral("      %1:%2").arg(TwoDigits(s.elapsed / 60), TwoDigits(s.elapsed % 60)));
     PaintValue(painter, right, QStringLiteral("      %1/%2").arg(s.right).arg(s.exerciseCount));
@@ -86,8 +198,18 @@ void DrillStatisticsPanel::PaintValue(QPainter& painter, const QRect& line, cons
         ++spaces;
     const int space =
         qMax(digital.horizontalAdvance(QLatin1Char(' ')), digital.horizontalAdvance(QLatin1Char('0')) / 2);
-    painter.setFont(m_digitalFont);
-    painter.drawText(QPoint(line.left() + spaces * space, line.top() + caption.ascent()), text.mid(spaces));
+    const QString value = text.mid(spaces);
+    const int left = line.left() + spaces * space;
+    const int room = line.right() + 1 - left;
+    QFont font = m_digitalFont;
+    while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(value) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    const QFontMetrics fitted(font);
+    const int top = std::clamp(line.top() + caption.ascent() - fitted.ascent(), line.top(),
+                               line.bottom() + 1 - fitted.height());
+    painter.setFont(font);
+    platform::DrawTextIn(painter, QRect(left, top, room, line.bottom() + 1 - top),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
 }
 
 } // namespace tallix::shell

@@ -1,17 +1,21 @@
 #pragma once
 
-// What the two drills show alike: the praise and encouragement voices a judged answer plays, and
-// the statistics panel of time, right and wrong counts with its captions in one face and its
-// values in the digital face.
+// What the two drills show alike: the praise and encouragement voices a judged answer plays, the
+// statistics panel of time, right and wrong counts with its captions in one face and its values in
+// the digital face, and the big tick or cross written over a judged exercise.
 
 #include "catalogue/MediaNames.h"
 #include "drills/common/DrillRows.h"
 
+#include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QPainter;
 
@@ -29,6 +33,36 @@ inline constexpr std::array<Sound, 4> kEncouragementVoices = {Sound::VoiceComeOn
 QString MarkText(drills::RowMark mark);
 QString StatusText(drills::RowStatus status);
 
+// Red for small texts on the light panels and boxes; the marks' pure red reads too faintly there.
+inline const QColor kTextRed(0xCC, 0x00, 0x00);
+
+// A tick or a cross as anti-aliased brush strokes through the points of its curves, `width` at
+// their widest.
+// `progress` from 0 to 1 draws that share of all the points in order, as a pen writing them.
+void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>& strokes,
+                      const QColor& colour, qreal width, qreal progress);
+
+// The moment a judged answer's mark is written in, a quarter of a second. It never holds input
+// back: the screen ticks repaints on a timer while it runs. With instant pauses (tests) it is over
+// as soon as it starts.
+class MarkAnimation
+{
+public:
+    static constexpr int kDurationMs = 240;
+    static constexpr int kFrameMs = 16;
+
+    // False when the animation is over at once and no frame needs to be ticked.
+    bool Start();
+    void Stop() { m_running = false; }
+    bool Running() const { return m_running; }
+    // 0 to 1; 1 when not running.
+    qreal Progress() const;
+
+private:
+    QElapsedTimer m_clock;
+    bool m_running = false;
+};
+
 struct DrillStatistics
 {
     int elapsed = 0; // seconds
@@ -43,7 +77,8 @@ public:
     // Each of the three lines is 40 pixels high and starts at `topLeft`, one under the other.
     DrillStatisticsPanel(QPoint topLeft, int width);
 
-    // The panel's three lines, time, right and wrong.
+    // The panel's three lines, time, right and wrong. A value too long for its line is drawn
+    // smaller until it fits.
     QRect Area() const;
     void Paint(QPainter& painter, const DrillStatistics& statistics) const;
 

@@ -9,6 +9,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
 #include "platform/SkinButton.h"
+#include "platform/TextAreas.h"
+#include "platform/Texts.h"
 #include "platform/reportlist/ReportList.h"
 #include "shell/DrillPanel.h"
 
@@ -67,40 +69,46 @@ std::vector<shell::ButtonPlace> FixedButtons()
     return buttons;
 }
 
-// The mark dots: 2 x 2 squares along the tick's curve or the cross's two curves, x advancing in
-// single-precision steps of 0.3 and both coordinates truncated.
-const std::vector<QPoint>& TickDots()
+// The mark's curves, x advancing in single-precision steps of 0.3: the tick's one stroke and the
+// cross's two.
+const std::vector<std::vector<QPointF>>& TickStrokes()
 {
-    static const std::vector<QPoint> dots = [] {
-        std::vector<QPoint> points;
+    static const std::vector<std::vector<QPointF>> strokes = [] {
+        std::vector<QPointF> points;
         for (float x = 70.0f; x < 740.0f; x += 0.3f) {
             const float u = 0.65f * x - 300.0f;
             const float y = 0.00002f * u * u * u - 0.001f * u * u - 1.3f * u + 470.0f;
-            points.emplace_back(static_cast<int>(x), static_cast<int>(y));
+            points.emplace_back(x, y);
         }
-        return points;
+        return std::vector<std::vector<QPointF>>{points};
     }();
-    return dots;
+    return strokes;
 }
 
-const std::vector<QPoint>& CrossDots()
+const std::vector<std::vector<QPointF>>& CrossStrokes()
 {
-    static const std::vector<QPoint> dots = [] {
-        std::vector<QPoint> points;
+    static const std::vector<std::vector<QPointF>> strokes = [] {
+        std::vector<QPointF> first;
         for (float x = 300.0f; x < 580.0f; x += 0.3f) {
             const float s = x - 200.0f;
-            const float y = 0.004f * s * s - 3.0f * s + 850.0f;
-            points.emplace_back(static_cast<int>(x), static_cast<int>(y));
+            first.emplace_back(x, 0.004f * s * s - 3.0f * s + 850.0f);
         }
+        std::vector<QPointF> second;
         for (float x = 320.0f; x < 600.0f; x += 0.3f) {
             const float s = x - 200.0f;
-            const float y = 3.2f * s - 0.005f * s * s - 20.0f;
-            points.emplace_back(static_cast<int>(x), static_cast<int>(y));
+            second.emplace_back(x, 3.2f * s - 0.005f * s * s - 20.0f);
         }
-        return points;
+        return std::vector<std::vector<QPointF>>{first, second};
     }();
-    return dots;
+    return strokes;
 }
+
+constexpr qreal kMarkWidth = 10.0;
+
+// The answer blank's slot: a light tint of the drill's sky blue under the typed answer.
+const QColor kSlotFill(0xEE, 0xF5, 0xFD);
+const QColor kSlotBorder(0xB9, 0xD4, 0xF1);
+const QColor kHintInk(0x1F, 0x3A, 0x5F);
 
 } // namespace
 
@@ -242,7 +250,11 @@ void MixedDrillScreen::Initialise()
         m_background = m_background.convertToFormat(QImage::Format_RGB32);
     }
     const QString hei = QStringLiteral("黑体");
-    m_exerciseFonts = {MakeFont(hei, 22), MakeFont(hei, 16), MakeFont(hei, 13)};
+    // The three sizes chosen by length are bold; the smaller steps for the longest texts stay
+    // regular, so that their strokes keep apart.
+    for (int index = 0; index < kExerciseSizeCount; ++index)
+        m_exerciseFonts[static_cast<std::size_t>(index)] =
+            MakeFont(hei, MixedTextSizeAt(index).points, index < 3);
     m_listFont = MakeFont(hei, 13);
     m_answerFont = MakeFont(hei, 16);
     m_percentFont = MakeFont(QStringLiteral("华文行楷"), 85);
@@ -266,7 +278,7 @@ void MixedDrillScreen::Initialise()
     m_answerLabel->setGeometry(DialogUnitsToPixels(QRect(99, 382, 159, 14)));
     m_answerLabel->setFont(m_answerFont);
     QPalette labelColours = m_answerLabel->palette();
-    labelColours.setColor(QPalette::WindowText, kMarkRed);
+    labelColours.setColor(QPalette::WindowText, shell::kTextRed);
     m_answerLabel->setPalette(labelColours);
     m_answerLabel->setAutoFillBackground(false);
     m_answerLabel->show();
@@ -299,6 +311,8 @@ void MixedDrillScreen::OnCancel()
     StopScreenTimer(kAdvanceTimer);
     StopScreenTimer(kClockTimer);
     StopScreenTimer(kPrepareTimer);
+    StopScreenTimer(kFeedbackTimer);
+    m_markAnimation.Stop();
 }
 
 void MixedDrillScreen::OnConfirm()
@@ -342,15 +356,18 @@ void MixedDrillScreen::DrawCanvas()
     const int percent = m_session.Percent();
     if (percent != -1) {
         painter.setFont(m_percentFont);
-        painter.setPen(kMarkRed);
+        painter.setPen(shell::kTextRed);
         const QString text = (percent >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(percent);
-        painter.drawText(kExerciseArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        DrawTextIn(painter, kExerciseArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         if (!m_scorePicture.isNull())
             DrawPicture(painter, QRect(QPoint(30, 355), m_scorePicture.size()), m_scorePicture);
     }
+    // The blank comes after the score, so that nothing of the score covers the pupil's answer.
+    DrawBlank(painter);
+    DrawMark(painter);
 }
 
-const QImage& MixedDrillScreen::Glyph(int sizeIndex, QChar c)
+const MixedDrillScreen::Glyph& MixedDrillScreen::GlyphOf(int sizeIndex, QChar c)
 {
     const int key = (sizeIndex << 16) | c.unicode();
     auto found = m_glyphs.constFind(key);
@@ -358,21 +375,23 @@ const QImage& MixedDrillScreen::Glyph(int sizeIndex, QChar c)
         return *found;
     // Every character is drawn once per size and then copied: a long exercise has thousands of
     // cells, and copying a small picture is far cheaper than laying out text for each of them.
-    static constexpr int kCells[3][2] = {{15, 32}, {12, 25}, {10, 20}};
-    const int w = kCells[sizeIndex][0];
-    const int h = kCells[sizeIndex][1];
-    QImage glyph(3 * w, 2 * h, QImage::Format_ARGB32_Premultiplied);
-    glyph.fill(Qt::transparent);
-    QPainter painter(&glyph);
+    const MixedTextSize size = MixedTextSizeAt(sizeIndex);
+    const int w = size.cellWidth;
+    const int h = size.cellHeight;
+    Glyph glyph;
+    glyph.image = QImage(3 * w, 2 * h, QImage::Format_ARGB32_Premultiplied);
+    glyph.image.fill(Qt::transparent);
+    QPainter painter(&glyph.image);
     painter.setFont(m_exerciseFonts[static_cast<std::size_t>(sizeIndex)]);
     painter.setPen(Qt::black);
-    QString shown(c);
+    QString shown = ShownExpression(QString(c));
     QRect cell(w, h / 2, w, h);
     if (c == QLatin1Char('*') || c == QLatin1Char('/')) {
         shown = c == QLatin1Char('*') ? QStringLiteral("×") : QStringLiteral("÷");
         cell.adjust(-2, 0, 2, 0);
     }
-    painter.drawText(cell, Qt::AlignCenter, shown);
+    painter.drawText(cell, Qt::AlignCenter, shown, &glyph.bounds);
+    glyph.shown = shown;
     painter.end();
     return *m_glyphs.insert(key, glyph);
 }
@@ -383,13 +402,21 @@ void MixedDrillScreen::DrawExercise(QPainter& painter)
         m_layout = MixedExerciseLayout();
         painter.setFont(m_exerciseFonts[1]);
         painter.setPen(Qt::black);
-        painter.drawText(kExerciseArea, Qt::AlignCenter | Qt::TextSingleLine,
-                         QStringLiteral("正在准备题目，请稍候……"));
+        DrawTextIn(painter, kExerciseArea, Qt::AlignCenter | Qt::TextSingleLine,
+                   QStringLiteral("正在准备题目，请稍候……"));
         return;
     }
     const MixedDrillRow* row = m_session.Current();
     const QString exercise = row != nullptr ? QString::fromStdU16String(row->exercise) : QString();
     m_layout = LayoutMixedExercise(exercise, m_settings.maxDigits);
+    if (row == nullptr && m_session.State() == mixed::DrillState::Ready) {
+        // An empty panel would leave the pupil guessing what to do next.
+        painter.setFont(m_exerciseFonts[0]);
+        painter.setPen(kHintInk);
+        DrawTextIn(painter, kExerciseArea, Qt::AlignCenter | Qt::TextWordWrap,
+                   QStringLiteral("按“开始”出一组题\n按“设置”选择题型"));
+        return;
+    }
     const MixedExerciseLayout& layout = m_layout;
     const QPoint glyphOffset(layout.cellWidth, layout.cellHeight / 2);
     for (const MixedExerciseLine& line : layout.lines) {
@@ -397,29 +424,69 @@ void MixedDrillScreen::DrawExercise(QPainter& painter)
             const QChar c = layout.text[line.first + k];
             if (c == QLatin1Char(' ') || c == QLatin1Char('_'))
                 continue;
-            const QPoint cell(line.left + k * layout.cellWidth, line.top);
-            painter.drawImage(cell - glyphOffset, Glyph(layout.sizeIndex, c));
+            const QPoint at = QPoint(line.left + k * layout.cellWidth, line.top) - glyphOffset;
+            const Glyph& glyph = GlyphOf(layout.sizeIndex, c);
+            painter.drawImage(at, glyph.image);
+            RecordTextIn(painter, kExerciseArea, glyph.bounds.translated(at), glyph.shown);
         }
     }
+}
 
-    const RowMark mark = row != nullptr ? MarkOf(row->status) : RowMark::None;
-    if (layout.blankIndex >= 0) {
-        const QRect& blank = layout.blankArea;
-        painter.fillRect(QRect(blank.left(), blank.bottom() - 1, blank.width(), 1), Qt::black);
-        // A row that can no longer be answered keeps its last answer in the blank.
-        const QString answer = row != nullptr && !AwaitsAnswer(row->status)
-                                   ? QString::fromStdU16String(row->pupilAnswer)
-                                   : m_answerBox->text();
-        painter.setFont(m_exerciseFonts[static_cast<std::size_t>(layout.sizeIndex)]);
-        painter.setPen(kAnswerBlue);
-        painter.drawText(blank, Qt::AlignCenter | Qt::TextSingleLine, answer);
-    }
+void MixedDrillScreen::DrawBlank(QPainter& painter)
+{
+    const MixedDrillRow* row = m_session.Current();
+    if (m_preparing || row == nullptr || m_layout.blankIndex < 0)
+        return;
+    const QRect& blank = m_layout.blankArea;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF slot = QRectF(blank).adjusted(0.5, 1.5, -0.5, -0.5);
+    const qreal radius = std::min<qreal>(6.0, slot.height() / 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1F, 0x3A, 0x5F, 28));
+    painter.drawRoundedRect(slot.translated(0, 1), radius, radius);
+    painter.setBrush(kSlotFill);
+    painter.setPen(QPen(kSlotBorder, 1));
+    painter.drawRoundedRect(slot.adjusted(0, 0, 0, -1), radius, radius);
+    painter.restore();
+    painter.fillRect(QRect(blank.left(), blank.bottom() - 1, blank.width(), 1), Qt::black);
+    // A row that can no longer be answered keeps its last answer in the blank.
+    const QString answer =
+        !AwaitsAnswer(row->status) ? QString::fromStdU16String(row->pupilAnswer) : m_answerBox->text();
+    if (answer.isEmpty())
+        return;
+    // A long answer in a narrow blank is drawn smaller until it fits, and the very longest are
+    // shortened; the answer box always shows it whole.
+    QFont font = m_exerciseFonts[static_cast<std::size_t>(m_layout.sizeIndex)];
+    const int room = blank.width() - 2;
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(answer) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    painter.setFont(font);
+    painter.setPen(kAnswerBlue);
+    // The exercise's lines stand closer than the face's own line box, for its characters as for
+    // the answer: the answer is held to the blank's width, centred on its line, and to the area.
+    const QFontMetrics metrics(font);
+    const int overhang = std::max(0, metrics.height() - blank.height());
+    const QRect area =
+        blank.adjusted(0, -overhang / 2, 0, overhang - overhang / 2).intersected(kExerciseArea);
+    DrawTextIn(painter, area, Qt::AlignCenter | Qt::TextSingleLine,
+               metrics.elidedText(answer, Qt::ElideRight, room));
+}
 
-    if (mark != RowMark::None) {
-        const std::vector<QPoint>& dots = mark == RowMark::Tick ? TickDots() : CrossDots();
-        for (const QPoint& dot : dots)
-            painter.fillRect(QRect(dot, QSize(2, 2)), kMarkRed);
-    }
+void MixedDrillScreen::DrawMark(QPainter& painter)
+{
+    const MixedDrillRow* row = m_session.Current();
+    const RowMark mark = row != nullptr && !m_preparing ? MarkOf(row->status) : RowMark::None;
+    if (mark == RowMark::None)
+        return;
+    PaintMarkStrokes(painter, mark == RowMark::Tick ? TickStrokes() : CrossStrokes(), kMarkRed, kMarkWidth,
+                     m_markAnimation.Progress());
+}
+
+void MixedDrillScreen::StartFeedback()
+{
+    if (m_markAnimation.Start())
+        StartScreenTimer(kFeedbackTimer, MarkAnimation::kFrameMs);
 }
 
 void MixedDrillScreen::DrawStatistics(QPainter& painter)
@@ -592,6 +659,7 @@ void MixedDrillScreen::OnSubmit()
         m_answerLabel->setText(QString::fromStdU16String(m_session.Current()->answer));
         ShowRow(row);
         ColourMarks();
+        StartFeedback();
         Repaint(0);
         StartScreenTimer(kAdvanceTimer, 1000);
         break;
@@ -599,6 +667,7 @@ void MixedDrillScreen::OnSubmit()
         PlaySound(kEncouragementVoices[static_cast<std::size_t>(result.voice)]);
         ShowRow(row);
         ColourMarks();
+        StartFeedback();
         Repaint(0);
         break;
     }
@@ -637,6 +706,9 @@ void MixedDrillScreen::OnSelectedRowChanged()
     if (row < 0)
         return;
     m_session.Select(row);
+    // Another row's mark is already written.
+    m_markAnimation.Stop();
+    StopScreenTimer(kFeedbackTimer);
     const MixedDrillRow* current = m_session.Current();
     m_answerBox->setText(current != nullptr ? QString::fromStdU16String(current->pupilAnswer) : QString());
     m_answerLabel->setText(current != nullptr && !AwaitsAnswer(current->status)
@@ -710,6 +782,13 @@ void MixedDrillScreen::OnScreenTimer(int number)
     case kAdvanceTimer:
         StopScreenTimer(kAdvanceTimer);
         AdvanceToNextOpenRow();
+        break;
+    case kFeedbackTimer:
+        if (m_markAnimation.Progress() >= 1.0) {
+            m_markAnimation.Stop();
+            StopScreenTimer(kFeedbackTimer);
+        }
+        Repaint(0);
         break;
     case kClockTimer:
         if (!m_session.Tick())

@@ -66,7 +66,8 @@ public:
     static constexpr int kSettingsTimer = 0;
     static constexpr int kAdvanceTimer = 1;
     static constexpr int kClockTimer = 2;
-    static constexpr int kPrepareTimer = 3; // looks for the set being made on the worker thread
+    static constexpr int kPrepareTimer = 3;  // looks for the set being made on the worker thread
+    static constexpr int kFeedbackTimer = 4; // frames of a judged answer's mark being written in
 
     // Columns of an exercise row. The status column is hidden; it holds "" for an open row, "1"
     // solved, "-1" answered wrong, "-2" answer shown.
@@ -120,6 +121,9 @@ public:
     bool IsClockRunning() const { return IsScreenTimerActive(kClockTimer); }
     bool IsAdvancePending() const { return IsScreenTimerActive(kAdvanceTimer); }
     bool IsSettingsPending() const { return IsScreenTimerActive(kSettingsTimer); }
+    // Whether a judged answer's mark is still being written in, and how far (0 to 1).
+    bool IsFeedbackRunning() const { return m_markAnimation.Running(); }
+    qreal FeedbackProgress() const { return m_markAnimation.Progress(); }
     const QRegion& LastInvalidated() const { return m_lastInvalidated; }
     // The layout of the exercise the last repaint drew.
     const MixedExerciseLayout& LastLayout() const { return m_layout; }
@@ -146,8 +150,18 @@ protected:
 private:
     void DrawCanvas();
     void DrawExercise(QPainter& painter);
+    void DrawBlank(QPainter& painter);
+    void DrawMark(QPainter& painter);
     void DrawStatistics(QPainter& painter);
-    const QImage& Glyph(int sizeIndex, QChar c);
+    void StartFeedback();
+
+    struct Glyph
+    {
+        QImage image;  // the character centred in a cell, with a cell's margin all round
+        QRectF bounds; // the character's laid-out box in the picture
+        QString shown; // what the character is drawn as
+    };
+    const Glyph& GlyphOf(int sizeIndex, QChar c);
 
     void SetCell(int row, int column, const QString& text);
     void ShowRow(int row);
@@ -187,12 +201,13 @@ private:
 
     QImage m_background;
     QImage m_scorePicture;
-    std::array<QFont, 3> m_exerciseFonts; // 22, 16 and 13 points
+    std::array<QFont, kExerciseSizeCount> m_exerciseFonts; // by size index
     QFont m_listFont;
     QFont m_answerFont;
     shell::DrillStatisticsPanel m_statistics{kStatisticsArea.topLeft(), kStatisticsArea.width()};
     QFont m_percentFont;
-    QHash<int, QImage> m_glyphs; // (size index << 16 | character) -> the character centred on clear
+    QHash<int, Glyph> m_glyphs; // (size index << 16 | character) -> the character centred on clear
+    shell::MarkAnimation m_markAnimation;
 
     platform::ReportList* m_list = nullptr;
     QLineEdit* m_answerBox = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 
 // Where the big exercise of the mixed drill stands: the text with one-character operators and the
-// answer blank, one of three text sizes chosen by its length, and its lines, broken so that no
-// number and never the blank is split. Pure geometry, so the drawing and the tests share it.
+// answer blank, one of three text sizes chosen by its length (or a smaller one when its lines
+// would not fit the area), and its lines, broken so that no number and never the blank is split,
+// always inside the area. Pure geometry, so the drawing and the tests share it.
 
 #include <QRect>
 #include <QString>
@@ -23,9 +24,9 @@ struct MixedExerciseLayout
 {
     // The exercise with '*' for "×", '/' for "÷" and the "?" widened to maxDigits + 2 underscores.
     QString text;
-    int sizeIndex = 0;  // 0 large, 1 middle, 2 small
-    int points = 22;    // 22, 16 or 13
-    int cellWidth = 15; // 15, 12 or 10
+    int sizeIndex = 0;  // 0 large, 1 middle, 2 small, 3.. the smaller steps for the longest texts
+    int points = 22;    // 22, 16, 13, then 11, 9, 8
+    int cellWidth = 15; // 15, 12, 10, then 8, 7, 6
     int cellHeight = 32;
     int perLine = 48; // characters per line
     std::vector<MixedExerciseLine> lines;
@@ -43,6 +44,16 @@ inline constexpr int kExerciseLeft = 45;
 inline constexpr int kExerciseWidth = 720;
 inline constexpr int kExerciseTop = 300;
 inline constexpr int kExerciseHeight = 300;
+inline constexpr int kExerciseSizeCount = 6;
+
+struct MixedTextSize
+{
+    int points;
+    int cellWidth;
+    int cellHeight;
+};
+// The text size and cell of each size index.
+MixedTextSize MixedTextSizeAt(int sizeIndex);
 
 MixedExerciseLayout LayoutMixedExercise(const QString& exercise, int maxDigits);
 

@@ -3,10 +3,12 @@
 #include "drills/vertical/screen/VerticalBoardLayout.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/TextAreas.h"
 
 #include <QPainter>
 
 using namespace tallix::platform;
+using tallix::shell::PaintMarkStrokes;
 
 namespace tallix::vertical {
 
@@ -14,10 +16,12 @@ const QRect VerticalBoardPainter::kBoardArea = QRect(QPoint(10, 9), QPoint(544, 
 const QRect VerticalBoardPainter::kStatisticsArea = QRect(QPoint(750, 20), QPoint(969, 139));
 const QColor VerticalBoardPainter::kEntryBlue(0, 0, 255);
 const QColor VerticalBoardPainter::kMarkRed(255, 0, 0);
+const QColor VerticalBoardPainter::kWrongDigitRed = shell::kTextRed;
+const QColor VerticalBoardPainter::kBoxFill(255, 255, 255);
+const QColor VerticalBoardPainter::kBoxOutline(165, 165, 165);
 
 namespace {
 
-const QColor kBoxOutline(165, 165, 165);
 constexpr int kCell = VerticalBoardLayout::kCellSize;
 
 QRect ToQRect(const CellRect& rect)
@@ -25,67 +29,76 @@ QRect ToQRect(const CellRect& rect)
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
 }
 
-// The curve's x advances in single-precision steps while y is worked out in double precision
-// and kept as a single-precision number; both coordinates are then truncated.
-template <typename Curve> void AddStroke(std::vector<QPoint>& dots, float from, float below, Curve curve)
+constexpr qreal kMarkWidth = 9.0;
+
+// Where a cell's character must stay: the cell's own column, on the board. The rows stand closer
+// than the face's line box, so its box reaches into the rows above and below, as the ink never does.
+QRect ColumnOf(const QRect& cell)
 {
-    for (float x = from; x < below; x += 0.3f) {
-        const auto y = static_cast<float>(curve(static_cast<double>(x)));
-        dots.emplace_back(static_cast<int>(x), static_cast<int>(y));
-    }
+    return QRect(cell.left(), VerticalBoardPainter::kBoardArea.top(), cell.width(),
+                 VerticalBoardPainter::kBoardArea.height());
 }
 
-// The mark as one picture over the board, drawn once: dots are ellipses two pixels across.
-QImage MarkImage(const std::vector<QPoint>& dots)
+// The curve's x advances in single-precision steps while y is worked out in double precision
+// and kept as a single-precision number.
+template <typename Curve> std::vector<QPointF> Stroke(float from, float below, Curve curve)
 {
-    // The strokes stay left of x = 560 and above y = 699, over the board.
-    QImage image(QSize(560, 699), QImage::Format_ARGB32_Premultiplied);
+    std::vector<QPointF> points;
+    for (float x = from; x < below; x += 0.3f)
+        points.emplace_back(x, static_cast<float>(curve(static_cast<double>(x))));
+    return points;
+}
+
+// A white input box with a grey outline, rounded and lifted off the board by a soft shade, in
+// the 38-pixel square the box is given.
+QImage BoxImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setPen(QPen(VerticalBoardPainter::kMarkRed, 1));
-    painter.setBrush(Qt::NoBrush);
-    for (const QPoint& dot : dots)
-        painter.drawEllipse(QRect(dot, QSize(2, 2)));
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(0.5, 0.5, size - 2.0, size - 2.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1F, 0x3A, 0x5F, 40));
+    painter.drawRoundedRect(box.translated(1.0, 1.0), 5, 5);
+    painter.setBrush(VerticalBoardPainter::kBoxFill);
+    painter.setPen(QPen(VerticalBoardPainter::kBoxOutline, 1));
+    painter.drawRoundedRect(box, 5, 5);
     return image;
 }
 
 } // namespace
 
-const std::vector<QPoint>& VerticalBoardPainter::TickDots()
+const std::vector<std::vector<QPointF>>& VerticalBoardPainter::TickStrokes()
 {
-    static const std::vector<QPoint> dots = [] {
-        std::vector<QPoint> points;
-        AddStroke(points, 40.0f, 520.0f, [](double x) {
-            const double t = 0.65 * x - 205.0;
-            return 0.00004 * t * t * t - 0.002 * t * t - 1.3 * t + 350.0;
-        });
-        return points;
-    }();
-    return dots;
+    static const std::vector<std::vector<QPointF>> strokes = {Stroke(40.0f, 520.0f, [](double x) {
+        const double t = 0.65 * x - 205.0;
+        return 0.00004 * t * t * t - 0.002 * t * t - 1.3 * t + 350.0;
+    })};
+    return strokes;
 }
 
-const std::vector<QPoint>& VerticalBoardPainter::CrossDots()
+const std::vector<std::vector<QPointF>>& VerticalBoardPainter::CrossStrokes()
 {
-    static const std::vector<QPoint> dots = [] {
-        std::vector<QPoint> points;
-        AddStroke(points, 150.0f, 430.0f, [](double x) {
-            const double t = x - 50.0;
-            return 0.004 * t * t - 3.0 * t + 750.0;
-        });
-        AddStroke(points, 170.0f, 450.0f, [](double x) {
-            const double t = x - 50.0;
-            return 3.2 * t - 0.005 * t * t - 120.0;
-        });
-        return points;
-    }();
-    return dots;
+    static const std::vector<std::vector<QPointF>> strokes = {Stroke(150.0f, 430.0f,
+                                                                     [](double x) {
+                                                                         const double t = x - 50.0;
+                                                                         return 0.004 * t * t - 3.0 * t +
+                                                                                750.0;
+                                                                     }),
+                                                              Stroke(170.0f, 450.0f, [](double x) {
+                                                                  const double t = x - 50.0;
+                                                                  return 3.2 * t - 0.005 * t * t - 120.0;
+                                                              })};
+    return strokes;
 }
 
 VerticalBoardPainter::VerticalBoardPainter()
     : m_background(LoadResourcePicture(Picture::VerticalDrillBackground)),
       m_bracket(LoadResourcePicture(Picture::DivisionBracket)),
       m_scorePicture(LoadResourcePicture(Picture::ScorePicture)),
-      m_cellFont(MakeFont(QStringLiteral("黑体"), 24)), m_scoreFont(MakeFont(QStringLiteral("华文行楷"), 85)),
+      m_cellFont(MakeFont(QStringLiteral("黑体"), 24, true)),
+      m_scoreFont(MakeFont(QStringLiteral("华文行楷"), 85)),
       m_statistics(kStatisticsArea.topLeft(), kStatisticsArea.width())
 {
     if (m_background.isNull()) {
@@ -97,30 +110,33 @@ VerticalBoardPainter::VerticalBoardPainter()
 }
 
 void VerticalBoardPainter::Paint(QImage& canvas, const VerticalBoard& board, const VerticalExercise* row,
-                                 const shell::DrillStatistics& statistics, int score) const
+                                 const shell::DrillStatistics& statistics, int score,
+                                 qreal markProgress) const
 {
     canvas = m_background;
     QPainter painter(&canvas);
     PaintBoard(painter, board, row);
-    PaintMark(painter, row != nullptr ? MarkOf(row->status) : RowMark::None);
+    PaintMark(painter, row != nullptr ? MarkOf(row->status) : RowMark::None, markProgress);
     m_statistics.Paint(painter, statistics);
     if (score != -1)
         PaintScore(painter, score);
 }
 
-const QImage& VerticalBoardPainter::Glyph(QChar c, QRgb colour) const
+const VerticalBoardPainter::Glyph& VerticalBoardPainter::GlyphOf(QChar c, QRgb colour) const
 {
     const quint64 key = (static_cast<quint64>(colour) << 16) | c.unicode();
     auto found = m_glyphs.constFind(key);
     if (found != m_glyphs.constEnd())
         return *found;
     // Laying out text for a hundred cells on every repaint is far slower than copying a picture.
-    QImage glyph(kCell, kCell, QImage::Format_ARGB32_Premultiplied);
-    glyph.fill(Qt::transparent);
-    QPainter painter(&glyph);
+    Glyph glyph;
+    glyph.image = QImage(kCell, kCell, QImage::Format_ARGB32_Premultiplied);
+    glyph.image.fill(Qt::transparent);
+    QPainter painter(&glyph.image);
     painter.setFont(m_cellFont);
     painter.setPen(QColor::fromRgb(colour));
-    painter.drawText(QRect(0, 0, kCell, kCell), Qt::AlignCenter | Qt::TextSingleLine, QString(c));
+    painter.drawText(QRect(0, 0, kCell, kCell), Qt::AlignCenter | Qt::TextSingleLine, QString(c),
+                     &glyph.bounds);
     painter.end();
     return *m_glyphs.insert(key, glyph);
 }
@@ -143,15 +159,18 @@ void VerticalBoardPainter::PaintBoard(QPainter& painter, const VerticalBoard& bo
                 if (!m_bracket.isNull())
                     DrawPicture(painter, QRect(rect.topLeft() + QPoint(30, 3), m_bracket.size()), m_bracket);
             } else {
-                const QChar shownChar = cell.ch == u'*' ? QChar(u'×') : QChar(cell.ch);
-                painter.drawImage(rect.topLeft(), Glyph(shownChar, qRgb(0, 0, 0)));
+                const QChar shownChar =
+                    cell.ch == u'*' ? QChar(u'×') : (cell.ch == u'-' ? QChar(0x2212) : QChar(cell.ch));
+                const Glyph& glyph = GlyphOf(shownChar, qRgb(0, 0, 0));
+                painter.drawImage(rect.topLeft(), glyph.image);
+                RecordTextIn(painter, ColumnOf(rect), glyph.bounds.translated(rect.topLeft()),
+                             QString(shownChar));
             }
             break;
         case CellKind::Input: {
-            painter.fillRect(rect, Qt::white);
-            painter.setPen(kBoxOutline);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(rect.adjusted(0, 0, -1, -1));
+            if (m_box.isNull())
+                m_box = BoxImage(rect.width());
+            painter.drawImage(rect.topLeft(), m_box);
             if (row == nullptr)
                 break;
             const char16_t entry = i < row->entries.size() ? row->entries[i] : kNoDigit;
@@ -160,11 +179,14 @@ void VerticalBoardPainter::PaintBoard(QPainter& painter, const VerticalBoard& bo
             if (shown) {
                 digit = cell.ch;
                 if (entry != cell.ch)
-                    colour = kMarkRed.rgb();
+                    colour = kWrongDigitRed.rgb();
             }
             if (digit != kNoDigit) {
                 // The glyph is centred in the 40-pixel square the box sits in.
-                painter.drawImage(rect.topLeft() - QPoint(1, 1), Glyph(QChar(digit), colour));
+                const QPoint at = rect.topLeft() - QPoint(1, 1);
+                const Glyph& glyph = GlyphOf(QChar(digit), colour);
+                painter.drawImage(at, glyph.image);
+                RecordTextIn(painter, ColumnOf(rect), glyph.bounds.translated(at), QString(QChar(digit)));
             }
             break;
         }
@@ -172,22 +194,20 @@ void VerticalBoardPainter::PaintBoard(QPainter& painter, const VerticalBoard& bo
     }
 }
 
-void VerticalBoardPainter::PaintMark(QPainter& painter, RowMark mark) const
+void VerticalBoardPainter::PaintMark(QPainter& painter, RowMark mark, qreal progress) const
 {
     if (mark == RowMark::None)
         return;
-    QImage& image = mark == RowMark::Tick ? m_tickImage : m_crossImage;
-    if (image.isNull())
-        image = MarkImage(mark == RowMark::Tick ? TickDots() : CrossDots());
-    painter.drawImage(QPoint(0, 0), image);
+    PaintMarkStrokes(painter, mark == RowMark::Tick ? TickStrokes() : CrossStrokes(), kMarkRed, kMarkWidth,
+                     progress);
 }
 
 void VerticalBoardPainter::PaintScore(QPainter& painter, int score) const
 {
     painter.setFont(m_scoreFont);
-    painter.setPen(kMarkRed);
+    painter.setPen(shell::kTextRed);
     const QString text = (score >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(score);
-    painter.drawText(kBoardArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    DrawTextIn(painter, kBoardArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     if (!m_scorePicture.isNull())
         DrawPicture(painter, QRect(QPoint(10, 89), m_scorePicture.size()), m_scorePicture);
 }

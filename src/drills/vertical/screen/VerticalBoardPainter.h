@@ -3,8 +3,8 @@
 // Draws the vertical drill's canvas: the background, the working board cell by cell (operand
 // digits and signs, white input boxes with the pupil's digits in blue or, once the answer is
 // shown, the expected digits in blue where the pupil had them right and in red where not, the
-// rules and the long-division bracket), the large dotted tick or cross over the board, the
-// statistics panel and the final score. The screen and the repaint benchmark share it.
+// rules and the long-division bracket), the large tick or cross over the board, the statistics
+// panel and the final score. The screen and the repaint benchmark share it.
 
 #include "drills/vertical/VerticalBoard.h"
 #include "drills/vertical/VerticalDrillSession.h"
@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include <vector>
@@ -30,25 +31,35 @@ public:
     static const QRect kStatisticsArea;
     static const QColor kEntryBlue;
     static const QColor kMarkRed;
+    // A revealed digit the pupil had wrong or left empty.
+    static const QColor kWrongDigitRed;
+    static const QColor kBoxFill;
+    static const QColor kBoxOutline;
 
     VerticalBoardPainter();
 
     // Redraws the whole canvas (981 x 699). `row` is the exercise whose board is shown, or null.
+    // `markProgress` (0 to 1) is how much of the tick or cross is written yet.
     void Paint(QImage& canvas, const VerticalBoard& board, const VerticalExercise* row,
-               const shell::DrillStatistics& statistics, int score) const;
+               const shell::DrillStatistics& statistics, int score, qreal markProgress = 1.0) const;
 
-    // The dots of the tick and of the cross, in board pixels.
-    static const std::vector<QPoint>& TickDots();
-    static const std::vector<QPoint>& CrossDots();
+    // The curves of the tick (one stroke) and of the cross (two), in board pixels.
+    static const std::vector<std::vector<QPointF>>& TickStrokes();
+    static const std::vector<std::vector<QPointF>>& CrossStrokes();
 
     const QFont& CellFont() const { return m_cellFont; }
 
 private:
     void PaintBoard(QPainter& painter, const VerticalBoard& board, const VerticalExercise* row) const;
-    void PaintMark(QPainter& painter, RowMark mark) const;
+    void PaintMark(QPainter& painter, RowMark mark, qreal progress) const;
     void PaintScore(QPainter& painter, int score) const;
-    // A 40 x 40 picture of one character centred in the cell font and colour, made once.
-    const QImage& Glyph(QChar c, QRgb colour) const;
+    struct Glyph
+    {
+        QImage image;  // 40 x 40, the character centred in the cell font and colour
+        QRectF bounds; // the character's laid-out box in the picture
+    };
+    // Made once per character and colour, then copied.
+    const Glyph& GlyphOf(QChar c, QRgb colour) const;
 
     QImage m_background;
     QImage m_bracket;
@@ -56,9 +67,8 @@ private:
     QFont m_cellFont;
     QFont m_scoreFont;
     shell::DrillStatisticsPanel m_statistics;
-    mutable QHash<quint64, QImage> m_glyphs;
-    mutable QImage m_tickImage;
-    mutable QImage m_crossImage;
+    mutable QHash<quint64, Glyph> m_glyphs;
+    mutable QImage m_box; // an input box with its shade, drawn once
 };
 
 } // namespace tallix::vertical

@@ -199,8 +199,9 @@ void VerticalDrillScreen::Initialise()
     m_entryBox->setAlignment(Qt::AlignCenter);
     // The box stands inside the white input box; a thin blue edge shows the pupil where the next
     // digit goes also while the box has no focus and so no caret.
-    m_entryBox->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid rgb(0, 0, 255); background: "
-                                             "white; color: rgb(0, 0, 255); padding: 0px; }"));
+    m_entryBox->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid rgb(0, 0, 255); border-radius: 4px; "
+                       "background: white; color: rgb(0, 0, 255); padding: 0px; }"));
     m_entryBox->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), m_entryBox));
     QPalette colours = m_entryBox->palette();
@@ -226,6 +227,8 @@ void VerticalDrillScreen::OnCancel()
     StopScreenTimer(kSettingsTimer);
     StopScreenTimer(kAdvanceTimer);
     StopScreenTimer(kClockTimer);
+    StopScreenTimer(kFeedbackTimer);
+    m_markAnimation.Stop();
 }
 
 void VerticalDrillScreen::OnConfirm()
@@ -310,7 +313,13 @@ void VerticalDrillScreen::DrawCanvas()
     const shell::DrillStatistics statistics{m_session.Elapsed(), m_session.Right(), m_settings.exerciseCount,
                                             m_session.Wrong()};
     const VerticalExercise* row = m_session.State() == DrillState::Ready ? nullptr : m_session.Current();
-    m_painter->Paint(Canvas(), m_board, row, statistics, m_session.Percent());
+    m_painter->Paint(Canvas(), m_board, row, statistics, m_session.Percent(), m_markAnimation.Progress());
+}
+
+void VerticalDrillScreen::StartFeedback()
+{
+    if (m_markAnimation.Start())
+        StartScreenTimer(kFeedbackTimer, shell::MarkAnimation::kFrameMs);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -460,6 +469,9 @@ void VerticalDrillScreen::OnSelectedRowChanged()
     if (row < 0)
         return;
     m_session.Select(row);
+    // Another row's mark is already written.
+    m_markAnimation.Stop();
+    StopScreenTimer(kFeedbackTimer);
     const VerticalExercise* current = m_session.Current();
     if (current == nullptr)
         return;
@@ -573,6 +585,7 @@ void VerticalDrillScreen::OnSubmit()
         HideEntryBox();
         ShowRow(row);
         ColourMarks();
+        StartFeedback();
         Repaint(0);
         StartScreenTimer(kAdvanceTimer, 1000);
         break;
@@ -580,6 +593,7 @@ void VerticalDrillScreen::OnSubmit()
         PlaySound(kEncouragementVoices[static_cast<std::size_t>(result.voice)]);
         ShowRow(row);
         ColourMarks();
+        StartFeedback();
         Repaint(0);
         break;
     }
@@ -626,6 +640,13 @@ void VerticalDrillScreen::OnScreenTimer(int number)
         if (!m_session.Tick())
             StopScreenTimer(kClockTimer);
         Repaint(1);
+        break;
+    case kFeedbackTimer:
+        if (m_markAnimation.Progress() >= 1.0) {
+            m_markAnimation.Stop();
+            StopScreenTimer(kFeedbackTimer);
+        }
+        Repaint(2);
         break;
     default:
         break;

@@ -58,6 +58,7 @@ public:
     static constexpr int kSettingsTimer = 0;
     static constexpr int kAdvanceTimer = 1;
     static constexpr int kClockTimer = 2;
+    static constexpr int kFeedbackTimer = 3; // frames of a judged working's mark being written in
 
     // Columns of an exercise row.
     static constexpr int kMarkColumn = 0;
@@ -97,6 +98,9 @@ public:
     Picture StartButtonPicture() const;
     bool IsClockRunning() const { return IsScreenTimerActive(kClockTimer); }
     bool IsAdvancePending() const { return IsScreenTimerActive(kAdvanceTimer); }
+    // Whether a judged working's mark is still being written in, and how far (0 to 1).
+    bool IsFeedbackRunning() const { return m_markAnimation.Running(); }
+    qreal FeedbackProgress() const { return m_markAnimation.Progress(); }
     bool IsSettingsPending() const { return IsScreenTimerActive(kSettingsTimer); }
     const QRegion& LastInvalidated() const { return m_lastInvalidated; }
     void SetSeedOverride(std::optional<std::uint32_t> seed) { m_seedOverride = seed; }
@@ -120,6 +124,7 @@ private:
     void ColourMarks();
     void ShowDrillState();
     void StartNewDrill();
+    void StartFeedback();
     void CommonStart();
     void FinishDrill();
     void AdvanceToNextOpenRow();
@@ -152,6 +157,7 @@ private:
     // Set while the screen sends a key to the entry box, which then needs no screening.
     bool m_forwardingKey = false;
     QRegion m_lastInvalidated;
+    shell::MarkAnimation m_markAnimation;
 };
 
 } // namespace tallix::vertical

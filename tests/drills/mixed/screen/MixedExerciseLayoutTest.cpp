@@ -124,9 +124,15 @@ TEST(MixedExerciseLayoutTest, GeneratedExercisesNeverBreakInsideANumberOrTheBlan
             }
         }
         EXPECT_EQ(covered, layout.text.size());
+        // The first line by the length when the lines fit from there, else centred on their count.
         const int n = static_cast<int>(layout.text.size());
-        EXPECT_EQ(layout.lines[0].top,
-                  300 + layout.cellHeight * ((300 / layout.cellHeight - n / layout.perLine) / 2));
+        const int fitting = 300 / layout.cellHeight;
+        const int count = static_cast<int>(layout.lines.size());
+        int first = (fitting - n / layout.perLine) / 2;
+        if (first < 0 || first + count > fitting)
+            first = (fitting - count) / 2;
+        ASSERT_LE(count, fitting) << round;
+        EXPECT_EQ(layout.lines[0].top, 300 + layout.cellHeight * first) << round;
     }
 }
 

@@ -235,7 +235,7 @@ TEST_F(MixedScreenTest, EndingASetCountsOpenAndWrongRowsThenDoAgainClearsThem)
     }
     EXPECT_EQ(Cell(0, 5), QStringLiteral("1"));
     // The percentage is drawn in red over the exercise area.
-    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(30, 275, 400, 120), qRgb(255, 0, 0)), 200);
+    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(30, 275, 400, 120), shell::kTextRed.rgb()), 200);
 
     // Submitting or showing answers does nothing now.
     Button(MixedDrillScreen::kShowAnswerId)->click();

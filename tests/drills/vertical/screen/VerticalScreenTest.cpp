@@ -4,8 +4,8 @@
 #include "VerticalScreenFixture.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tallix::test {
 namespace {
@@ -172,7 +172,9 @@ TEST_F(VerticalScreenTest, ShowAnswerRevealsInRedAndRefusesLaterSubmissions)
     EXPECT_EQ(m_screen->Session().Wrong(), 1);
     // Empty boxes show their expected digits in red.
     const CellRect box = VerticalBoardLayout::RectOf(m_screen->Board().Cells()[0]);
-    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(box.left, box.top, 38, 38), qRgb(255, 0, 0)), 10);
+    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(box.left, box.top, 38, 38),
+                          VerticalBoardPainter::kWrongDigitRed.rgb()),
+              10);
     m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
     EXPECT_EQ(m_messages, QStringList{QStringLiteral("不能做看过答案的题目！")});
     // Keypad and clicks do nothing on a revealed row.
@@ -216,7 +218,7 @@ TEST_F(VerticalScreenTest, EndCountsOpenRowsAndDoAgainRepeatsTheExercises)
     EXPECT_FALSE(m_screen->IsClockRunning());
     EXPECT_TRUE(m_screen->EntryBox()->isHidden());
     // The score stands in red over the board.
-    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(10, 9, 300, 150), qRgb(255, 0, 0)), 200);
+    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(10, 9, 300, 150), shell::kTextRed.rgb()), 200);
 
     m_screen->Button(VerticalDrillScreen::kStartId)->click();
     EXPECT_EQ(m_screen->StartButtonPicture(), Picture::EndButton);
