@@ -622,7 +622,7 @@ void MixedDrillScreen::FinishPreparing()
         const MixedDrillRow& exercise = m_session.Rows()[static_cast<std::size_t>(row)];
         m_list->InsertRow(row);
         m_list->SetCellText(row, kNumberColumn, row + 1);
-        SetCell(row, kExerciseColumn, QString::fromStdU16String(exercise.exercise));
+        SetCell(row, kExerciseColumn, platform::ShownExpression(exercise.exercise));
         SetCell(row, kAnswerColumn, QString::fromStdU16String(exercise.answer));
     }
     CommonStart();

@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/SkinButton.h"
+#include "platform/Texts.h"
 #include "platform/reportlist/ReportList.h"
 #include "shell/DrillPanel.h"
 
@@ -445,7 +446,7 @@ void VerticalDrillScreen::StartNewDrill()
         m_list->InsertRow(row);
         m_list->SetCellText(row, kNumberColumn, row + 1);
         m_list->SetCellText(row, kTextColumn,
-                            QString::fromStdU16String(m_session.Rows()[static_cast<std::size_t>(row)].text));
+                            platform::ShownExpression(m_session.Rows()[static_cast<std::size_t>(row)].text));
         m_list->SetCellText(row, kExpectedColumn, empty);
         m_list->SetCellText(row, kEntriesColumn, empty);
     }

@@ -2,6 +2,7 @@
 // window goes on handling events, and the set that arrives is the one the same seed gives.
 
 #include "MixedScreenFixture.h"
+#include "platform/Texts.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -55,7 +56,8 @@ TEST_F(MixedPreparingTest, ALargeSetIsPreparedWhileTheWindowKeepsRunning)
     const std::vector<MixedExercise> expected = ExpectedSet(settings);
     ASSERT_EQ(m_screen->List()->RowCount(), static_cast<int>(expected.size()));
     for (int row = 0; row < m_screen->List()->RowCount(); ++row) {
-        EXPECT_EQ(Cell(row, MixedDrillScreen::kExerciseColumn).toStdU16String(), expected[row].exercise);
+        EXPECT_EQ(Cell(row, MixedDrillScreen::kExerciseColumn),
+                  platform::ShownExpression(expected[row].exercise));
         EXPECT_EQ(Cell(row, MixedDrillScreen::kAnswerColumn).toStdU16String(), expected[row].answer);
     }
     // The shared source continues where the set left it, as if the set had been made here.

@@ -258,7 +258,9 @@ TEST_F(MixedReadingTest, ExercisesShowTheTrueMinus)
     settings.stepCount = 4;
     m_screen->Settings() = settings;
     StartNow();
-    ASSERT_TRUE(Cell(0, MixedDrillScreen::kExerciseColumn).contains(QLatin1Char('-')));
+    // The list shows the true minus too; the stored exercise keeps the hyphen.
+    ASSERT_TRUE(Cell(0, MixedDrillScreen::kExerciseColumn).contains(QChar(0x2212)));
+    ASSERT_TRUE(m_screen->Session().Rows()[0].exercise.find(u'-') != std::u16string::npos);
     platform::TextPlacementLog log;
     m_screen->Repaint(0);
     int minus = 0;

@@ -1,6 +1,7 @@
 // The drill screen's state machine driven through its buttons, keypad, keyboard and timers.
 
 #include "MixedScreenFixture.h"
+#include "platform/Texts.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -73,7 +74,7 @@ TEST_F(MixedScreenTest, OkInTheSettingsStartsASeededSet)
     ASSERT_EQ(m_screen->List()->RowCount(), 4);
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(Cell(row, 1), QString::number(row + 1));
-        EXPECT_EQ(Cell(row, 2), QString::fromStdU16String(expected[static_cast<std::size_t>(row)].exercise));
+        EXPECT_EQ(Cell(row, 2), platform::ShownExpression(expected[static_cast<std::size_t>(row)].exercise));
         EXPECT_EQ(Cell(row, 3), QString::fromStdU16String(expected[static_cast<std::size_t>(row)].answer));
         EXPECT_EQ(Cell(row, 0), QString());
         EXPECT_EQ(Cell(row, 5), QString());

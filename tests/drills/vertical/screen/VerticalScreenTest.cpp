@@ -2,6 +2,7 @@
 // judging, showing answers, ending, doing again, the clock, paging, drawing and the settings file.
 
 #include "VerticalScreenFixture.h"
+#include "platform/Texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,7 @@ TEST_F(VerticalScreenTest, OpensWithTheSettingsDialogAfter50msAndCancelLeavesItR
     const std::vector<std::u16string> texts = GenerateVerticalExercises(settings, random);
     for (int row = 0; row < 10; ++row) {
         EXPECT_EQ(Cell(row, VerticalDrillScreen::kNumberColumn), QString::number(row + 1));
-        EXPECT_EQ(Cell(row, VerticalDrillScreen::kTextColumn), QString::fromStdU16String(texts[row]));
+        EXPECT_EQ(Cell(row, VerticalDrillScreen::kTextColumn), platform::ShownExpression(texts[row]));
         EXPECT_EQ(Cell(row, VerticalDrillScreen::kEntriesColumn), QString(128, QLatin1Char('N')));
     }
     // Row 0's board is built and its expected digits stored.
