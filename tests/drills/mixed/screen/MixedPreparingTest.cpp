@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 
 namespace tallix::test {
 namespace {
@@ -15,6 +16,14 @@ namespace {
 class MixedPreparingTest : public MixedScreenFixture
 {
 };
+
+// Processor time the calling thread has used, in milliseconds.
+qint64 ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 TEST_F(MixedPreparingTest, ALargeSetIsPreparedWhileTheWindowKeepsRunning)
 {
@@ -29,14 +38,23 @@ TEST_F(MixedPreparingTest, ALargeSetIsPreparedWhileTheWindowKeepsRunning)
     const MixedDrillSettings settings = s;
     m_screen->SetPrepareWait(std::chrono::milliseconds(0)); // show the preparing state at once
 
+    // A busy machine may starve the window's thread for a while without anything blocking it, so
+    // the thread's own processor time between two ticks tells whether it did the set's work (this
+    // set takes about 90 ms of it, several times that in the sanitizer build), and a generous
+    // wall-clock bound catches it waiting for the worker instead.
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longestGap = 0;
+    qint64 lastBusy = ThreadMilliseconds();
+    qint64 longestBusy = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
         longestGap = std::max(longestGap, now - last);
         last = now;
+        const qint64 busy = ThreadMilliseconds();
+        longestBusy = std::max(longestBusy, busy - lastBusy);
+        lastBusy = busy;
     });
     ticker.start(5);
     clock.start();
@@ -51,7 +69,8 @@ TEST_F(MixedPreparingTest, ALargeSetIsPreparedWhileTheWindowKeepsRunning)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_screen->IsPreparing(); }, 20000));
     ticker.stop();
-    EXPECT_LT(longestGap, 100) << "the window's thread was blocked";
+    EXPECT_LT(longestBusy, 50) << "the window's thread did the set's work";
+    EXPECT_LT(longestGap, 1000) << "the window's thread waited for the set";
 
     const std::vector<MixedExercise> expected = ExpectedSet(settings);
     ASSERT_EQ(m_screen->List()->RowCount(), static_cast<int>(expected.size()));
