@@ -5,6 +5,7 @@
 #include "drills/mixed/MixedGenerator.h"
 #include "drills/mixed/screen/MixedSettingsDialog.h"
 #include "platform/Cursors.h"
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
@@ -234,7 +235,7 @@ void MixedDrillScreen::Initialise()
     connect(m_buttons.value(kSubmitId), &SkinButton::clicked, this, &MixedDrillScreen::OnSubmit);
     m_scorePicture = LoadResourcePicture(Picture::ScorePicture);
 
-    m_background = LoadResourcePicture(Picture::MixedDrillBackground);
+    m_background = AtCanvasFactor(LoadResourcePicture(Picture::MixedDrillBackground));
     if (m_background.isNull()) {
         m_background = QImage(size(), QImage::Format_RGB32);
         m_background.fill(QColor(0xFF, 0xF8, 0xE7));
@@ -249,9 +250,9 @@ void MixedDrillScreen::Initialise()
 
     m_list = new ReportList(this);
     m_list->setObjectName(QString::number(kListId));
-    m_list->setGeometry(DialogUnitsToPixels(QRect(187, 11, 443, 139)));
     m_list->setFont(m_listFont);
-    const int clientWidth = m_list->contentsRect().width();
+    PlaceControl(m_list, DialogUnitsToPixels(QRect(187, 11, 443, 139)));
+    const int clientWidth = ToDesign(m_list->contentsRect()).width();
     const int widths[6] = {50, 50, 2 * clientWidth, 0, 0, 0};
     for (int column = 0; column < 6; ++column)
         m_list->InsertColumn(column, QString(), widths[column]);
@@ -263,8 +264,8 @@ void MixedDrillScreen::Initialise()
 
     m_answerLabel = new QLabel(this);
     m_answerLabel->setObjectName(QString::number(kAnswerLabelId));
-    m_answerLabel->setGeometry(DialogUnitsToPixels(QRect(99, 382, 159, 14)));
     m_answerLabel->setFont(m_answerFont);
+    PlaceControl(m_answerLabel, DialogUnitsToPixels(QRect(99, 382, 159, 14)));
     QPalette labelColours = m_answerLabel->palette();
     labelColours.setColor(QPalette::WindowText, kMarkRed);
     m_answerLabel->setPalette(labelColours);
@@ -273,8 +274,8 @@ void MixedDrillScreen::Initialise()
 
     m_answerBox = new QLineEdit(this);
     m_answerBox->setObjectName(QString::number(kAnswerBoxId));
-    m_answerBox->setGeometry(DialogUnitsToPixels(QRect(349, 380, 159, 17)));
     m_answerBox->setFont(m_answerFont);
+    PlaceControl(m_answerBox, DialogUnitsToPixels(QRect(349, 380, 159, 17)));
     m_answerBox->setMaxLength(kAnswerBoxLength);
     QPalette boxColours = m_answerBox->palette();
     boxColours.setColor(QPalette::Text, kAnswerBlue);
@@ -326,7 +327,7 @@ void MixedDrillScreen::Repaint(int mode)
     QRegion area = kStatisticsArea;
     if (mode == 0) {
         area += kExerciseArea;
-        area += m_answerLabel->geometry();
+        area += ControlDesignRect(m_answerLabel);
     }
     m_lastInvalidated = area;
     for (const QRect& rect : area)
@@ -346,7 +347,7 @@ void MixedDrillScreen::DrawCanvas()
         const QString text = (percent >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(percent);
         painter.drawText(kExerciseArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         if (!m_scorePicture.isNull())
-            DrawPicture(painter, QRect(QPoint(30, 355), m_scorePicture.size()), m_scorePicture);
+            DrawPicture(painter, QRect(QPoint(30, 355), PictureSize(m_scorePicture)), m_scorePicture);
     }
 }
 
@@ -361,7 +362,7 @@ const QImage& MixedDrillScreen::Glyph(int sizeIndex, QChar c)
     static constexpr int kCells[3][2] = {{15, 32}, {12, 25}, {10, 20}};
     const int w = kCells[sizeIndex][0];
     const int h = kCells[sizeIndex][1];
-    QImage glyph(3 * w, 2 * h, QImage::Format_ARGB32_Premultiplied);
+    QImage glyph = NewScaledImage(QSize(3 * w, 2 * h), QImage::Format_ARGB32_Premultiplied);
     glyph.fill(Qt::transparent);
     QPainter painter(&glyph);
     painter.setFont(m_exerciseFonts[static_cast<std::size_t>(sizeIndex)]);

@@ -1,6 +1,7 @@
 #include "drills/vertical/screen/VerticalBoardPainter.h"
 
 #include "drills/vertical/screen/VerticalBoardLayout.h"
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 
@@ -39,7 +40,7 @@ template <typename Curve> void AddStroke(std::vector<QPoint>& dots, float from, 
 QImage MarkImage(const std::vector<QPoint>& dots)
 {
     // The strokes stay left of x = 560 and above y = 699, over the board.
-    QImage image(QSize(560, 699), QImage::Format_ARGB32_Premultiplied);
+    QImage image = NewScaledImage(QSize(560, 699), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setPen(QPen(VerticalBoardPainter::kMarkRed, 1));
@@ -82,7 +83,7 @@ const std::vector<QPoint>& VerticalBoardPainter::CrossDots()
 }
 
 VerticalBoardPainter::VerticalBoardPainter()
-    : m_background(LoadResourcePicture(Picture::VerticalDrillBackground)),
+    : m_background(AtCanvasFactor(LoadResourcePicture(Picture::VerticalDrillBackground))),
       m_bracket(LoadResourcePicture(Picture::DivisionBracket)),
       m_scorePicture(LoadResourcePicture(Picture::ScorePicture)),
       m_cellFont(MakeFont(QStringLiteral("黑体"), 24)), m_scoreFont(MakeFont(QStringLiteral("华文行楷"), 85)),
@@ -115,7 +116,7 @@ const QImage& VerticalBoardPainter::Glyph(QChar c, QRgb colour) const
     if (found != m_glyphs.constEnd())
         return *found;
     // Laying out text for a hundred cells on every repaint is far slower than copying a picture.
-    QImage glyph(kCell, kCell, QImage::Format_ARGB32_Premultiplied);
+    QImage glyph = NewScaledImage(QSize(kCell, kCell), QImage::Format_ARGB32_Premultiplied);
     glyph.fill(Qt::transparent);
     QPainter painter(&glyph);
     painter.setFont(m_cellFont);
@@ -141,7 +142,8 @@ void VerticalBoardPainter::PaintBoard(QPainter& painter, const VerticalBoard& bo
         case CellKind::Fixed:
             if (cell.ch == u'/') {
                 if (!m_bracket.isNull())
-                    DrawPicture(painter, QRect(rect.topLeft() + QPoint(30, 3), m_bracket.size()), m_bracket);
+                    DrawPicture(painter, QRect(rect.topLeft() + QPoint(30, 3), PictureSize(m_bracket)),
+                                m_bracket);
             } else {
                 const QChar shownChar = cell.ch == u'*' ? QChar(u'×') : QChar(cell.ch);
                 painter.drawImage(rect.topLeft(), Glyph(shownChar, qRgb(0, 0, 0)));
@@ -189,7 +191,7 @@ void VerticalBoardPainter::PaintScore(QPainter& painter, int score) const
     const QString text = (score >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(score);
     painter.drawText(kBoardArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     if (!m_scorePicture.isNull())
-        DrawPicture(painter, QRect(QPoint(10, 89), m_scorePicture.size()), m_scorePicture);
+        DrawPicture(painter, QRect(QPoint(10, 89), PictureSize(m_scorePicture)), m_scorePicture);
 }
 
 } // namespace tallix::vertical
