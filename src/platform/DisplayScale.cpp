@@ -1,5 +1,6 @@
 #include "platform/DisplayScale.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -226,6 +227,36 @@ QRect ControlDesignRect(const QWidget* control)
         return {};
     const QVariant rect = control->property(kDesignRectProperty);
     return rect.isValid() ? rect.toRect() : ToDesign(control->geometry());
+}
+
+namespace {
+
+void PlaceChildrenAsDesigned(QWidget* parent)
+{
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow())
+            continue;
+        if (!widget->property(kDesignRectProperty).isValid())
+            PlaceControl(widget, widget->geometry());
+        // A group box holds controls placed by hand; other controls lay out their own parts.
+        if (qobject_cast<QGroupBox*>(widget) != nullptr)
+            PlaceChildrenAsDesigned(widget);
+    }
+}
+
+} // namespace
+
+void ScaleDialog(QWidget* dialog)
+{
+    if (dialog == nullptr || g_scale == 1.0 || dialog->property("tallixScaledDialog").toBool())
+        return;
+    dialog->setProperty("tallixScaledDialog", true);
+    PlaceChildrenAsDesigned(dialog);
+    if (dialog->minimumSize() == dialog->maximumSize())
+        dialog->setFixedSize(ToLogical(dialog->minimumSize()));
+    else
+        dialog->resize(ToLogical(dialog->size()));
 }
 
 void RescaleControls(QWidget* parent)

@@ -79,5 +79,8 @@ QRect ControlDesignRect(const QWidget* control);
 QFont ScaledFont(const QFont& design);
 // Places every placed child of `parent` (and their children) again at the current scale.
 void RescaleControls(QWidget* parent);
+// Enlarges a dialog laid out in design pixels (fixed size, controls placed by hand) to the current
+// scale: its size and every control in it, group boxes' contents included. Once per dialog.
+void ScaleDialog(QWidget* dialog);
 
 } // namespace tallix::platform
