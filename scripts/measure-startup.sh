@@ -77,5 +77,6 @@ printf '%s' "$results" | sort -n | awk -v runs="$runs" -v bare="$bare_median" '
         median = ms[int((NR + 1) / 2)]
         printf "median start-up %d ms (target < 400), mean processor time %d ms, largest resident %.1f MiB (target < 60) over %d runs\n",
                median, cpu / NR, rss / 1024, runs
-        printf "median bare Qt window %d ms; ratio %.2f (target <= 1.30)\n", bare, bare > 0 ? median / bare : 0
+        ratio = bare > 0 ? median / bare : 0
+        printf "median bare Qt window %d ms; ratio %.2f (target <= 1.30)\n", bare, ratio
     }'

@@ -85,11 +85,11 @@ void ModeMenu::Compose()
     // The base picture is decoded once and kept at the canvas's resolution; putting it back is a
     // copy, so following the pointer stays quick.
     if (m_base.isNull() || m_base.devicePixelRatio() != CanvasFactor()) {
-        LoadCanvas(LoadResourcePicture(Picture::MenuBase), kPaper);
-        m_base = Canvas().copy();
-    } else {
-        LoadCanvas(m_base, kPaper);
+        m_base = AtCanvasFactor(LoadResourcePicture(Picture::MenuBase));
+        if (!m_base.isNull() && m_base.format() != QImage::Format_RGB32)
+            m_base = m_base.convertToFormat(QImage::Format_RGB32);
     }
+    LoadCanvas(m_base, kPaper);
     m_preview = LoadResourcePicture(PreviewOf(m_hovered));
     const QRect area = Program().menuPreviewRect;
     if (!m_preview.isNull()) {

@@ -20,7 +20,8 @@ QImage LoadAtScale(int id, int scale)
         return {};
     const QString path = MediaLibrary::PictureRoot() + QStringLiteral("pictures/") +
                          QString::fromStdString(PictureFileName(*info, scale));
-    QImage picture(path);
+    // The kind is known: naming the format spares the reader probing every decoder.
+    QImage picture(path, PictureSuffix(info->kind));
     if (picture.isNull())
         return scale == 1 ? QImage() : LoadAtScale(id, 1); // a library without the large set
     if (info->kind == PictureKind::Png && picture.hasAlphaChannel()) {
