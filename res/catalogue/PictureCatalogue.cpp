@@ -12,18 +12,19 @@ constexpr PictureKind J = PictureKind::Jpg;
 
 // Button sizes follow the layouts: a skinned button takes the size of its mask, so every
 // picture of one button family shares the mask's size.
-constexpr int kCaptionW = 44, kCaptionH = 28;     // fits the 28-pixel title strip
-constexpr int kMenuW = 190, kMenuH = 56;          // menu mode buttons, 72-pixel pitch
-constexpr int kScreenW = 110, kScreenH = 32;      // back, new game, hint, settings, ...
-constexpr int kSubmitW = 160, kSubmitH = 38;      // submit
-constexpr int kKeyW = 37, kKeyH = 37;             // square keypad key, 39-pixel pitch
-constexpr int kZeroW = 76, kZeroH = 37;           // the wide 0 key
-constexpr int kWideW = 56, kWideH = 37;           // backspace and clear keys
+constexpr int kCaptionW = 44, kCaptionH = 28; // fits the 28-pixel title strip
+constexpr int kMenuW = 190, kMenuH = 56;      // menu mode buttons, 72-pixel pitch
+constexpr int kScreenW = 110, kScreenH = 32;  // back, new game, hint, settings, ...
+constexpr int kSubmitW = 160, kSubmitH = 38;  // submit
+constexpr int kKeyW = 37, kKeyH = 37;         // square keypad key, 39-pixel pitch
+constexpr int kZeroW = 76, kZeroH = 37;       // the wide 0 key
+constexpr int kWideW = 56, kWideH = 37;       // backspace and clear keys
 constexpr int kScreenWidth = 981, kScreenHeight = 699;
 constexpr int kPreviewW = 719, kPreviewH = 475;
 constexpr int kPrizeSize = 600;
 
-struct Tables {
+struct Tables
+{
     std::vector<PictureInfo> pictures;
     std::vector<ButtonSkin> skins;
 };
@@ -36,7 +37,8 @@ Tables BuildTables()
         v.push_back({id, kind, w, h, role});
     };
     // A button family is added with its mask id so the skin table stays in step with the pictures.
-    auto button = [&add, &tables](int normal, int pressed, int hover, int mask, int w, int h, const char* what) {
+    auto button = [&add, &tables](int normal, int pressed, int hover, int mask, int w, int h,
+                                  const char* what) {
         tables.skins.push_back({normal, pressed, hover, mask});
         add(normal, B, w, h, what);
         add(pressed, B, w, h, what);
@@ -144,7 +146,7 @@ const Tables& AllTables()
     return tables;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<PictureInfo>& PictureCatalogue()
 {
@@ -180,9 +182,15 @@ const char* PictureSuffix(PictureKind kind)
     return "";
 }
 
-std::string PictureResourcePath(const PictureInfo& picture)
+std::string PictureFileName(const PictureInfo& picture, int scale)
 {
-    return ":/pictures/" + std::to_string(picture.id) + "." + PictureSuffix(picture.kind);
+    const std::string suffix = scale == 1 ? std::string() : "@" + std::to_string(scale) + "x";
+    return std::to_string(picture.id) + suffix + "." + PictureSuffix(picture.kind);
+}
+
+std::string PictureResourcePath(const PictureInfo& picture, int scale)
+{
+    return ":/pictures/" + PictureFileName(picture, scale);
 }
 
 const std::vector<CursorInfo>& CursorCatalogue()
@@ -230,15 +238,12 @@ const std::vector<FontSubstitute>& FontSubstitutes()
 {
     // Families from Debian's font packages that read best at the sizes the screens use.
     static const std::vector<FontSubstitute> fonts = {
-        {"黑体", "Noto Sans CJK SC"},
-        {"宋体", "Noto Serif CJK SC"},
-        {"华文行楷", "LXGW WenKai"},
-        {"方正卡通简体", "LXGW WenKai"},
-        {"digifacewide", "DSEG7 Classic"},
-        {"Times New Roman", "Liberation Serif"},
+        {"黑体", "Noto Sans CJK SC"},         {"宋体", "Noto Serif CJK SC"},
+        {"华文行楷", "LXGW WenKai"},          {"方正卡通简体", "LXGW WenKai"},
+        {"digifacewide", "DSEG7 Classic"},    {"Times New Roman", "Liberation Serif"},
         {"MS Shell Dlg", "Noto Sans CJK SC"},
     };
     return fonts;
 }
 
-}  // namespace tallix
+} // namespace tallix

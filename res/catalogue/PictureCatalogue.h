@@ -13,10 +13,16 @@ namespace tallix {
 
 // How a picture is stored in the library: Bitmap as /pictures/<id>.bmp (24-bit, opaque),
 // Png as /pictures/<id>.png (32-bit with straight alpha), Jpg as /pictures/<id>.jpg.
-enum class PictureKind { Bitmap, Png, Jpg };
+enum class PictureKind
+{
+    Bitmap,
+    Png,
+    Jpg
+};
 
 // One picture of the library: its id, storage kind, exact pixel size and what it is for.
-struct PictureInfo {
+struct PictureInfo
+{
     int id;
     PictureKind kind;
     int width;
@@ -33,12 +39,19 @@ const PictureInfo* FindPicture(int id);
 // The file suffix of a kind: "bmp", "png" or "jpg".
 const char* PictureSuffix(PictureKind kind);
 
-// The picture's path inside the registered library bundle, e.g. ":/pictures/1060.bmp".
-std::string PictureResourcePath(const PictureInfo& picture);
+// The picture's path inside the registered library bundle, e.g. ":/pictures/1060.bmp". Every
+// picture is also drawn at twice its size for displays with more pixels, as
+// ":/pictures/1060@2x.bmp" (scale 2).
+std::string PictureResourcePath(const PictureInfo& picture, int scale = 1);
+// The file name of a picture below the bundle's "pictures" folder, e.g. "1060@2x.bmp".
+std::string PictureFileName(const PictureInfo& picture, int scale = 1);
+// The scales every picture is drawn at.
+inline constexpr int kPictureScales[] = {1, 2};
 
 // The pictures of one skinned button (normal, pressed, hover) and the mask that gives it its
 // shape and size; the three faces have the mask's size.
-struct ButtonSkin {
+struct ButtonSkin
+{
     int normal;
     int pressed;
     int hover;
@@ -49,7 +62,8 @@ struct ButtonSkin {
 const std::vector<ButtonSkin>& ButtonSkins();
 
 // A mouse cursor: /cursors/<id>.png, 32 x 32, black and white on transparent.
-struct CursorInfo {
+struct CursorInfo
+{
     int id;
     int hotX;
     int hotY;
@@ -68,7 +82,8 @@ const std::vector<int>& IconSizes();
 
 // A sound file below the program's folder (e.g. "wav/down.wav", "wav/voice/good.wav") and the
 // longest it may play.
-struct SoundInfo {
+struct SoundInfo
+{
     Sound sound;
     const char* path;
     int maxMs;
@@ -80,11 +95,12 @@ const std::vector<SoundInfo>& SoundCatalogue();
 
 // Font faces named by the screens and the installed family that stands in for each
 // (UTF-8 face names, e.g. "黑体" -> "Noto Sans CJK SC").
-struct FontSubstitute {
+struct FontSubstitute
+{
     const char* face;
     const char* family;
 };
 
 const std::vector<FontSubstitute>& FontSubstitutes();
 
-}  // namespace tallix
+} // namespace tallix

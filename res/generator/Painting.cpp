@@ -39,16 +39,37 @@ QFont PlayfulFont(int pixelSize, bool bold)
     return f;
 }
 
+namespace {
+thread_local int t_pictureScale = 1;
+}
+
+int PictureScale()
+{
+    return t_pictureScale;
+}
+
+void SetPictureScale(int scale)
+{
+    t_pictureScale = scale;
+}
+
+QRect Area(const QImage& picture)
+{
+    return QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize());
+}
+
 QImage NewOpaque(int w, int h, const QColor& fill)
 {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(w * t_pictureScale, h * t_pictureScale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(t_pictureScale);
     img.fill(fill);
     return img;
 }
 
 QImage NewTransparent(int w, int h)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * t_pictureScale, h * t_pictureScale, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(t_pictureScale);
     img.fill(Qt::transparent);
     return img;
 }
@@ -56,7 +77,8 @@ QImage NewTransparent(int w, int h)
 QPainterPath ShapePath(const ButtonShape& shape)
 {
     QPainterPath path;
-    const QRectF r(shape.inset, shape.inset, shape.width - 2.0 * shape.inset, shape.height - 2.0 * shape.inset);
+    const QRectF r(shape.inset, shape.inset, shape.width - 2.0 * shape.inset,
+                   shape.height - 2.0 * shape.inset);
     path.addRoundedRect(r, shape.radius, shape.radius);
     return path;
 }
@@ -64,18 +86,23 @@ QPainterPath ShapePath(const ButtonShape& shape)
 QImage DrawMask(const ButtonShape& shape)
 {
     // Rendered with anti-aliasing, then cut at half coverage so the mask holds two colours only.
-    QImage cover(shape.width, shape.height, QImage::Format_Grayscale8);
+    const int scale = PictureScale();
+    const int w = shape.width * scale;
+    const int h = shape.height * scale;
+    QImage cover(w, h, QImage::Format_Grayscale8);
+    cover.setDevicePixelRatio(scale);
     cover.fill(0);
     {
         QPainter p(&cover);
         p.setRenderHint(QPainter::Antialiasing);
         p.fillPath(ShapePath(shape), Qt::white);
     }
-    QImage mask(shape.width, shape.height, QImage::Format_RGB32);
-    for (int y = 0; y < shape.height; ++y) {
+    QImage mask(w, h, QImage::Format_RGB32);
+    mask.setDevicePixelRatio(scale);
+    for (int y = 0; y < h; ++y) {
         const uchar* src = cover.constScanLine(y);
         auto* dst = reinterpret_cast<QRgb*>(mask.scanLine(y));
-        for (int x = 0; x < shape.width; ++x) {
+        for (int x = 0; x < w; ++x) {
             dst[x] = src[x] >= 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         }
     }
@@ -141,7 +168,10 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& colour
         tri << QPointF(0, -a) << QPointF(a * 0.95, a * 0.6) << QPointF(-a * 0.95, a * 0.6);
         QTransform t;
         t.translate(c.x(), c.y());
-        const double angle = glyph == Glyph::ArrowUp ? 0 : glyph == Glyph::ArrowRight ? 90 : glyph == Glyph::ArrowDown ? 180 : 270;
+        const double angle = glyph == Glyph::ArrowUp      ? 0
+                             : glyph == Glyph::ArrowRight ? 90
+                             : glyph == Glyph::ArrowDown  ? 180
+                                                          : 270;
         t.rotate(angle);
         p.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(colour);
@@ -152,7 +182,7 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& colour
     p.restore();
 }
 
-}  // namespace
+} // namespace
 
 QImage DrawButton(const ButtonShape& shape, const QColor& accent, ButtonState state, const QString& caption,
                   int captionPixels, Glyph glyph, const QColor& behind, const QString& badge)
@@ -366,4 +396,4 @@ void DrawMiniCard(QPainter& p, const QRectF& r, const QString& rank, int suit)
     p.restore();
 }
 
-}  // namespace tallix::art
+} // namespace tallix::art

@@ -40,19 +40,45 @@ QColor WithAlpha(QColor c, int alpha);
 QFont CaptionFont(int pixelSize, bool bold = true);
 QFont PlayfulFont(int pixelSize, bool bold = false);
 
-// A blank picture of the given size, filled with a colour (transparent for alpha pictures).
+// Every picture is drawn at its catalogued size and again at twice that size for displays that
+// show the design enlarged. Drawing code works in the catalogued (design) pixels throughout: the
+// blank pictures below are made at the scale of the current thread's pass with that device pixel
+// ratio, and code that computes pixels itself asks for the scale.
+int PictureScale();
+void SetPictureScale(int scale);
+// A picture's area in design pixels.
+QRect Area(const QImage& picture);
+
+// A blank picture of the given design size, filled with a colour (transparent for alpha pictures).
 QImage NewOpaque(int w, int h, const QColor& fill);
 QImage NewTransparent(int w, int h);
 
 // Button state of a skinned button picture.
-enum class ButtonState { Normal, Pressed, Hover };
+enum class ButtonState
+{
+    Normal,
+    Pressed,
+    Hover
+};
 
 // What a button shows: a text caption, or a drawn glyph.
-enum class Glyph { None, Minimise, SizeToggle, Close, Backspace, ArrowUp, ArrowDown, ArrowLeft, ArrowRight };
+enum class Glyph
+{
+    None,
+    Minimise,
+    SizeToggle,
+    Close,
+    Backspace,
+    ArrowUp,
+    ArrowDown,
+    ArrowLeft,
+    ArrowRight
+};
 
 // The clickable shape of a button family of size w x h: a rounded rectangle inset by
 // `inset` pixels with the given corner radius.
-struct ButtonShape {
+struct ButtonShape
+{
     int width;
     int height;
     int inset;
@@ -82,7 +108,8 @@ void DrawShadowed(QPainter& p, const QRectF& r, const QString& text, const QFont
                   const QColor& shadow, int flags = Qt::AlignCenter, QPointF offset = QPointF(1, 1));
 
 // A tiny deterministic random source for decoration placement.
-class Dice {
+class Dice
+{
 public:
     explicit Dice(unsigned seed) : m_state(seed * 2654435761u + 12345u) {}
     unsigned Next();
@@ -99,4 +126,4 @@ void DrawStar(QPainter& p, QPointF c, double outer, const QColor& fill);
 // A playing-card face of the previews (not the card game's own cards).
 void DrawMiniCard(QPainter& p, const QRectF& r, const QString& rank, int suit);
 
-}  // namespace tallix::art
+} // namespace tallix::art

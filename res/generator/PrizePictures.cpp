@@ -20,7 +20,8 @@ constexpr int kSize = 600;
 constexpr double kPi = std::numbers::pi;
 
 // Smooth cosine palettes: colour(t) = a + b cos(2 pi (c t + d)).
-struct CosinePalette {
+struct CosinePalette
+{
     std::array<double, 3> a, b, c, d;
     QRgb operator()(double t) const
     {
@@ -38,7 +39,8 @@ const CosinePalette kOcean{{0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}, {1.0, 1.0, 1.0}, {0
 const CosinePalette kCandy{{0.8, 0.5, 0.4}, {0.2, 0.4, 0.2}, {2.0, 1.0, 1.0}, {0.0, 0.25, 0.25}};
 const CosinePalette kForest{{0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}, {1.0, 0.7, 0.4}, {0.0, 0.15, 0.20}};
 const CosinePalette kBerry{{0.5, 0.5, 0.5}, {0.5, 0.5, 0.5}, {2.0, 1.0, 0.0}, {0.5, 0.20, 0.25}};
-const CosinePalette kSpring{{0.66, 0.56, 0.68}, {0.72, 0.49, 0.35}, {0.75, 0.75, 0.75}, {-0.43, -0.40, -0.10}};
+const CosinePalette kSpring{
+    {0.66, 0.56, 0.68}, {0.72, 0.49, 0.35}, {0.75, 0.75, 0.75}, {-0.43, -0.40, -0.10}};
 
 QColor PalColour(const CosinePalette& pal, double t, int alpha = 255)
 {
@@ -52,12 +54,15 @@ QImage EscapeTime(std::complex<double> centre, double width, int maxIter, const 
                   double colourScale, double colourShift, bool julia, std::complex<double> c0 = {},
                   QRgb inside = qRgb(20, 24, 48))
 {
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    const double step = width / kSize;
-    for (int y = 0; y < kSize; ++y) {
+    const int n = kSize * PictureScale();
+    QImage img(n, n, QImage::Format_RGB32);
+    img.setDevicePixelRatio(PictureScale());
+    const double step = width / n;
+    for (int y = 0; y < n; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
-            const std::complex<double> p(centre.real() + (x - kSize / 2) * step, centre.imag() - (y - kSize / 2) * step);
+        for (int x = 0; x < n; ++x) {
+            const std::complex<double> p(centre.real() + (x - n / 2) * step,
+                                         centre.imag() - (y - n / 2) * step);
             double zr = julia ? p.real() : 0.0, zi = julia ? p.imag() : 0.0;
             const double cr = julia ? c0.real() : p.real(), ci = julia ? c0.imag() : p.imag();
             int n = 0;
@@ -82,13 +87,19 @@ QImage EscapeTime(std::complex<double> centre, double width, int maxIter, const 
 
 QImage Newton()
 {
-    QImage img(kSize, kSize, QImage::Format_RGB32);
+    const int scale = PictureScale();
+    const int n = kSize * scale;
+    QImage img(n, n, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
     const std::complex<double> roots[3] = {{1, 0}, {-0.5, std::sqrt(3.0) / 2}, {-0.5, -std::sqrt(3.0) / 2}};
     const QColor base[3] = {kSky, kAmber, kViolet};
-    for (int y = 0; y < kSize; ++y) {
+    for (int y = 0; y < n; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
-            std::complex<double> z((x - 300) / 200.0, (300 - y) / 200.0);
+        for (int x = 0; x < n; ++x) {
+            // The centre of the pixel, in design pixels.
+            const double dx = (x + 0.5) / scale - 0.5;
+            const double dy = (y + 0.5) / scale - 0.5;
+            std::complex<double> z((dx - 300) / 200.0, (300 - dy) / 200.0);
             int n = 0, root = -1;
             while (n < 40 && root < 0) {
                 const auto z2 = z * z;
@@ -103,7 +114,9 @@ QImage Newton()
                 }
                 ++n;
             }
-            const QColor c = root < 0 ? QColor(30, 30, 50) : Mix(Mix(base[root], Qt::white, 0.35), Qt::black, std::min(0.75, n / 22.0));
+            const QColor c = root < 0
+                                 ? QColor(30, 30, 50)
+                                 : Mix(Mix(base[root], Qt::white, 0.35), Qt::black, std::min(0.75, n / 22.0));
             line[x] = c.rgb();
         }
     }
@@ -112,12 +125,12 @@ QImage Newton()
 
 QImage Canvas(const QColor& top, const QColor& bottom)
 {
-    QImage img(kSize, kSize, QImage::Format_RGB32);
+    QImage img = NewOpaque(kSize, kSize, top);
     QPainter p(&img);
     QLinearGradient g(0, 0, 0, kSize);
     g.setColorAt(0.0, top);
     g.setColorAt(1.0, bottom);
-    p.fillRect(img.rect(), g);
+    p.fillRect(Area(img), g);
     return img;
 }
 
@@ -149,7 +162,8 @@ QImage Truchet()
 QImage Penrose()
 {
     // Robinson-triangle subdivision of a sun of ten triangles gives a rhombus tiling.
-    struct Tri {
+    struct Tri
+    {
         int kind;
         std::complex<double> a, b, c;
     };
@@ -189,8 +203,9 @@ QImage Penrose()
         for (auto z : {t.a, t.b, t.c}) {
             poly << QPointF(300 + z.real() * scale, 300 + z.imag() * scale);
         }
-        const double d = std::abs(t.a) ;
-        const QColor fill = t.kind == 0 ? PalColour(kOcean, 0.55 + d * 0.3) : PalColour(kSunset, 0.05 + d * 0.3);
+        const double d = std::abs(t.a);
+        const QColor fill =
+            t.kind == 0 ? PalColour(kOcean, 0.55 + d * 0.3) : PalColour(kSunset, 0.05 + d * 0.3);
         p.setPen(QPen(fill, 0.8));
         p.setBrush(fill);
         p.drawPolygon(poly);
@@ -238,7 +253,8 @@ QImage Spirograph()
     QImage img = Canvas(QColor(0xFF, 0xFB, 0xF0), QColor(0xF3, 0xEE, 0xFF));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    struct Gear {
+    struct Gear
+    {
         double R, r, d;
     };
     const Gear gears[] = {{270, 96, 110}, {200, 58, 70}, {150, 105, 95}, {95, 35, 40}};
@@ -287,7 +303,8 @@ QImage Lissajous()
 QImage Voronoi()
 {
     Dice dice(99);
-    struct Site {
+    struct Site
+    {
         double x, y;
         QRgb colour;
     };
@@ -296,14 +313,19 @@ QImage Voronoi()
         const double x = dice.Uniform(0, kSize), y = dice.Uniform(0, kSize);
         sites.push_back({x, y, PalColour(kSpring, dice.Uniform(0, 1)).rgb()});
     }
-    QImage img(kSize, kSize, QImage::Format_RGB32);
-    for (int y = 0; y < kSize; ++y) {
+    const int scale = PictureScale();
+    const int n = kSize * scale;
+    QImage img(n, n, QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
+    for (int y = 0; y < n; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
+        for (int x = 0; x < n; ++x) {
             double best = 1e18, second = 1e18;
             int bi = 0;
+            const double px = (x + 0.5) / scale - 0.5;
+            const double py = (y + 0.5) / scale - 0.5;
             for (int i = 0; i < static_cast<int>(sites.size()); ++i) {
-                const double dx = x - sites[i].x, dy = y - sites[i].y;
+                const double dx = px - sites[i].x, dy = py - sites[i].y;
                 const double d = dx * dx + dy * dy;
                 if (d < best) {
                     second = best;
@@ -398,7 +420,7 @@ void PythagorasBranch(QPainter& p, QPointF a, QPointF b, int depth)
     if (depth == 0) {
         return;
     }
-    const double angle = 0.62;  // about 35.5 degrees: a little asymmetric, like a real tree
+    const double angle = 0.62; // about 35.5 degrees: a little asymmetric, like a real tree
     const QPointF top = e + (c - e) * (std::cos(angle) * std::cos(angle)) +
                         QPointF(-(c - e).y(), (c - e).x()) * (std::cos(angle) * std::sin(angle));
     PythagorasBranch(p, e, top, depth - 1);
@@ -423,7 +445,8 @@ void KochSide(QPainterPath& path, QPointF a, QPointF b, int depth)
     }
     const QPointF d = (b - a) / 3;
     const QPointF p1 = a + d, p3 = a + 2 * d;
-    const QPointF p2 = p1 + QPointF(d.x() * 0.5 + d.y() * std::sqrt(3.0) / 2, -d.x() * std::sqrt(3.0) / 2 + d.y() * 0.5);
+    const QPointF p2 =
+        p1 + QPointF(d.x() * 0.5 + d.y() * std::sqrt(3.0) / 2, -d.x() * std::sqrt(3.0) / 2 + d.y() * 0.5);
     KochSide(path, a, p1, depth - 1);
     KochSide(path, p1, p2, depth - 1);
     KochSide(path, p2, p3, depth - 1);
@@ -499,7 +522,7 @@ QImage Whirl()
     QImage img = Canvas(QColor(0xFF, 0xF8, 0xE7), QColor(0xFF, 0xF8, 0xE7));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double t = 0.08;  // each corner moves this fraction along its side
+    const double t = 0.08; // each corner moves this fraction along its side
     for (int q = 0; q < 4; ++q) {
         const double ox = (q % 2) * 300.0, oy = (q / 2) * 300.0;
         QPointF v[4] = {{ox, oy}, {ox + 300, oy}, {ox + 300, oy + 300}, {ox, oy + 300}};
@@ -586,7 +609,7 @@ QImage DragonCurve()
     return img;
 }
 
-}  // namespace
+} // namespace
 
 bool DrawPrizePicture(int id, QImage& out)
 {
@@ -594,29 +617,71 @@ bool DrawPrizePicture(int id, QImage& out)
         return false;
     }
     switch (id - 1000) {
-    case 0: out = EscapeTime({-0.6, 0.0}, 2.9, 120, kSunset, 0.09, 0.0, false); break;
-    case 1: out = EscapeTime({-0.7453, 0.1127}, 0.012, 260, kOcean, 0.07, 0.3, false); break;
-    case 2: out = EscapeTime({0.0, 0.0}, 3.1, 160, kCandy, 0.08, 0.0, true, {-0.8, 0.156}); break;
-    case 3: out = Truchet(); break;
-    case 4: out = Penrose(); break;
-    case 5: out = Roses(); break;
-    case 6: out = Spirograph(); break;
-    case 7: out = Lissajous(); break;
-    case 8: out = Voronoi(); break;
-    case 9: out = EscapeTime({0.0, 0.0}, 2.6, 220, kSpring, 0.16, 0.2, true, {0.285, 0.01}); break;
-    case 10: out = Newton(); break;
-    case 11: out = Phyllotaxis(); break;
-    case 12: out = TimesTable(); break;
-    case 13: out = SierpinskiPicture(); break;
-    case 14: out = PythagorasTree(); break;
-    case 15: out = Koch(); break;
-    case 16: out = EscapeTime({0.0, 0.0}, 3.0, 160, kOcean, 0.08, 0.55, true, {-0.4, 0.6}); break;
-    case 17: out = Hilbert(); break;
-    case 18: out = Whirl(); break;
-    case 19: out = StarPattern(); break;
-    default: out = DragonCurve(); break;
+    case 0:
+        out = EscapeTime({-0.6, 0.0}, 2.9, 120, kSunset, 0.09, 0.0, false);
+        break;
+    case 1:
+        out = EscapeTime({-0.7453, 0.1127}, 0.012, 260, kOcean, 0.07, 0.3, false);
+        break;
+    case 2:
+        out = EscapeTime({0.0, 0.0}, 3.1, 160, kCandy, 0.08, 0.0, true, {-0.8, 0.156});
+        break;
+    case 3:
+        out = Truchet();
+        break;
+    case 4:
+        out = Penrose();
+        break;
+    case 5:
+        out = Roses();
+        break;
+    case 6:
+        out = Spirograph();
+        break;
+    case 7:
+        out = Lissajous();
+        break;
+    case 8:
+        out = Voronoi();
+        break;
+    case 9:
+        out = EscapeTime({0.0, 0.0}, 2.6, 220, kSpring, 0.16, 0.2, true, {0.285, 0.01});
+        break;
+    case 10:
+        out = Newton();
+        break;
+    case 11:
+        out = Phyllotaxis();
+        break;
+    case 12:
+        out = TimesTable();
+        break;
+    case 13:
+        out = SierpinskiPicture();
+        break;
+    case 14:
+        out = PythagorasTree();
+        break;
+    case 15:
+        out = Koch();
+        break;
+    case 16:
+        out = EscapeTime({0.0, 0.0}, 3.0, 160, kOcean, 0.08, 0.55, true, {-0.4, 0.6});
+        break;
+    case 17:
+        out = Hilbert();
+        break;
+    case 18:
+        out = Whirl();
+        break;
+    case 19:
+        out = StarPattern();
+        break;
+    default:
+        out = DragonCurve();
+        break;
     }
     return true;
 }
 
-}  // namespace tallix::art
+} // namespace tallix::art

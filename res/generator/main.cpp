@@ -29,14 +29,21 @@ bool DrawAny(int id, QImage& out)
            DrawSmallPicture(id, out);
 }
 
-bool SavePicture(const PictureInfo& info, const QImage& drawn, const QString& folder, QString& error)
+bool SavePicture(const PictureInfo& info, int scale, const QImage& drawn, const QString& folder,
+                 QString& error)
 {
-    if (drawn.width() != info.width || drawn.height() != info.height) {
-        error = QString("picture %1 drawn at %2x%3, catalogued %4x%5")
-                    .arg(info.id).arg(drawn.width()).arg(drawn.height()).arg(info.width).arg(info.height);
+    if (drawn.width() != info.width * scale || drawn.height() != info.height * scale) {
+        error = QString("picture %1 drawn at %2x%3 for scale %4, catalogued %5x%6")
+                    .arg(info.id)
+                    .arg(drawn.width())
+                    .arg(drawn.height())
+                    .arg(scale)
+                    .arg(info.width)
+                    .arg(info.height);
         return false;
     }
-    const QString path = QString("%1/pictures/%2.%3").arg(folder).arg(info.id).arg(tallix::PictureSuffix(info.kind));
+    const QString path =
+        QString("%1/pictures/%2").arg(folder, QString::fromStdString(tallix::PictureFileName(info, scale)));
     bool ok = false;
     switch (info.kind) {
     case PictureKind::Bitmap:
@@ -65,16 +72,26 @@ int Generate(const QString& folder)
     }
     const auto& pictures = tallix::PictureCatalogue();
 
-    // Two workers share the pictures; painting into QImage is safe off the main thread.
+    // Two workers share the pictures at every scale; painting into QImage is safe off the main
+    // thread, and each worker keeps its own scale.
+    std::vector<std::pair<size_t, int>> jobs;
+    for (const int scale : tallix::kPictureScales) {
+        for (size_t i = 0; i < pictures.size(); ++i)
+            jobs.emplace_back(i, scale);
+    }
     std::vector<QString> errors(2);
     auto work = [&](int worker) {
-        for (size_t i = worker; i < pictures.size(); i += 2) {
+        for (size_t j = worker; j < jobs.size(); j += 2) {
+            const auto [i, scale] = jobs[j];
+            tallix::art::SetPictureScale(scale);
             QImage drawn;
-            if (!DrawAny(pictures[i].id, drawn)) {
+            const bool drawnOk = DrawAny(pictures[i].id, drawn);
+            tallix::art::SetPictureScale(1);
+            if (!drawnOk) {
                 errors[worker] = QString("no drawing for picture %1").arg(pictures[i].id);
                 return;
             }
-            if (!SavePicture(pictures[i], drawn, folder, errors[worker])) {
+            if (!SavePicture(pictures[i], scale, drawn, folder, errors[worker])) {
                 return;
             }
         }
@@ -90,8 +107,9 @@ int Generate(const QString& folder)
     }
 
     QStringList files;
-    for (const auto& info : pictures) {
-        files << QString("pictures/%1.%2").arg(info.id).arg(tallix::PictureSuffix(info.kind));
+    for (const int scale : tallix::kPictureScales) {
+        for (const auto& info : pictures)
+            files << "pictures/" + QString::fromStdString(tallix::PictureFileName(info, scale));
     }
     for (const auto& cursor : tallix::CursorCatalogue()) {
         const QString name = QString("cursors/%1.png").arg(cursor.id);
@@ -103,7 +121,9 @@ int Generate(const QString& folder)
     }
     for (int size : tallix::IconSizes()) {
         const QString name = QString("icons/%1-%2.png").arg(tallix::kIconId).arg(size);
-        if (!tallix::art::DrawIcon(size).convertToFormat(QImage::Format_ARGB32).save(folder + "/" + name, "PNG")) {
+        if (!tallix::art::DrawIcon(size)
+                 .convertToFormat(QImage::Format_ARGB32)
+                 .save(folder + "/" + name, "PNG")) {
             std::fprintf(stderr, "tallix-resgen: cannot write %s\n", qPrintable(name));
             return 1;
         }
@@ -117,8 +137,15 @@ int Generate(const QString& folder)
     }
     QTextStream out(&qrc);
     out << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    // The menu's base picture at the design's size is read before the first paint on the design's
+    // screen; kept uncompressed it is decoded straight from the mapped bundle instead of being
+    // inflated first.
+    QStringList uncompressed;
+    if (const tallix::PictureInfo* menuBase =
+            tallix::FindPicture(tallix::PictureId(tallix::Picture::MenuBase)))
+        uncompressed << "pictures/" + QString::fromStdString(tallix::PictureFileName(*menuBase));
     for (const auto& f : files) {
-        out << "  <file>" << f << "</file>\n";
+        out << (uncompressed.contains(f) ? "  <file threshold=\"100\">" : "  <file>") << f << "</file>\n";
     }
     out << "</qresource>\n</RCC>\n";
     return 0;
@@ -126,7 +153,8 @@ int Generate(const QString& folder)
 
 // Contact sheet -------------------------------------------------------------------------------
 
-struct Tile {
+struct Tile
+{
     QString label;
     QImage image;
 };
@@ -136,14 +164,15 @@ void Checker(QPainter& p, const QRect& r)
     for (int y = r.top(); y < r.bottom(); y += 8) {
         for (int x = r.left(); x < r.right(); x += 8) {
             const bool dark = ((x - r.left()) / 8 + (y - r.top()) / 8) % 2;
-            p.fillRect(QRect(x, y, 8, 8).intersected(r), dark ? QColor(204, 204, 204) : QColor(240, 240, 240));
+            p.fillRect(QRect(x, y, 8, 8).intersected(r),
+                       dark ? QColor(204, 204, 204) : QColor(240, 240, 240));
         }
     }
 }
 
 // Lays tiles out in rows on pages of the given width; each tile is scaled to fit a box.
-int WritePages(const QString& folder, const QString& name, const QString& title, const std::vector<Tile>& tiles,
-               int boxW, int boxH, int pageW = 1600, int maxPageH = 2000)
+int WritePages(const QString& folder, const QString& name, const QString& title,
+               const std::vector<Tile>& tiles, int boxW, int boxH, int pageW = 1600, int maxPageH = 2000)
 {
     const int labelH = 34, gap = 14, cols = std::max(1, (pageW - gap) / (boxW + gap));
     const int rowsPerPage = std::max(1, (maxPageH - 60) / (boxH + labelH + gap));
@@ -171,16 +200,16 @@ int WritePages(const QString& folder, const QString& name, const QString& title,
                 const int k = std::min(boxW / t.image.width(), boxH / t.image.height());
                 fitted = t.image.size() * std::min(k, 4);
             }
-            const QRect target(box.left() + (boxW - fitted.width()) / 2, box.top() + (boxH - fitted.height()) / 2,
-                               fitted.width(), fitted.height());
+            const QRect target(box.left() + (boxW - fitted.width()) / 2,
+                               box.top() + (boxH - fitted.height()) / 2, fitted.width(), fitted.height());
             Checker(p, target);
             p.drawImage(target, t.image);
             p.setPen(QColor(180, 180, 180));
             p.drawRect(target.adjusted(-1, -1, 0, 0));
             p.setPen(Qt::black);
             p.setFont(tallix::art::CaptionFont(14, false));
-            p.drawText(QRect(box.left(), box.bottom() + 2, boxW, labelH), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                       t.label);
+            p.drawText(QRect(box.left(), box.bottom() + 2, boxW, labelH),
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t.label);
         }
         p.end();
         ++pageCount;
@@ -221,7 +250,8 @@ QImage Masked(const QImage& face, const QImage& mask, const QColor& behind)
 
 // A screen as the program shows it: its background with its buttons at their layout positions
 // (dialog units converted with x * 6 / 4, y * 13 / 8), each cut by its mask.
-struct Placement {
+struct Placement
+{
     int face;
     int mask;
     int duX;
@@ -239,7 +269,8 @@ QImage ComposeScreen(int background, const std::vector<Placement>& buttons, int 
     }
     for (const auto& b : buttons) {
         const QImage mask = Load(*tallix::FindPicture(b.mask));
-        p.drawImage(b.duX * 6 / 4, b.duY * 13 / 8, Masked(Load(*tallix::FindPicture(b.face)), mask, Qt::transparent));
+        p.drawImage(b.duX * 6 / 4, b.duY * 13 / 8,
+                    Masked(Load(*tallix::FindPicture(b.face)), mask, Qt::transparent));
     }
     return screen;
 }
@@ -247,14 +278,21 @@ QImage ComposeScreen(int background, const std::vector<Placement>& buttons, int 
 std::vector<Tile> ScreenLayouts()
 {
     std::vector<Tile> tiles;
-    tiles.push_back({"card table 1060", ComposeScreen(1060, {{1062, 1061, 41, 406}, {1065, 1061, 290, 406},
-                                                             {1068, 1061, 519, 406}, {1233, 1061, 519, 361}})});
-    tiles.push_back({"block board 1071 with prize 1003 at opacity 80",
-                     ComposeScreen(1071, {{1073, 1061, 10, 399}, {1076, 1061, 114, 399}, {1079, 1061, 218, 399},
-                                          {1233, 1061, 322, 399}}, 1003)});
-    tiles.push_back({"multiplication chain 1232", ComposeScreen(1232, {{1073, 1061, 10, 399}, {1169, 1172, 149, 396},
-                                                                       {1076, 1061, 321, 399}, {1233, 1061, 496, 399}})});
-    std::vector<Placement> mixed = {{1151, 1061, 18, 407}, {1160, 1061, 164, 407}, {1163, 1061, 246, 407},
+    tiles.push_back({"card table 1060", ComposeScreen(1060, {{1062, 1061, 41, 406},
+                                                             {1065, 1061, 290, 406},
+                                                             {1068, 1061, 519, 406},
+                                                             {1233, 1061, 519, 361}})});
+    tiles.push_back(
+        {"block board 1071 with prize 1003 at opacity 80",
+         ComposeScreen(
+             1071,
+             {{1073, 1061, 10, 399}, {1076, 1061, 114, 399}, {1079, 1061, 218, 399}, {1233, 1061, 322, 399}},
+             1003)});
+    tiles.push_back({"multiplication chain 1232", ComposeScreen(1232, {{1073, 1061, 10, 399},
+                                                                       {1169, 1172, 149, 396},
+                                                                       {1076, 1061, 321, 399},
+                                                                       {1233, 1061, 496, 399}})});
+    std::vector<Placement> mixed = {{1151, 1061, 18, 407},  {1160, 1061, 164, 407}, {1163, 1061, 246, 407},
                                     {1157, 1061, 395, 407}, {1169, 1172, 524, 376}, {1104, 1147, 541, 333},
                                     {1143, 1135, 593, 333}, {1137, 1148, 541, 225}, {1140, 1148, 580, 225}};
     for (int d = 1; d <= 9; ++d) {
@@ -276,8 +314,12 @@ std::vector<Tile> ScreenLayouts()
     QImage frame(981, 727, QImage::Format_RGB32);
     QPainter p(&frame);
     p.drawImage(0, 0, Load(*tallix::FindPicture(1246)));
-    QImage menu = ComposeScreen(1084, {{1228, 1085, 7, 115}, {1086, 1085, 7, 159}, {1089, 1085, 7, 203},
-                                       {1237, 1085, 7, 247}, {1092, 1085, 7, 291}, {1095, 1085, 7, 335}});
+    QImage menu = ComposeScreen(1084, {{1228, 1085, 7, 115},
+                                       {1086, 1085, 7, 159},
+                                       {1089, 1085, 7, 203},
+                                       {1237, 1085, 7, 247},
+                                       {1092, 1085, 7, 291},
+                                       {1095, 1085, 7, 335}});
     QPainter mp(&menu);
     mp.drawImage(229, 187, Load(*tallix::FindPicture(1082)));
     mp.end();
@@ -307,8 +349,10 @@ int ContactSheet(const QString& bundle, const QString& folder)
     }
     for (const auto& info : tallix::PictureCatalogue()) {
         const QImage img = Load(info);
-        const QString label = QString("%1 %2 %3×%4").arg(info.id).arg(KindName(info.kind)).arg(info.width).arg(info.height);
-        Tile t{img.isNull() ? label + " MISSING" : label, img.isNull() ? QImage(16, 16, QImage::Format_RGB32) : img};
+        const QString label =
+            QString("%1 %2 %3×%4").arg(info.id).arg(KindName(info.kind)).arg(info.width).arg(info.height);
+        Tile t{img.isNull() ? label + " MISSING" : label,
+               img.isNull() ? QImage(16, 16, QImage::Format_RGB32) : img};
         if (info.width >= 700) {
             screens.push_back(t);
         } else if (info.kind == PictureKind::Jpg) {
@@ -324,7 +368,8 @@ int ContactSheet(const QString& bundle, const QString& folder)
     for (const auto& set : tallix::ButtonSkins()) {
         const PictureInfo* m = tallix::FindPicture(set.mask);
         const QImage mask = Load(*m);
-        const QImage faces[3] = {Load(*tallix::FindPicture(set.normal)), Load(*tallix::FindPicture(set.hover)),
+        const QImage faces[3] = {Load(*tallix::FindPicture(set.normal)),
+                                 Load(*tallix::FindPicture(set.hover)),
                                  Load(*tallix::FindPicture(set.pressed))};
         QImage row(m->width * 3 + 16, m->height, QImage::Format_ARGB32);
         row.fill(Qt::transparent);
@@ -333,8 +378,11 @@ int ContactSheet(const QString& bundle, const QString& folder)
             p.drawImage(k * (m->width + 8), 0, Masked(faces[k], mask, QColor(255, 0, 255, 0)));
         }
         p.end();
-        masked.push_back({QString("%1 / %2 / %3 (normal, hover, pressed) mask %4").arg(set.normal).arg(set.hover)
-                              .arg(set.pressed).arg(set.mask),
+        masked.push_back({QString("%1 / %2 / %3 (normal, hover, pressed) mask %4")
+                              .arg(set.normal)
+                              .arg(set.hover)
+                              .arg(set.pressed)
+                              .arg(set.mask),
                           row});
     }
     for (const auto& cursor : tallix::CursorCatalogue()) {
@@ -342,7 +390,8 @@ int ContactSheet(const QString& bundle, const QString& folder)
                          QImage(QString(":/cursors/%1.png").arg(cursor.id))});
     }
     for (int size : tallix::IconSizes()) {
-        small.push_back({QString("icon 128 %1 px").arg(size), QImage(QString(":/icons/128-%1.png").arg(size))});
+        small.push_back(
+            {QString("icon 128 %1 px").arg(size), QImage(QString(":/icons/128-%1.png").arg(size))});
     }
     if (WritePages(folder, "layouts", "Screens with their buttons", ScreenLayouts(), 770, 560) < 0 ||
         WritePages(folder, "screens", "Backgrounds, menu and previews", screens, 500, 357) < 0 ||
@@ -355,7 +404,7 @@ int ContactSheet(const QString& bundle, const QString& folder)
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -368,6 +417,8 @@ int main(int argc, char** argv)
     if (args.size() == 4 && args[1] == "contact-sheet") {
         return ContactSheet(args[2], args[3]);
     }
-    std::fprintf(stderr, "usage: tallix-resgen generate OUTDIR\n       tallix-resgen contact-sheet BUNDLE.rcc OUTDIR\n");
+    std::fprintf(
+        stderr,
+        "usage: tallix-resgen generate OUTDIR\n       tallix-resgen contact-sheet BUNDLE.rcc OUTDIR\n");
     return 2;
 }

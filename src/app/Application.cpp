@@ -4,12 +4,13 @@
 #include "app/ModeRegistry.h"
 #include "app/QuitSignals.h"
 #include "common/RandomSource.h"
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/MediaLibrary.h"
 #include "platform/MessageBox.h"
-#include "platform/Theme.h"
 #include "platform/PauseHelper.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Theme.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -53,7 +54,9 @@ int Application::Run(QApplication& application, const std::function<void(ModeReg
     InstallChineseTranslation(application);
     ApplyDialogTheme(application);
 
-    if (!StartupChecks(MainFrame::ScreenSize(), [] { return MediaLibrary::Open(); }))
+    // Device pixels count: a desktop that enlarges everything still has all of its pixels, and the
+    // frame lowers its own scale to fit.
+    if (!StartupChecks(DeviceScreenSize(), [] { return MediaLibrary::Open(); }))
         return 0;
 
     SoundPlayer sounds;

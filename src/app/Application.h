@@ -17,14 +17,14 @@ class ModeRegistry;
 class Application
 {
 public:
-    // The program needs a screen of at least 1024 x 768.
-    static bool ScreenLargeEnough(const QSize& screen);
+    // The program needs a screen of at least 1024 x 768 device pixels.
+    static bool ScreenLargeEnough(const QSize& devicePixels);
 
     static QString ScreenTooSmallText();
     static QString LibraryMissingText();
 
-    // Start-up steps before the frame: refuses a small screen with the warning box, then opens the
-    // media library with `openLibrary`, showing the information box when it fails. Returns whether
+    // Start-up steps before the frame: refuses a screen of too few device pixels with the warning box, then
+    // opens the media library with `openLibrary`, showing the information box when it fails. Returns whether
     // the program may go on.
     static bool StartupChecks(const QSize& screen, const std::function<bool()>& openLibrary);
 

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/ProgramState.h"
+#include "platform/DisplayScale.h"
 #include "platform/MediaLibrary.h"
 #include "platform/PauseHelper.h"
 #include "platform/Pictures.h"
@@ -33,6 +34,7 @@ constexpr int kToggleButton = 1002;
 constexpr int kCommandMinimise = 32;
 constexpr int kCommandRestore = 48;
 constexpr int kCommandMaximise = 64;
+constexpr int kCommandNaturalSize = 80;
 constexpr int kCommandClose = 0xF060; // the platform's own Close command number
 constexpr int kWindowedWidth = 981;
 constexpr int kWindowedHeight = 727;
@@ -48,6 +50,14 @@ QIcon ProgramIcon()
     for (const QString& file : files)
         icon.addFile(folder + QLatin1Char('/') + file);
     return icon;
+}
+
+// The pixels of a picture's design area `design`, at whatever resolution it was loaded.
+QRect ScaledSource(const QImage& picture, const QRect& design)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return {qRound(design.x() * ratio), qRound(design.y() * ratio), qRound(design.width() * ratio),
+            qRound(design.height() * ratio)};
 }
 
 bool IsAncestorOf(const QWidget* ancestor, const QWidget* child)
@@ -76,6 +86,10 @@ MainFrame::MainFrame(ShellServices& services)
     m_maximiseAction = m_windowMenu->addAction(QStringLiteral("最大化(&X)"));
     m_maximiseAction->setData(kCommandMaximise);
     m_maximiseAction->setEnabled(false);
+    // The design at one logical pixel per design pixel instead of filling the display.
+    m_naturalSizeAction = m_windowMenu->addAction(QStringLiteral("原始大小 100%(&O)"));
+    m_naturalSizeAction->setData(kCommandNaturalSize);
+    m_naturalSizeAction->setCheckable(true);
     m_windowMenu->addSeparator();
     m_closeAction = m_windowMenu->addAction(QStringLiteral("关闭(&C)     Alt+F4"));
     m_closeAction->setData(kCommandClose);
@@ -86,6 +100,8 @@ MainFrame::MainFrame(ShellServices& services)
             Minimise();
         } else if (command == kCommandRestore || command == kCommandMaximise) {
             ToggleSize();
+        } else if (command == kCommandNaturalSize) {
+            SetNaturalSize(action->isChecked());
         } else if (command == kCommandClose) {
             if (Program().windowMode < 0)
                 showNormal(); // back out of the minimised state first; the size handler sets the mode
@@ -99,6 +115,14 @@ MainFrame::MainFrame(ShellServices& services)
     Program().frame = this;
     m_dragPending = false;
     m_currentMode = kNoMode;
+
+    // The scale the design is shown at, and whether the pictures drawn at twice their size are
+    // worth reading: only when the design may be shown with more than one device pixel per design
+    // pixel in one of the window modes.
+    ChooseScale();
+    const DisplayGeometry display = CurrentDisplay();
+    UseLargePictures(
+        std::max(FittedScale(display, true), FittedScale(display, false)) * display.devicePixelRatio > 1.0);
 
     const struct
     {
@@ -117,12 +141,13 @@ MainFrame::MainFrame(ShellServices& services)
     };
     for (const auto& c : captions) {
         auto* button = new SkinButton(c.id, this);
-        button->setGeometry(DialogUnitsToPixels(c.units));
+        PlaceControl(button, DialogUnitsToPixels(c.units));
         button->ApplyButtonSkin(c.normal, c.pressed, c.hover, Picture::None, Picture::CaptionButtonMask);
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &SkinButton::clicked, this, c.command);
         *c.slot = button;
     }
+    m_captionDesignSize = ControlDesignRect(m_close).size();
 
     const QSize screen = ScreenSize();
     setGeometry(0, 0, screen.width(), screen.height());
@@ -227,11 +252,19 @@ void MainFrame::RunSlide(ModeScreen& screen, const QRect& screenStart, const QRe
     // never over them.
     for (QWidget* button : {m_minimise, m_toggle, m_close})
         button->raise();
+    // The steps are those of the design distance, so a slide takes as many steps at any scale;
+    // each step's position is that share of the real distance, which the last step reaches exactly.
+    const int designDistance = qMax(1, qRound(distance / DesignScale()));
     int moved = 0;
-    for (const int step : SlideSteps(distance, easing)) {
+    for (const int step : SlideSteps(distance > 0 ? designDistance : distance, easing)) {
         moved += step;
-        screen.move(screenStart.topLeft() + direction * moved);
-        m_menu->setGeometry(QRect(menuStart.topLeft() + direction * moved, menuStart.size()));
+        const int offset =
+            designDistance == distance
+                ? moved
+                : static_cast<int>((static_cast<long long>(moved) * distance + designDistance / 2) /
+                                   designDistance);
+        screen.move(screenStart.topLeft() + direction * offset);
+        m_menu->setGeometry(QRect(menuStart.topLeft() + direction * offset, menuStart.size()));
         repaint(); // the frame, the menu and the screen in one pass
         m_services.pause.Pause(10);
     }
@@ -240,11 +273,36 @@ void MainFrame::RunSlide(ModeScreen& screen, const QRect& screenStart, const QRe
 QRect MainFrame::ContentRect() const
 {
     if (qAbs(Program().windowMode) == kWindowed)
-        return {0, 28, kContentWidth, kContentHeight};
-    const QSize screen = ScreenSize();
-    const int x0 = (screen.width() - kContentWidth) / 2;
-    const int y0 = (screen.height() - kContentHeight) / 2 + 15;
-    return {x0, y0, kContentWidth, kContentHeight};
+        return ToLogical(QRect(0, 28, kContentWidth, kContentHeight));
+    return FullScreenContentRect(ScreenSize());
+}
+
+QRect MainFrame::FullScreenContentRect(const QSize& screen)
+{
+    const QSize content = ToLogical(QSize(kContentWidth, kContentHeight));
+    const int x0 = (screen.width() - content.width()) / 2;
+    const int y0 = (screen.height() - content.height()) / 2 + ToLogical(15);
+    return {QPoint(x0, y0), content};
+}
+
+void MainFrame::ChooseScale()
+{
+    const DisplayGeometry display = CurrentDisplay();
+    const bool fullScreen = qAbs(Program().windowMode) != kWindowed;
+    SetDevicePixelRatio(display.devicePixelRatio);
+    SetDesignScale(m_naturalSize ? NaturalScale(display, fullScreen) : FittedScale(display, fullScreen));
+}
+
+void MainFrame::SetNaturalSize(bool natural)
+{
+    m_naturalSize = natural;
+    m_naturalSizeAction->setChecked(natural);
+    m_inToggle = true;
+    setUpdatesEnabled(false);
+    Layout();
+    setUpdatesEnabled(true);
+    RebuildBackground();
+    m_inToggle = false;
 }
 
 SkinButton* MainFrame::CaptionButton(int id) const
@@ -272,6 +330,8 @@ QAction* MainFrame::WindowMenuAction(int command) const
         return m_maximiseAction;
     case kCommandClose:
         return m_closeAction;
+    case kCommandNaturalSize:
+        return m_naturalSizeAction;
     default:
         return nullptr;
     }
@@ -285,7 +345,7 @@ void MainFrame::ShowWindowMenu(const QPoint& globalPosition)
 void MainFrame::PlaceCaptionButtons(int frameWidth)
 {
     // All three take the close button's size.
-    const QSize size = m_close->size();
+    const QSize size = ToLogical(m_captionDesignSize);
     m_close->setGeometry(frameWidth - size.width(), 0, size.width(), size.height());
     m_toggle->setGeometry(frameWidth - 2 * size.width(), 0, size.width(), size.height());
     m_minimise->setGeometry(frameWidth - 3 * size.width(), 0, size.width(), size.height());
@@ -302,10 +362,18 @@ void MainFrame::Layout()
 {
     m_inLayout = true;
     const int mode = Program().windowMode;
+    const double oldScale = DesignScale();
+    ChooseScale();
     const QSize screen = ScreenSize();
-    const QSize size = qAbs(mode) == kWindowed ? QSize(kWindowedWidth, kWindowedHeight) : screen;
+    const QSize size = qAbs(mode) == kWindowed ? ToLogical(QSize(kWindowedWidth, kWindowedHeight)) : screen;
     setGeometry((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(),
                 size.height());
+    if (DesignScale() != oldScale) {
+        RescaleControls(this);
+        m_menu->Rescale();
+        if (ModeScreen* open = OpenModeScreen())
+            open->Rescale();
+    }
     PlaceCaptionButtons(size.width());
     m_laidOutSize = size;
     const QRect content = ContentRect();
@@ -319,22 +387,26 @@ void MainFrame::Layout()
 
 void MainFrame::RebuildBackground()
 {
-    const int cw = width();
-    const int ch = height();
-    m_background = QImage(qMax(cw, 1), qMax(ch, 1), QImage::Format_RGB32);
+    // Drawn in design pixels at the canvas factor, like the screens.
+    const QSize design(qCeil(qMax(width(), 1) / DesignScale()), qCeil(qMax(height(), 1) / DesignScale()));
+    const int cw = design.width();
+    const int ch = design.height();
+    m_background = NewScaledImage(design, QImage::Format_RGB32);
     m_background.fill(kPaper);
     QPainter painter(&m_background);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (qAbs(Program().windowMode) == kWindowed) {
         const QImage strip = LoadResourcePicture(Picture::TitleStrip);
         if (!strip.isNull())
-            painter.drawImage(QPoint(0, 0), strip, QRect(0, 0, 981, 28));
+            painter.drawImage(QRect(0, 0, 981, 28), strip, ScaledSource(strip, QRect(0, 0, 981, 28)));
     } else {
         const QImage tile = LoadResourcePicture(Picture::FrameTile);
         if (!tile.isNull() && cw >= 0) {
+            const QRect source = ScaledSource(tile, QRect(0, 0, 100, 100));
             for (int x = 0; x <= cw; x += 100) {
                 for (int y = 0; y <= ch; y += 100)
-                    painter.drawImage(QPoint(x, y), tile, QRect(0, 0, 100, 100));
+                    painter.drawImage(QRect(x, y, 100, 100), tile, source);
             }
         }
     }
@@ -482,8 +554,7 @@ void MainFrame::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect dirty = event->rect();
-    painter.drawImage(dirty, m_background, dirty);
+    DrawScaledArea(painter, event->rect(), m_background, DesignScale());
 }
 
 void MainFrame::mousePressEvent(QMouseEvent* event)

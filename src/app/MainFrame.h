@@ -44,8 +44,15 @@ public:
     int CurrentMode() const { return m_currentMode; }
     void SetCurrentMode(int mode) { m_currentMode = mode; }
 
-    // The content rectangle for the current window mode (frame coordinates).
+    // The content rectangle for the current window mode (frame coordinates, logical pixels).
     QRect ContentRect() const;
+    // The full-screen content rectangle on a screen of this logical size at the current scale.
+    static QRect FullScreenContentRect(const QSize& screen);
+
+    // The window menu's "100 %": the design at its natural size instead of filling the display
+    // (the frame's fitted scale otherwise).
+    void SetNaturalSize(bool natural);
+    bool IsNaturalSize() const { return m_naturalSize; }
 
     // The caption-button commands and the window-menu commands.
     void ToggleSize();
@@ -60,7 +67,7 @@ public:
     void Layout();
     void RebuildBackground();
 
-    // The window menu, its four entries: restore 48, minimise 32, maximise 64, close.
+    // The window menu, its entries: restore 48, minimise 32, maximise 64, 100 % 80, close.
     QMenu* WindowMenu() const { return m_windowMenu; }
     QAction* WindowMenuAction(int command) const;
     void ShowWindowMenu(const QPoint& globalPosition);
@@ -100,6 +107,8 @@ private:
     void RunSlide(ModeScreen& screen, const QRect& screenStart, const QRect& menuStart,
                   const QPoint& direction, int distance, const Easing& easing);
     void PlaceCaptionButtons(int frameWidth);
+    // Sets the program's design scale for the current window mode and size choice.
+    void ChooseScale();
     void SetMenuEntries(bool restore, bool minimise, bool maximise);
     void OnSizeChanged(bool restored);
     void EndFrame();
@@ -118,6 +127,9 @@ private:
     QAction* m_minimiseAction = nullptr;
     QAction* m_maximiseAction = nullptr;
     QAction* m_closeAction = nullptr;
+    QAction* m_naturalSizeAction = nullptr;
+    bool m_naturalSize = false;
+    QSize m_captionDesignSize;
     bool m_dragPending = false;
     bool m_manualDrag = false;
     QPoint m_dragOffset;

@@ -4,6 +4,7 @@
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
 #include "platform/Cursors.h"
+#include "platform/DisplayScale.h"
 #include "platform/HelpWindow.h"
 #include "platform/MediaLibrary.h"
 #include "platform/Pictures.h"
@@ -58,7 +59,7 @@ ModeMenu::ModeMenu(MainFrame& frame, ShellServices& services)
 {
     for (const MenuButton& b : MenuButtons()) {
         auto* button = new SkinButton(b.id, this);
-        button->setGeometry(DialogUnitsToPixels(QRect(7, b.y, 126, 35)));
+        PlaceControl(button, DialogUnitsToPixels(QRect(7, b.y, 126, 35)));
         button->ApplyButtonSkin(b.normal, b.pressed, b.hover, Picture::None, Picture::MenuButtonMask);
         button->setCursor(LoadCursor(Cursor::PointingHand));
         connect(button, &SkinButton::clicked, this, [this, id = b.id] { OnButtonClicked(id); });
@@ -70,9 +71,10 @@ ModeMenu::ModeMenu(MainFrame& frame, ShellServices& services)
     // Place itself in the frame; one pixel wider or taller than the content rectangle when the
     // screen's spare width or height is odd, until the frame's next layout.
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    const int x = (screen.width() - 981) / 2;
-    const int y = (screen.height() - 699) / 2 + 15;
-    setGeometry(x, y, screen.width() - 2 * x, 699 + (screen.height() - 699) % 2);
+    const QRect content = MainFrame::FullScreenContentRect(screen);
+    SetDesignSize(QSize(981, 699));
+    setGeometry(content.x(), content.y(), screen.width() - 2 * content.x(),
+                content.height() + (screen.height() - content.height()) % 2);
 
     m_hovered = kMixedDrillButton;
     Compose();
@@ -80,16 +82,22 @@ ModeMenu::ModeMenu(MainFrame& frame, ShellServices& services)
 
 void ModeMenu::Compose()
 {
-    // The base picture is decoded once; putting it back is a copy, so following the pointer stays quick.
-    if (m_base.isNull())
-        m_base = LoadResourcePicture(Picture::MenuBase);
+    // The base picture is decoded once and kept at the canvas's resolution; putting it back is a
+    // copy, so following the pointer stays quick.
+    if (m_base.isNull() || m_base.devicePixelRatio() != CanvasFactor()) {
+        m_base = AtCanvasFactor(LoadResourcePicture(Picture::MenuBase));
+        if (!m_base.isNull() && m_base.format() != QImage::Format_RGB32)
+            m_base = m_base.convertToFormat(QImage::Format_RGB32);
+    }
     LoadCanvas(m_base, kPaper);
     m_preview = LoadResourcePicture(PreviewOf(m_hovered));
     const QRect area = Program().menuPreviewRect;
     if (!m_preview.isNull()) {
         QPainter painter(&Canvas());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(area.topLeft(), m_preview, QRect(0, 0, area.width(), area.height()));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal ratio = m_preview.devicePixelRatio();
+        painter.drawImage(QRectF(area), m_preview, QRectF(0, 0, area.width() * ratio, area.height() * ratio));
     }
     RepaintCanvas(area);
 }

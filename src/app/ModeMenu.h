@@ -56,6 +56,9 @@ public:
     // Opens the program's help page in its own window; returns false when it is missing.
     static bool OpenHelpPage();
 
+protected:
+    void CanvasRescaled() override { Compose(); }
+
 private:
     void OnButtonClicked(int id);
     void SetHovered(int id);

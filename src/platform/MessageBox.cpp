@@ -1,6 +1,9 @@
 #include "platform/MessageBox.h"
 
+#include "platform/DisplayScale.h"
+
 #include <QApplication>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -43,6 +46,13 @@ MessageResult ShowMessageBox(QWidget* owner, const QString& text, const QString&
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
+    }
+    if (DesignScale() > 1.0) {
+        // The box's texts grow with the screens they stand over.
+        const int buttonPixels = qMax(1, ToLogical(QFontInfo(box.font()).pixelSize()));
+        box.setStyleSheet(QStringLiteral("QLabel { font-size: %1px; } QPushButton { font-size: %2px; }")
+                              .arg(ToLogical(16))
+                              .arg(buttonPixels));
     }
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)

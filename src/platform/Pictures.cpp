@@ -1,6 +1,7 @@
 #include "platform/Pictures.h"
 
 #include "catalogue/PictureCatalogue.h"
+#include "platform/DisplayScale.h"
 #include "platform/MediaLibrary.h"
 
 #include <QFile>
@@ -8,29 +9,79 @@
 
 namespace tallix::platform {
 
-QImage LoadResourcePicture(int id)
+namespace {
+
+bool g_largePictures = false;
+
+QImage LoadAtScale(int id, int scale)
 {
     const PictureInfo* info = FindPicture(id);
     if (info == nullptr)
         return {};
-    const QString path =
-        MediaLibrary::PictureRoot() +
-        QStringLiteral("pictures/%1.%2").arg(id).arg(QString::fromLatin1(PictureSuffix(info->kind)));
-    QImage picture(path);
+    const QString path = MediaLibrary::PictureRoot() + QStringLiteral("pictures/") +
+                         QString::fromStdString(PictureFileName(*info, scale));
+    // The kind is known: naming the format spares the reader probing every decoder.
+    QImage picture(path, PictureSuffix(info->kind));
     if (picture.isNull())
-        return {};
+        return scale == 1 ? QImage() : LoadAtScale(id, 1); // a library without the large set
     if (info->kind == PictureKind::Png && picture.hasAlphaChannel()) {
         PremultiplyAlpha(picture);
-        return picture;
-    }
-    if (picture.format() != QImage::Format_RGB32)
+    } else if (picture.format() != QImage::Format_RGB32) {
         picture = picture.convertToFormat(QImage::Format_RGB32);
+    }
+    picture.setDevicePixelRatio(scale);
     return picture;
+}
+
+} // namespace
+
+QImage LoadResourcePicture(int id)
+{
+    return LoadAtScale(id, g_largePictures ? 2 : 1);
 }
 
 QImage LoadResourcePicture(Picture picture)
 {
     return LoadResourcePicture(PictureId(picture));
+}
+
+QImage LoadDesignPicture(int id)
+{
+    return LoadAtScale(id, 1);
+}
+
+QImage LoadDesignPicture(Picture picture)
+{
+    return LoadDesignPicture(PictureId(picture));
+}
+
+void UseLargePictures(bool large)
+{
+    g_largePictures = large;
+}
+
+bool UsesLargePictures()
+{
+    return g_largePictures;
+}
+
+QSize PictureSize(const QImage& picture)
+{
+    return picture.deviceIndependentSize().toSize();
+}
+
+QImage AtCanvasFactor(const QImage& picture)
+{
+    if (picture.isNull() || picture.devicePixelRatio() == CanvasFactor())
+        return picture;
+    QImage scaled =
+        NewScaledImage(PictureSize(picture), picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                       : QImage::Format_RGB32);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture);
+    return scaled;
 }
 
 void PremultiplyAlpha(QImage& picture)
@@ -69,7 +120,8 @@ void DrawPictureWithOpacity(QPainter& painter, const QRect& target, const QImage
                                    ? QPainter::CompositionMode_SourceOver
                                    : QPainter::CompositionMode_Source);
     painter.setOpacity(opacity >= 255 ? 1.0 : opacity / 255.0);
-    if (target.size() == picture.size())
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (target.size() == PictureSize(picture))
         painter.drawImage(target.topLeft(), picture);
     else
         painter.drawImage(target, picture);
@@ -81,7 +133,11 @@ void TransparentCopy(QPainter& painter, const QPoint& target, const QImage& pict
 {
     if (picture.isNull())
         return;
-    QImage part = picture.copy(source).convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect pixels(qRound(source.x() * ratio), qRound(source.y() * ratio), qRound(source.width() * ratio),
+                       qRound(source.height() * ratio));
+    QImage part = picture.copy(pixels).convertToFormat(QImage::Format_ARGB32);
+    part.setDevicePixelRatio(ratio);
     const QRgb key = transparent.rgb() & 0x00FFFFFFu;
     for (int y = 0; y < part.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));

@@ -17,8 +17,26 @@ namespace tallix::platform {
 // Loads picture `id` in its catalogue kind. Bitmaps and JPG pictures come back opaque (RGB32);
 // PNG pictures come back with their alpha premultiplied exactly as PremultiplyAlpha does it, in
 // QImage::Format_ARGB32_Premultiplied. Unknown or missing ids give a null image.
+//
+// On a display that shows the design enlarged (see DisplayScale.h) the library's pictures drawn at
+// twice their size are loaded instead, with device pixel ratio 2: their device-independent size
+// (PictureSize) is the design size, and painters draw them at design positions as before.
 QImage LoadResourcePicture(int id);
 QImage LoadResourcePicture(Picture picture);
+// Always the design-size picture (masks that decide where a button is hit).
+QImage LoadDesignPicture(int id);
+QImage LoadDesignPicture(Picture picture);
+
+// Whether LoadResourcePicture gives the large pictures; the program decides once at start-up
+// from the largest factor it may show the design at, so the other scale is never read.
+void UseLargePictures(bool large);
+bool UsesLargePictures();
+
+// A picture's size in design pixels, whatever resolution it was loaded at.
+QSize PictureSize(const QImage& picture);
+// The picture at the canvas factor (DisplayScale.h), so that copying it to a canvas is a plain
+// copy of pixels; the picture itself when it already is.
+QImage AtCanvasFactor(const QImage& picture);
 
 // Turns straight alpha into premultiplied alpha: every colour channel c of a pixel with alpha a
 // becomes floor(c * a / 255); alpha stays. The result is Format_ARGB32_Premultiplied (Qt's own
@@ -31,7 +49,7 @@ void PremultiplyAlpha(QImage& picture);
 void DrawPicture(QPainter& painter, const QRect& target, const QImage& picture);
 // The same at a constant opacity 0..255, combined with the per-pixel alpha when there is one.
 void DrawPictureWithOpacity(QPainter& painter, const QRect& target, const QImage& picture, int opacity);
-// Copies the picture's area `source` to `target` (same size), leaving out every pixel whose
+// Copies the picture's area `source` (design pixels) to `target` (same size), leaving out every pixel whose
 // colour equals `transparent`.
 void TransparentCopy(QPainter& painter, const QPoint& target, const QImage& picture, const QRect& source,
                      QColor transparent);

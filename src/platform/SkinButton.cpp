@@ -1,5 +1,6 @@
 #include "platform/SkinButton.h"
 
+#include "platform/DisplayScale.h"
 #include "platform/Pictures.h"
 
 #include <QEnterEvent>
@@ -40,8 +41,9 @@ SkinButton::SkinButton(int id, QWidget* parent) : QAbstractButton(parent), m_id(
 void SkinButton::ApplyButtonSkin(int normal, int pressed, int hover, int disabled, int mask)
 {
     const QImage normalPicture = LoadResourcePicture(normal);
+    // The mask decides where the button is hit: it stays in design pixels.
     ApplyButtonSkin(normalPicture, LoadResourcePicture(pressed), LoadResourcePicture(hover),
-                    disabled == 0 ? normalPicture : LoadResourcePicture(disabled), LoadResourcePicture(mask));
+                    disabled == 0 ? normalPicture : LoadResourcePicture(disabled), LoadDesignPicture(mask));
 }
 
 void SkinButton::ApplyButtonSkin(Picture normal, Picture pressed, Picture hover, Picture disabled,
@@ -59,10 +61,33 @@ void SkinButton::ApplyButtonSkin(const QImage& normal, const QImage& pressed, co
     m_hover = hover;
     m_disabled = disabled.isNull() ? normal : disabled;
     if (!mask.isNull()) {
-        resize(mask.size());
-        setMask(MaskShape(mask));
+        m_maskPicture = mask;
+        const QSize designSize = mask.deviceIndependentSize().toSize();
+        if (property("tallixDesignRect").isValid())
+            PlaceControl(this, QRect(ControlDesignRect(this).topLeft(), designSize));
+        else
+            resize(ToLogical(designSize));
+        UpdateShape();
     }
     update();
+}
+
+void SkinButton::UpdateShape()
+{
+    if (m_maskPicture.isNull())
+        return;
+    // At another scale the design mask is enlarged pixel for pixel to the button's size, so a
+    // point hits the button exactly where its design point hits the mask.
+    const QImage mask = m_maskPicture.size() == size()
+                            ? m_maskPicture
+                            : m_maskPicture.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    setMask(MaskShape(mask));
+}
+
+void SkinButton::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    UpdateShape();
 }
 
 SkinButton::DrawState SkinButton::CurrentDrawState() const
@@ -78,7 +103,7 @@ SkinButton::DrawState SkinButton::CurrentDrawState() const
 
 QSize SkinButton::sizeHint() const
 {
-    return m_normal.isNull() ? QSize(75, 23) : m_normal.size();
+    return m_normal.isNull() ? QSize(75, 23) : ToLogical(m_normal.deviceIndependentSize().toSize());
 }
 
 void SkinButton::paintEvent(QPaintEvent*)
@@ -98,7 +123,7 @@ void SkinButton::paintEvent(QPaintEvent*)
     case DrawState::Normal:
         break;
     }
-    DrawPicture(painter, QRect(QPoint(0, 0), picture->size()), *picture);
+    DrawPicture(painter, rect(), *picture);
     if (ShowsFocusRing()) {
         // A navy ring with a white halo just inside the button's shape (rounded with a corner of
         // about a quarter of its height), so that it shows on every accent.

@@ -58,9 +58,13 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void UpdateShape();
+
     int m_id;
+    QImage m_maskPicture;
     QImage m_normal;
     QImage m_pressed;
     QImage m_hover;

@@ -1,5 +1,6 @@
 #include "shell/ModeScreen.h"
 
+#include "platform/DisplayScale.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
@@ -15,7 +16,7 @@ ModeScreen::ModeScreen(ScreenHost& host, const ScreenInfo& info)
     : CanvasWidget(host.ScreenParent()), m_host(host), m_info(info)
 {
     hide();
-    resize(981, 699);
+    SetDesignSize(QSize(981, 699));
     ResizeCanvas(QSize(981, 699));
 }
 
@@ -105,7 +106,7 @@ void ModeScreen::timerEvent(QTimerEvent* event)
 SkinButton* ModeScreen::AddSkinButton(int id, const QRect& dialogUnits, const ButtonSkin& skin)
 {
     auto* button = new SkinButton(id, this);
-    button->setGeometry(DialogUnitsToPixels(dialogUnits));
+    PlaceControl(button, DialogUnitsToPixels(dialogUnits));
     button->ApplyButtonSkin(skin[0], skin[1], skin[2], skin[3], skin[4]);
     button->show();
     return button;
@@ -122,6 +123,5 @@ void ModeScreen::PlaySound(Sound sound)
 {
     Sounds().Play(sound);
 }
-
 
 } // namespace tallix::shell

@@ -3,10 +3,10 @@
 // The base of every mode screen (the card table, the block board, the chain, the mixed and the
 // vertical drill).
 //
-// A mode screen is a 981 x 699 child of its host, painted from its canvas. The hosting protocol
-// lives here: Create() runs the screen's Initialise(), asks the host to slide it in and runs its
-// FirstAction(); Cancel() is the back operation (stop the mode's timer, play the slide-out sound,
-// let the host slide it out and give the menu back, destroy the screen). A screen subclass only
+// A mode screen is a child of its host of 981 x 699 design pixels, painted from its canvas. The
+// hosting protocol lives here: Create() runs the screen's Initialise(), asks the host to slide it
+// in and runs its FirstAction(); Cancel() is the back operation (stop the mode's timer, play the
+// slide-out sound, let the host slide it out and give the menu back, destroy the screen). A screen subclass only
 // draws, handles its input and overrides the hooks below; it reaches sounds, pauses and the random
 // source through its host.
 

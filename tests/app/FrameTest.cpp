@@ -1,5 +1,8 @@
 #include "support/ShellFixture.h"
 
+#include "platform/DisplayScale.h"
+#include "platform/Pictures.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
@@ -52,15 +55,36 @@ TEST_F(FrameTest, StartsFullScreenWithTheMenuOnTheContentRectangle)
     ExpectCaptionButtonsAtRightEdge(1024);
 }
 
-TEST_F(FrameTest, WindowMenuHasTheFourEntriesWithTheirTexts)
+TEST_F(FrameTest, WindowMenuHasItsEntriesWithTheirTexts)
 {
     const QList<QAction*> actions = m_frame->WindowMenu()->actions();
-    ASSERT_EQ(actions.size(), 5);
+    ASSERT_EQ(actions.size(), 6);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("还原(&R)"));
     EXPECT_EQ(actions[1]->text(), QStringLiteral("最小化(&N)"));
     EXPECT_EQ(actions[2]->text(), QStringLiteral("最大化(&X)"));
-    EXPECT_TRUE(actions[3]->isSeparator());
-    EXPECT_EQ(actions[4]->text(), QStringLiteral("关闭(&C)     Alt+F4"));
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("原始大小 100%(&O)"));
+    EXPECT_TRUE(actions[3]->isCheckable());
+    EXPECT_FALSE(actions[3]->isChecked());
+    EXPECT_TRUE(actions[4]->isSeparator());
+    EXPECT_EQ(actions[5]->text(), QStringLiteral("关闭(&C)     Alt+F4"));
+}
+
+TEST_F(FrameTest, TheDesignScreenKeepsTheDesignSizeInBothModesAndAtOneHundredPercent)
+{
+    // 1024 x 768 is the design's own screen: nothing is enlarged and the pictures of twice the
+    // size are never read.
+    EXPECT_DOUBLE_EQ(DesignScale(), 1.0);
+    EXPECT_FALSE(UsesLargePictures());
+    m_frame->WindowMenuAction(80)->trigger();
+    EXPECT_TRUE(m_frame->IsNaturalSize());
+    EXPECT_DOUBLE_EQ(DesignScale(), 1.0);
+    EXPECT_EQ(m_frame->ContentRect(), QRect(21, 49, 981, 699));
+    m_frame->ToggleSize();
+    EXPECT_DOUBLE_EQ(DesignScale(), 1.0);
+    EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
+    m_frame->WindowMenuAction(80)->trigger();
+    EXPECT_FALSE(m_frame->IsNaturalSize());
+    EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
 }
 
 TEST_F(FrameTest, ToggleGivesTheCentredWindowAndBack)

@@ -25,11 +25,20 @@ std::set<int> RequiredIds()
     const std::vector<std::vector<int>> groups = {
         {1101, 1102, 1103, 1244, 1245, 1243, 1057, 1058, 1059, 1173, 1246, 1053},
         {1084, 1085, 1228, 1229, 1227, 1230, 1082, 1083, 1239, 1081, 1249},
-        Range(1086, 1097), {1237, 1238, 1236},
+        Range(1086, 1097),
+        {1237, 1238, 1236},
         {1060, 1071, 1232, 1150, 1149, 1061, 1056},
-        Range(1062, 1070), Range(1072, 1080), {1233, 1234, 1235},
-        Range(1151, 1172), Range(1104, 1133), Range(1137, 1145), {1135, 1147, 1148},
-        Range(1184, 1226), Range(1175, 1180), {1247, 1248}, Range(1000, 1020),
+        Range(1062, 1070),
+        Range(1072, 1080),
+        {1233, 1234, 1235},
+        Range(1151, 1172),
+        Range(1104, 1133),
+        Range(1137, 1145),
+        {1135, 1147, 1148},
+        Range(1184, 1226),
+        Range(1175, 1180),
+        {1247, 1248},
+        Range(1000, 1020),
     };
     for (const auto& g : groups) {
         ids.insert(g.begin(), g.end());
@@ -60,7 +69,8 @@ TEST(PictureCatalogue, FindsByIdAndRejectsUnknownIds)
 
 TEST(PictureCatalogue, KindsAndSizesFitTheLayouts)
 {
-    struct Expect {
+    struct Expect
+    {
         int id;
         PictureKind kind;
         int w;
@@ -104,8 +114,8 @@ TEST(PictureCatalogue, ButtonFacesShareTheirMaskSize)
     // Every button or key picture of the catalogue belongs to a skin.
     for (const auto& p : PictureCatalogue()) {
         const std::string role = p.role;
-        const bool isFace = role.rfind("mask", 0) != 0 &&
-                            (role.find("button") != std::string::npos || role.find("keypad") != std::string::npos);
+        const bool isFace = role.rfind("mask", 0) != 0 && (role.find("button") != std::string::npos ||
+                                                           role.find("keypad") != std::string::npos);
         EXPECT_EQ(isFace, inSkins.count(p.id) == 1) << p.id << " " << role;
     }
 }
@@ -115,6 +125,8 @@ TEST(PictureCatalogue, ResourcePathsFollowTheKind)
     EXPECT_EQ(PictureResourcePath(*FindPicture(1060)), ":/pictures/1060.bmp");
     EXPECT_EQ(PictureResourcePath(*FindPicture(1179)), ":/pictures/1179.png");
     EXPECT_EQ(PictureResourcePath(*FindPicture(1007)), ":/pictures/1007.jpg");
+    EXPECT_EQ(PictureResourcePath(*FindPicture(1060), 2), ":/pictures/1060@2x.bmp");
+    EXPECT_EQ(PictureFileName(*FindPicture(1179), 2), "1179@2x.png");
 }
 
 TEST(CursorCatalogue, ThreeHandsWithTheirHotSpot)
@@ -137,16 +149,38 @@ TEST(SoundCatalogue, NamesEveryEffectAndVoice)
         paths.insert(s.path);
         EXPECT_GT(s.maxMs, 0);
     }
-    const std::set<std::string> expected = {
-        "wav/slipcome.wav", "wav/slipgo.wav", "wav/outcard.wav", "wav/down.wav", "wav/dropright.wav",
-        "wav/dropwrong.wav", "wav/return.wav", "wav/wrong.wav", "wav/rebound1.wav", "wav/rebound2.wav",
-        "wav/add.wav", "wav/select.wav", "wav/clear.wav", "wav/clear2.wav", "wav/win.wav", "wav/exp_ready.wav",
-        "wav/error.wav", "wav/hover.wav", "wav/hit1.wav", "wav/hit2.wav", "wav/voice/good.wav",
-        "wav/voice/goodjob.wav", "wav/voice/verygood.wav", "wav/voice/great.wav", "wav/voice/excellent.wav",
-        "wav/voice/zhenbang.wav", "wav/voice/comeon.wav", "wav/voice/jiayou.wav", "wav/voice/oh.wav",
-        "wav/voice/zuocuola.wav"};
+    const std::set<std::string> expected = {"wav/slipcome.wav",
+                                            "wav/slipgo.wav",
+                                            "wav/outcard.wav",
+                                            "wav/down.wav",
+                                            "wav/dropright.wav",
+                                            "wav/dropwrong.wav",
+                                            "wav/return.wav",
+                                            "wav/wrong.wav",
+                                            "wav/rebound1.wav",
+                                            "wav/rebound2.wav",
+                                            "wav/add.wav",
+                                            "wav/select.wav",
+                                            "wav/clear.wav",
+                                            "wav/clear2.wav",
+                                            "wav/win.wav",
+                                            "wav/exp_ready.wav",
+                                            "wav/error.wav",
+                                            "wav/hover.wav",
+                                            "wav/hit1.wav",
+                                            "wav/hit2.wav",
+                                            "wav/voice/good.wav",
+                                            "wav/voice/goodjob.wav",
+                                            "wav/voice/verygood.wav",
+                                            "wav/voice/great.wav",
+                                            "wav/voice/excellent.wav",
+                                            "wav/voice/zhenbang.wav",
+                                            "wav/voice/comeon.wav",
+                                            "wav/voice/jiayou.wav",
+                                            "wav/voice/oh.wav",
+                                            "wav/voice/zuocuola.wav"};
     EXPECT_EQ(paths, expected);
 }
 
-}  // namespace
-}  // namespace tallix
+} // namespace
+} // namespace tallix

@@ -34,57 +34,60 @@ bool IsMask(const PictureInfo& p)
     return std::string(p.role).rfind("mask", 0) == 0;
 }
 
-TEST(MediaLibrary, HoldsExactlyTheCataloguedPictures)
+TEST(MediaLibrary, HoldsExactlyTheCataloguedPicturesAtEveryScale)
 {
     std::set<std::string> expected;
-    for (const auto& p : PictureCatalogue()) {
-        expected.insert(PictureResourcePath(p));
+    for (const int scale : kPictureScales) {
+        for (const auto& p : PictureCatalogue()) {
+            expected.insert(PictureResourcePath(p, scale));
+        }
     }
     ASSERT_FALSE(FilesUnder(":/pictures").empty()) << "tallixres.rcc is not registered";
     EXPECT_EQ(FilesUnder(":/pictures"), expected);
 }
 
-TEST(MediaLibrary, EveryPictureHasItsKindAndSize)
+TEST(MediaLibrary, EveryPictureHasItsKindAndSizeAtEveryScale)
 {
-    for (const auto& p : PictureCatalogue()) {
-        const QString path = QString::fromStdString(PictureResourcePath(p));
-        const QByteArray bytes = ResourceBytes(path);
-        ASSERT_GT(bytes.size(), 16) << p.id;
-        const QImage img = QImage::fromData(bytes);
-        ASSERT_FALSE(img.isNull()) << p.id;
-        EXPECT_EQ(img.width(), p.width) << p.id;
-        EXPECT_EQ(img.height(), p.height) << p.id;
-        switch (p.kind) {
-        case PictureKind::Bitmap: {
-            // A 24-bit Windows bitmap: "BM", bits per pixel at offset 28.
-            ASSERT_TRUE(bytes.startsWith("BM")) << p.id;
-            const int bpp = static_cast<uchar>(bytes[28]) | (static_cast<uchar>(bytes[29]) << 8);
-            EXPECT_EQ(bpp, 24) << p.id;
-            EXPECT_FALSE(img.hasAlphaChannel()) << p.id;
-            break;
-        }
-        case PictureKind::Png: {
-            ASSERT_TRUE(bytes.startsWith("\x89PNG")) << p.id;
-            EXPECT_TRUE(img.hasAlphaChannel()) << p.id;
-            EXPECT_EQ(img.depth(), 32) << p.id;
-            // The alpha is really used: some pixels are see-through, some fully solid.
-            const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
-            bool clear = false, solid = false;
-            for (int y = 0; y < argb.height(); ++y) {
-                for (int x = 0; x < argb.width(); ++x) {
-                    const int a = qAlpha(argb.pixel(x, y));
-                    clear = clear || a == 0;
-                    solid = solid || a == 255;
-                }
+    for (const int scale : kPictureScales)
+        for (const auto& p : PictureCatalogue()) {
+            const QString path = QString::fromStdString(PictureResourcePath(p, scale));
+            const QByteArray bytes = ResourceBytes(path);
+            ASSERT_GT(bytes.size(), 16) << path.toStdString();
+            const QImage img = QImage::fromData(bytes);
+            ASSERT_FALSE(img.isNull()) << path.toStdString();
+            EXPECT_EQ(img.width(), p.width * scale) << path.toStdString();
+            EXPECT_EQ(img.height(), p.height * scale) << path.toStdString();
+            switch (p.kind) {
+            case PictureKind::Bitmap: {
+                // A 24-bit Windows bitmap: "BM", bits per pixel at offset 28.
+                ASSERT_TRUE(bytes.startsWith("BM")) << p.id;
+                const int bpp = static_cast<uchar>(bytes[28]) | (static_cast<uchar>(bytes[29]) << 8);
+                EXPECT_EQ(bpp, 24) << p.id;
+                EXPECT_FALSE(img.hasAlphaChannel()) << p.id;
+                break;
             }
-            EXPECT_TRUE(clear && solid) << p.id;
-            break;
+            case PictureKind::Png: {
+                ASSERT_TRUE(bytes.startsWith("\x89PNG")) << p.id;
+                EXPECT_TRUE(img.hasAlphaChannel()) << p.id;
+                EXPECT_EQ(img.depth(), 32) << p.id;
+                // The alpha is really used: some pixels are see-through, some fully solid.
+                const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+                bool clear = false, solid = false;
+                for (int y = 0; y < argb.height(); ++y) {
+                    for (int x = 0; x < argb.width(); ++x) {
+                        const int a = qAlpha(argb.pixel(x, y));
+                        clear = clear || a == 0;
+                        solid = solid || a == 255;
+                    }
+                }
+                EXPECT_TRUE(clear && solid) << p.id;
+                break;
+            }
+            case PictureKind::Jpg:
+                EXPECT_TRUE(bytes.startsWith("\xFF\xD8\xFF")) << p.id;
+                break;
+            }
         }
-        case PictureKind::Jpg:
-            EXPECT_TRUE(bytes.startsWith("\xFF\xD8\xFF")) << p.id;
-            break;
-        }
-    }
 }
 
 TEST(MediaLibrary, MasksAreWhiteOutsideAndDarkInside)
@@ -95,13 +98,15 @@ TEST(MediaLibrary, MasksAreWhiteOutsideAndDarkInside)
             continue;
         }
         ++masks;
-        const QImage img = QImage(QString::fromStdString(PictureResourcePath(p))).convertToFormat(QImage::Format_RGB32);
+        const QImage img =
+            QImage(QString::fromStdString(PictureResourcePath(p))).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(img.isNull()) << p.id;
         int inside = 0;
         for (int y = 0; y < img.height(); ++y) {
             for (int x = 0; x < img.width(); ++x) {
                 const QRgb c = img.pixel(x, y) & 0xFFFFFF;
-                ASSERT_TRUE(c == 0xFFFFFF || c == 0x000000) << p.id << " has a grey pixel at " << x << "," << y;
+                ASSERT_TRUE(c == 0xFFFFFF || c == 0x000000)
+                    << p.id << " has a grey pixel at " << x << "," << y;
                 inside += c == 0;
             }
         }
@@ -119,7 +124,8 @@ TEST(MediaLibrary, MasksAreWhiteOutsideAndDarkInside)
 TEST(MediaLibrary, ButtonStatesAreVisiblyDifferent)
 {
     auto load = [](int id) {
-        return QImage(QString::fromStdString(PictureResourcePath(*FindPicture(id)))).convertToFormat(QImage::Format_RGB32);
+        return QImage(QString::fromStdString(PictureResourcePath(*FindPicture(id))))
+            .convertToFormat(QImage::Format_RGB32);
     };
     for (const auto& skin : ButtonSkins()) {
         const QImage normal = load(skin.normal), pressed = load(skin.pressed), hover = load(skin.hover);
@@ -147,7 +153,8 @@ TEST(MediaLibrary, ButtonStatesAreVisiblyDifferent)
 TEST(MediaLibrary, CursorsAreTwoColourHands)
 {
     for (const auto& c : CursorCatalogue()) {
-        const QImage img = QImage(QString(":/cursors/%1.png").arg(c.id)).convertToFormat(QImage::Format_ARGB32);
+        const QImage img =
+            QImage(QString(":/cursors/%1.png").arg(c.id)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(img.isNull()) << c.id;
         EXPECT_EQ(img.size(), QSize(kCursorSize, kCursorSize));
         int black = 0, white = 0;
@@ -193,5 +200,5 @@ TEST(FontSubstitutes, EveryFaceMapsToAnInstalledFamily)
     }
 }
 
-}  // namespace
-}  // namespace tallix
+} // namespace
+} // namespace tallix

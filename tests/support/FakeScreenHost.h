@@ -7,6 +7,7 @@
 // Open<Screen>() and may look at what the screen asked of its host.
 
 #include "common/RandomSource.h"
+#include "platform/DisplayScale.h"
 #include "platform/PauseHelper.h"
 #include "platform/SoundPlayer.h"
 #include "shell/ModeScreen.h"
@@ -30,7 +31,7 @@ class FakeScreenHost : public shell::ScreenHost
 public:
     FakeScreenHost()
     {
-        m_parent.resize(981, 699);
+        m_parent.resize(platform::ToLogical(QSize(981, 699)));
         m_parent.show();
         m_sounds.SetOutputEnabled(false);
         m_sounds.SetObserver([this](const QString& name) { m_played << name; });
@@ -58,7 +59,7 @@ public:
     void SlideIn(shell::ModeScreen& screen) override
     {
         ++m_slidesIn;
-        screen.setGeometry(0, 0, 981, 699);
+        screen.setGeometry(QRect(QPoint(0, 0), platform::ToLogical(QSize(981, 699))));
         screen.show();
         screen.raise();
         screen.activateWindow();

@@ -1,5 +1,7 @@
 #include "platform/cards/CardDeck.h"
 
+#include "platform/DisplayScale.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -232,7 +234,7 @@ QImage CardDeck::Render(int card) const
                        (card >= Plus && card <= CloseParen) || card == Highlight;
     if (!known)
         return {};
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image = NewScaledImage(QSize(kWidth, kHeight), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

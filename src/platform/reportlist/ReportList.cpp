@@ -1,5 +1,8 @@
 #include "platform/reportlist/ReportList.h"
 
+#include "platform/DisplayScale.h"
+
+#include <QEvent>
 #include <QHeaderView>
 #include <QPalette>
 #include <QScrollBar>
@@ -35,6 +38,7 @@ int ReportList::InsertColumn(int column, const QString& title, int width)
 {
     column = qBound(0, column, columnCount());
     insertColumn(column);
+    m_designWidths.insert(column, 0);
     setHorizontalHeaderItem(column, new QTableWidgetItem(title));
     for (int row = 0; row < rowCount(); ++row)
         setItem(row, column, new QTableWidgetItem);
@@ -46,16 +50,34 @@ void ReportList::SetColumnWidth(int column, int width)
 {
     if (column < 0 || column >= columnCount())
         return;
+    m_designWidths[column] = qMax(0, width);
+    ApplyColumnWidth(column);
+}
+
+void ReportList::ApplyColumnWidth(int column)
+{
+    const int width = m_designWidths.value(column);
     setColumnHidden(column, width <= 0);
     if (width > 0)
-        setColumnWidth(column, width);
+        setColumnWidth(column, ToLogical(width));
 }
 
 int ReportList::ColumnWidth(int column) const
 {
     if (column < 0 || column >= columnCount() || isColumnHidden(column))
         return 0;
-    return columnWidth(column);
+    return m_designWidths.value(column);
+}
+
+void ReportList::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    for (int column = 0; column < columnCount(); ++column)
+        ApplyColumnWidth(column);
+    for (int row = 0; row < rowCount(); ++row)
+        setRowHeight(row, fontMetrics().height() + 6);
 }
 
 int ReportList::InsertRow(int row, const QString& firstCell)

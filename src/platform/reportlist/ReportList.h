@@ -20,7 +20,8 @@ class ReportList : public QTableWidget
 public:
     explicit ReportList(QWidget* parent = nullptr);
 
-    // Columns. A width of 0 hides the column; its cells keep their texts.
+    // Columns. A width of 0 hides the column; its cells keep their texts. Widths are in design
+    // pixels (DisplayScale.h); the list shows them at the current scale.
     int InsertColumn(int column, const QString& title, int width);
     void SetColumnWidth(int column, int width);
     int ColumnWidth(int column) const;
@@ -60,8 +61,15 @@ signals:
     // The selection changed (by a click, a key or SelectRow); emitted synchronously.
     void SelectedRowChanged();
 
+protected:
+    // A placed list follows the scale through its font: widths and row heights follow it.
+    void changeEvent(QEvent* event) override;
+
 private:
     QTableWidgetItem* CellItem(int row, int column) const;
+    void ApplyColumnWidth(int column);
+
+    QList<int> m_designWidths;
 };
 
 } // namespace tallix::platform

@@ -5,6 +5,7 @@
 #include "drills/mixed/MixedGenerator.h"
 #include "drills/mixed/screen/MixedSettingsDialog.h"
 #include "platform/Cursors.h"
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
@@ -242,7 +243,7 @@ void MixedDrillScreen::Initialise()
     connect(m_buttons.value(kSubmitId), &SkinButton::clicked, this, &MixedDrillScreen::OnSubmit);
     m_scorePicture = LoadResourcePicture(Picture::ScorePicture);
 
-    m_background = LoadResourcePicture(Picture::MixedDrillBackground);
+    m_background = AtCanvasFactor(LoadResourcePicture(Picture::MixedDrillBackground));
     if (m_background.isNull()) {
         m_background = QImage(size(), QImage::Format_RGB32);
         m_background.fill(QColor(0xFF, 0xF8, 0xE7));
@@ -261,9 +262,9 @@ void MixedDrillScreen::Initialise()
 
     m_list = new ReportList(this);
     m_list->setObjectName(QString::number(kListId));
-    m_list->setGeometry(DialogUnitsToPixels(QRect(187, 11, 443, 139)));
     m_list->setFont(m_listFont);
-    const int clientWidth = m_list->contentsRect().width();
+    PlaceControl(m_list, DialogUnitsToPixels(QRect(187, 11, 443, 139)));
+    const int clientWidth = ToDesign(m_list->contentsRect()).width();
     const int widths[6] = {50, 50, 2 * clientWidth, 0, 0, 0};
     for (int column = 0; column < 6; ++column)
         m_list->InsertColumn(column, QString(), widths[column]);
@@ -275,8 +276,8 @@ void MixedDrillScreen::Initialise()
 
     m_answerLabel = new QLabel(this);
     m_answerLabel->setObjectName(QString::number(kAnswerLabelId));
-    m_answerLabel->setGeometry(DialogUnitsToPixels(QRect(99, 382, 159, 14)));
     m_answerLabel->setFont(m_answerFont);
+    PlaceControl(m_answerLabel, DialogUnitsToPixels(QRect(99, 382, 159, 14)));
     QPalette labelColours = m_answerLabel->palette();
     labelColours.setColor(QPalette::WindowText, shell::kTextRed);
     m_answerLabel->setPalette(labelColours);
@@ -285,8 +286,8 @@ void MixedDrillScreen::Initialise()
 
     m_answerBox = new QLineEdit(this);
     m_answerBox->setObjectName(QString::number(kAnswerBoxId));
-    m_answerBox->setGeometry(DialogUnitsToPixels(QRect(349, 380, 159, 17)));
     m_answerBox->setFont(m_answerFont);
+    PlaceControl(m_answerBox, DialogUnitsToPixels(QRect(349, 380, 159, 17)));
     m_answerBox->setMaxLength(kAnswerBoxLength);
     QPalette boxColours = m_answerBox->palette();
     boxColours.setColor(QPalette::Text, kAnswerBlue);
@@ -340,7 +341,7 @@ void MixedDrillScreen::Repaint(int mode)
     QRegion area = kStatisticsArea;
     if (mode == 0) {
         area += kExerciseArea;
-        area += m_answerLabel->geometry();
+        area += ControlDesignRect(m_answerLabel);
     }
     m_lastInvalidated = area;
     for (const QRect& rect : area)
@@ -360,7 +361,7 @@ void MixedDrillScreen::DrawCanvas()
         const QString text = (percent >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(percent);
         DrawTextIn(painter, kExerciseArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         if (!m_scorePicture.isNull())
-            DrawPicture(painter, QRect(QPoint(30, 355), m_scorePicture.size()), m_scorePicture);
+            DrawPicture(painter, QRect(QPoint(30, 355), PictureSize(m_scorePicture)), m_scorePicture);
     }
     // The blank comes after the score, so that nothing of the score covers the pupil's answer.
     DrawBlank(painter);
@@ -379,7 +380,7 @@ const MixedDrillScreen::Glyph& MixedDrillScreen::GlyphOf(int sizeIndex, QChar c)
     const int w = size.cellWidth;
     const int h = size.cellHeight;
     Glyph glyph;
-    glyph.image = QImage(3 * w, 2 * h, QImage::Format_ARGB32_Premultiplied);
+    glyph.image = NewScaledImage(QSize(3 * w, 2 * h), QImage::Format_ARGB32_Premultiplied);
     glyph.image.fill(Qt::transparent);
     QPainter painter(&glyph.image);
     painter.setFont(m_exerciseFonts[static_cast<std::size_t>(sizeIndex)]);

@@ -141,6 +141,7 @@ public:
     shell::KeyDisposal PreTranslateKey(QKeyEvent& event) override;
 
 protected:
+    void CanvasRescaled() override { DrawCanvas(); }
     void Initialise() override;
     void FirstAction() override;
     void OnCancel() override;

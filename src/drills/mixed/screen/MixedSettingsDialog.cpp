@@ -1,5 +1,6 @@
 #include "drills/mixed/screen/MixedSettingsDialog.h"
 
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "shell/ScreenInfo.h"
 
@@ -139,6 +140,7 @@ int MixedSettingsDialog::Run()
         Responder()(*this);
         return result();
     }
+    ScaleDialog(this);
     return exec();
 }
 

@@ -1,6 +1,7 @@
 #include "drills/vertical/screen/VerticalBoardPainter.h"
 
 #include "drills/vertical/screen/VerticalBoardLayout.h"
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
@@ -53,7 +54,7 @@ template <typename Curve> std::vector<QPointF> Stroke(float from, float below, C
 // the 38-pixel square the box is given.
 QImage BoxImage(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = NewScaledImage(QSize(size, size), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -94,7 +95,7 @@ const std::vector<std::vector<QPointF>>& VerticalBoardPainter::CrossStrokes()
 }
 
 VerticalBoardPainter::VerticalBoardPainter()
-    : m_background(LoadResourcePicture(Picture::VerticalDrillBackground)),
+    : m_background(AtCanvasFactor(LoadResourcePicture(Picture::VerticalDrillBackground))),
       m_bracket(LoadResourcePicture(Picture::DivisionBracket)),
       m_scorePicture(LoadResourcePicture(Picture::ScorePicture)),
       m_cellFont(MakeFont(QStringLiteral("黑体"), 24, true)),
@@ -130,7 +131,7 @@ const VerticalBoardPainter::Glyph& VerticalBoardPainter::GlyphOf(QChar c, QRgb c
         return *found;
     // Laying out text for a hundred cells on every repaint is far slower than copying a picture.
     Glyph glyph;
-    glyph.image = QImage(kCell, kCell, QImage::Format_ARGB32_Premultiplied);
+    glyph.image = NewScaledImage(QSize(kCell, kCell), QImage::Format_ARGB32_Premultiplied);
     glyph.image.fill(Qt::transparent);
     QPainter painter(&glyph.image);
     painter.setFont(m_cellFont);
@@ -157,7 +158,8 @@ void VerticalBoardPainter::PaintBoard(QPainter& painter, const VerticalBoard& bo
         case CellKind::Fixed:
             if (cell.ch == u'/') {
                 if (!m_bracket.isNull())
-                    DrawPicture(painter, QRect(rect.topLeft() + QPoint(30, 3), m_bracket.size()), m_bracket);
+                    DrawPicture(painter, QRect(rect.topLeft() + QPoint(30, 3), PictureSize(m_bracket)),
+                                m_bracket);
             } else {
                 const QChar shownChar =
                     cell.ch == u'*' ? QChar(u'×') : (cell.ch == u'-' ? QChar(0x2212) : QChar(cell.ch));
@@ -209,7 +211,7 @@ void VerticalBoardPainter::PaintScore(QPainter& painter, int score) const
     const QString text = (score >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(score);
     DrawTextIn(painter, kBoardArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     if (!m_scorePicture.isNull())
-        DrawPicture(painter, QRect(QPoint(10, 89), m_scorePicture.size()), m_scorePicture);
+        DrawPicture(painter, QRect(QPoint(10, 89), PictureSize(m_scorePicture)), m_scorePicture);
 }
 
 } // namespace tallix::vertical

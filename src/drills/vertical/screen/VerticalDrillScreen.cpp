@@ -7,6 +7,7 @@
 #include "drills/vertical/screen/VerticalBoardLayout.h"
 #include "drills/vertical/screen/VerticalSettingsDialog.h"
 #include "platform/Cursors.h"
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/SkinButton.h"
@@ -181,9 +182,9 @@ void VerticalDrillScreen::Initialise()
 
     m_list = new ReportList(this);
     m_list->setObjectName(QString::number(kListId));
-    m_list->setGeometry(DialogUnitsToPixels(QRect(372, 100, 273, 133)));
     m_list->setFont(MakeFont(QStringLiteral("黑体"), 13));
-    const int clientWidth = m_list->contentsRect().width();
+    PlaceControl(m_list, DialogUnitsToPixels(QRect(372, 100, 273, 133)));
+    const int clientWidth = ToDesign(m_list->contentsRect()).width();
     const int widths[6] = {25, 40, 3 * clientWidth, 0, 0, 0};
     for (int column = 0; column < 6; ++column)
         m_list->InsertColumn(column, QString(), widths[column]);
@@ -208,7 +209,7 @@ void VerticalDrillScreen::Initialise()
     QPalette colours = m_entryBox->palette();
     colours.setColor(QPalette::Text, VerticalBoardPainter::kEntryBlue);
     m_entryBox->setPalette(colours);
-    m_entryBox->setGeometry(DialogUnitsToPixels(QRect(271, 353, 20, 17)));
+    PlaceControl(m_entryBox, DialogUnitsToPixels(QRect(271, 353, 20, 17)));
     connect(m_entryBox, &QLineEdit::textChanged, this, &VerticalDrillScreen::OnEntryChanged);
     HideEntryBox();
 
@@ -392,8 +393,8 @@ void VerticalDrillScreen::PlaceEntryBox()
     m_placingBox = true;
     m_entryBox->setText(entry == kNoDigit ? QString() : QString(QChar(entry)));
     m_placingBox = false;
-    m_entryBox->setGeometry(
-        ToQRect(VerticalBoardLayout::EntryBoxOf(m_board.Cells()[static_cast<std::size_t>(index)])));
+    PlaceControl(m_entryBox,
+                 ToQRect(VerticalBoardLayout::EntryBoxOf(m_board.Cells()[static_cast<std::size_t>(index)])));
     m_entryBox->setReadOnly(false);
     m_entryBox->show();
 }

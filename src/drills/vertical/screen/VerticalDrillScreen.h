@@ -110,6 +110,7 @@ public:
     shell::KeyDisposal PreTranslateKey(QKeyEvent& event) override;
 
 protected:
+    void CanvasRescaled() override { DrawCanvas(); }
     void Initialise() override;
     void FirstAction() override;
     void OnCancel() override;

@@ -1,5 +1,6 @@
 #include "drills/vertical/screen/VerticalSettingsDialog.h"
 
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "shell/ScreenInfo.h"
 
@@ -153,6 +154,7 @@ int VerticalSettingsDialog::Run()
         Responder()(*this);
         return result();
     }
+    ScaleDialog(this);
     return exec();
 }
 

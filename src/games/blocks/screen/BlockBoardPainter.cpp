@@ -1,6 +1,7 @@
 #include "games/blocks/screen/BlockBoardPainter.h"
 
 #include "games/blocks/BlockGameText.h"
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/Texts.h"
@@ -75,7 +76,7 @@ void DrawCentredLines(QPainter& painter, const QRect& area, const QString& text,
 } // namespace
 
 BlockBoardPainter::BlockBoardPainter()
-    : m_background(LoadResourcePicture(Picture::BlockBoardBackground)),
+    : m_background(AtCanvasFactor(LoadResourcePicture(Picture::BlockBoardBackground))),
       m_upperMarker(LoadResourcePicture(Picture::UpperMarker)),
       m_lowerMarker(LoadResourcePicture(Picture::LowerMarker)),
       m_blockFont(MakeFont(QStringLiteral("黑体"), 40, true)),
@@ -112,7 +113,7 @@ void BlockBoardPainter::ComposeBases()
     m_revealedBase = m_background.copy();
     if (m_picture.isNull())
         return;
-    const QRect target(m_layout.AreaRect(BlockBoardLayout::Area::Board).topLeft(), m_picture.size());
+    const QRect target(m_layout.AreaRect(BlockBoardLayout::Area::Board).topLeft(), PictureSize(m_picture));
     QPainter faded(&m_fadedBase);
     DrawPictureWithOpacity(faded, target, m_picture, kFadedOpacity);
     QPainter revealed(&m_revealedBase);
@@ -133,7 +134,7 @@ QColor BlockBoardPainter::BlockInk(int selection)
 QImage BlockBoardPainter::MakeBlockSprite(char16_t block, int selection, bool last) const
 {
     constexpr int kBlockPixels = BlockBoardLayout::kBlockPixels;
-    QImage sprite(kBlockPixels, kBlockPixels, QImage::Format_ARGB32_Premultiplied);
+    QImage sprite = NewScaledImage(QSize(kBlockPixels, kBlockPixels), QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -269,7 +269,7 @@ void BlockBoardScreen::Redraw(BlockChanges changes)
     const QRegion changed = m_layout.RepaintRegion(changes);
     if (!changed.isEmpty()) {
         m_invalidated += changed;
-        repaint(changed);
+        RepaintCanvas(changed);
     }
 }
 

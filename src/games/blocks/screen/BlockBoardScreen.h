@@ -68,6 +68,7 @@ public:
     void Redraw(BlockChanges changes);
 
 protected:
+    void CanvasRescaled() override { Redraw(BlockChanges()); }
     void Initialise() override;
     void OnCancel() override;
     void OnScreenTimer(int number) override;

@@ -1,5 +1,6 @@
 #include "games/cards/screen/CardTablePainter.h"
 
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/Texts.h"
@@ -34,7 +35,7 @@ QString Lines(std::u16string_view text)
 } // namespace
 
 CardTablePainter::CardTablePainter()
-    : m_background(LoadResourcePicture(Picture::CardTableBackground)),
+    : m_background(AtCanvasFactor(LoadResourcePicture(Picture::CardTableBackground))),
       m_dragBase(LoadResourcePicture(Picture::CardDragBitmap)),
       m_bigRight(LoadResourcePicture(Picture::BigRightStamp)),
       m_bigWrong(LoadResourcePicture(Picture::BigWrongStamp)),
@@ -101,9 +102,9 @@ void CardTablePainter::PaintCards(QPainter& painter, const CardTable& table, con
 
     // The big stamp of an answered problem.
     if (problem && problem->status == 1 && !m_bigRight.isNull())
-        DrawPicture(painter, QRect(CardTableLayout::BigRightStampAt(), m_bigRight.size()), m_bigRight);
+        DrawPicture(painter, QRect(CardTableLayout::BigRightStampAt(), PictureSize(m_bigRight)), m_bigRight);
     else if (problem && problem->status == -1 && !m_bigWrong.isNull())
-        DrawPicture(painter, QRect(CardTableLayout::BigWrongStampAt(), m_bigWrong.size()), m_bigWrong);
+        DrawPicture(painter, QRect(CardTableLayout::BigWrongStampAt(), PictureSize(m_bigWrong)), m_bigWrong);
 
     // The deck: one back for every four cards left.
     const int backs = table.CardsLeft() / 4;
@@ -188,7 +189,7 @@ void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) con
                              : listed.status == -1 ? m_smallWrong
                                                    : QImage();
         if (listed.status != 0 && !mark.isNull())
-            DrawPicture(painter, QRect(CardTableLayout::ProblemMarkAt(i), mark.size()), mark);
+            DrawPicture(painter, QRect(CardTableLayout::ProblemMarkAt(i), PictureSize(mark)), mark);
     }
 
     // The answers.

@@ -2,6 +2,7 @@
 
 #include "games/cards/screen/CardTablePainter.h"
 #include "platform/Cursors.h"
+#include "platform/DisplayScale.h"
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
@@ -118,7 +119,8 @@ void CardTableScreen::Initialise()
     m_dragPicture = new QLabel(this);
     m_dragPicture->setObjectName(QStringLiteral("control1064"));
     m_dragPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_dragPicture->setGeometry(HandSlotRect(0));
+    m_dragPicture->setScaledContents(true);
+    PlaceControl(m_dragPicture, HandSlotRect(0));
     m_dragPicture->hide();
 
     m_hintText = HintTextFor(-1);
@@ -166,7 +168,7 @@ void CardTableScreen::Invalidate(const QRegion& region)
     m_lastInvalidated = region;
     m_invalidated += region;
     if (!region.isEmpty())
-        repaint(region);
+        RepaintCanvas(region);
 }
 
 void CardTableScreen::DrawCanvas()
@@ -237,7 +239,7 @@ void CardTableScreen::OnLeftButtonDown(const QPoint& point)
     // The token rides on a card-sized picture that follows the mouse.
     m_dragPicture->setPixmap(QPixmap::fromImage(m_painter->DragPicture(m_table.DraggedToken())));
     const QRect slot = SlotRect(source);
-    m_dragPicture->setGeometry(QRect(slot.topLeft() + QPoint(2, 2), slot.size()));
+    PlaceControl(m_dragPicture, QRect(slot.topLeft() + QPoint(2, 2), slot.size()));
     m_dragPicture->show();
     m_dragPicture->raise();
     m_lastMouse = point;
@@ -250,7 +252,7 @@ void CardTableScreen::OnMouseMove(const QPoint& point)
             EndCelebration();
         return;
     }
-    m_dragPicture->move(m_dragPicture->pos() + (point - m_lastMouse));
+    MoveControl(m_dragPicture, ControlDesignRect(m_dragPicture).topLeft() + (point - m_lastMouse));
     m_lastMouse = point;
 
     const int over = m_layout.EmptySlotAt(point, m_table);
@@ -337,7 +339,7 @@ void CardTableScreen::UpdateCursorAndHint(const QPoint& point)
     for (SkinButton* button : m_buttons) {
         if (!button || !button->isVisible())
             continue;
-        const QPoint local = point - button->pos();
+        const QPoint local = ToLogical(point) - button->pos();
         const bool inside =
             button->mask().isEmpty() ? button->rect().contains(local) : button->mask().contains(local);
         if (inside) {

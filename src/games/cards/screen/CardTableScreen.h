@@ -96,6 +96,7 @@ public:
     void RunTimer(int number) { OnScreenTimer(number); }
 
 protected:
+    void CanvasRescaled() override { DrawCanvas(); }
     void Initialise() override;
     void FirstAction() override;
     void OnScreenTimer(int number) override;

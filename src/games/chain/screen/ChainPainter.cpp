@@ -1,5 +1,6 @@
 #include "games/chain/screen/ChainPainter.h"
 
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 
@@ -32,7 +33,7 @@ const ChainLevel& ShownLevel(const ChainGame& game)
 } // namespace
 
 ChainPainter::ChainPainter()
-    : m_background(LoadResourcePicture(Picture::ChainBackground)),
+    : m_background(AtCanvasFactor(LoadResourcePicture(Picture::ChainBackground))),
       m_digitFont(MakeFont(QStringLiteral("黑体"), 40)),
       m_panelFont(MakeFont(QStringLiteral("方正卡通简体"), 20)),
       m_bigFont(MakeFont(QStringLiteral("方正卡通简体"), 76)),
@@ -47,7 +48,7 @@ const QImage& ChainPainter::Sprite(const QColor& fill, const QColor& text, int d
     auto it = m_sprites.find(key);
     if (it != m_sprites.end())
         return *it;
-    QImage sprite(60, 60, QImage::Format_ARGB32_Premultiplied);
+    QImage sprite = NewScaledImage(QSize(60, 60), QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -66,8 +67,9 @@ const QImage& ChainPainter::Sprite(const QColor& fill, const QColor& text, int d
 
 void ChainPainter::Paint(QImage& canvas, const ChainGame& game, const ChainCounters& counters) const
 {
-    if (canvas.size() != ChainLayout::kCanvasSize)
-        canvas = QImage(ChainLayout::kCanvasSize, QImage::Format_RGB32);
+    if (canvas.deviceIndependentSize().toSize() != ChainLayout::kCanvasSize ||
+        canvas.devicePixelRatio() != CanvasFactor())
+        canvas = NewScaledImage(ChainLayout::kCanvasSize, QImage::Format_RGB32);
     QPainter painter(&canvas);
     if (m_background.isNull())
         painter.fillRect(canvas.rect(), kCanvasFallback);

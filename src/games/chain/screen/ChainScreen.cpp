@@ -281,7 +281,7 @@ void ChainScreen::Redraw(ChainChanges changes)
     m_painter->Paint(Canvas(), *m_game, m_counters);
     const QRegion region = ChainLayout::RepaintRegion(changes);
     if (!region.isEmpty())
-        repaint(region);
+        RepaintCanvas(region);
 }
 
 } // namespace tallix::chain

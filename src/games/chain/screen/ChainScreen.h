@@ -65,6 +65,7 @@ public:
     void Redraw(ChainChanges changes);
 
 protected:
+    void CanvasRescaled() override { Redraw(ChainChanges()); }
     void Initialise() override;
     void OnScreenTimer(int number) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,0 +1,276 @@
+#include "platform/DisplayScale.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tallix::platform {
+
+namespace {
+
+double g_scale = 1.0;
+double g_devicePixelRatio = 1.0;
+
+constexpr const char* kDesignRectProperty = "tallixDesignRect";
+constexpr const char* kDesignFontProperty = "tallixDesignFont";
+constexpr const char* kShownFontProperty = "tallixShownFont";
+
+// 1/16 steps: every scale is an exact binary fraction, so products and quotients of whole design
+// figures round the same way everywhere, and a display a few pixels larger than the design keeps
+// the design's own size instead of a blurring enlargement by a few per cent.
+constexpr double kSteps = 16.0;
+
+double FloorToStep(double scale)
+{
+    return std::floor(scale * kSteps + 1e-9) / kSteps;
+}
+
+double CeilToStep(double scale)
+{
+    return std::ceil(scale * kSteps - 1e-9) / kSteps;
+}
+
+double Fit(const QSize& area, const QSize& design)
+{
+    if (area.width() <= 0 || area.height() <= 0)
+        return 1.0;
+    return std::min(static_cast<double>(area.width()) / design.width(),
+                    static_cast<double>(area.height()) / design.height());
+}
+
+int Round(double value)
+{
+    return static_cast<int>(std::floor(value + 0.5));
+}
+
+} // namespace
+
+double FittedScale(const DisplayGeometry& display, bool fullScreen)
+{
+    const double ratio = display.devicePixelRatio > 0.0 ? display.devicePixelRatio : 1.0;
+    const double fit =
+        fullScreen ? Fit(display.screen, kDesignScreen)
+                   : Fit(display.available.isEmpty() ? display.screen : display.available, kDesignWindow);
+    // At least one device pixel per design pixel, even when panels leave less room than a window.
+    return std::max(FloorToStep(fit), CeilToStep(1.0 / ratio));
+}
+
+double NaturalScale(const DisplayGeometry& display, bool fullScreen)
+{
+    return std::min(1.0, FittedScale(display, fullScreen));
+}
+
+DisplayGeometry CurrentDisplay()
+{
+    DisplayGeometry display;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        display.screen = screen->size();
+        display.available = screen->availableSize();
+        display.devicePixelRatio = screen->devicePixelRatio();
+    }
+    return display;
+}
+
+QSize DeviceScreenSize()
+{
+    const DisplayGeometry display = CurrentDisplay();
+    return QSize(Round(display.screen.width() * display.devicePixelRatio),
+                 Round(display.screen.height() * display.devicePixelRatio));
+}
+
+double DesignScale()
+{
+    return g_scale;
+}
+
+void SetDesignScale(double scale)
+{
+    g_scale = scale > 0.0 ? scale : 1.0;
+}
+
+double DevicePixelRatio()
+{
+    return g_devicePixelRatio;
+}
+
+void SetDevicePixelRatio(double ratio)
+{
+    g_devicePixelRatio = ratio > 0.0 ? ratio : 1.0;
+}
+
+double CanvasFactor()
+{
+    return g_scale * g_devicePixelRatio;
+}
+
+int ToLogical(int design)
+{
+    return Round(design * g_scale);
+}
+
+QPoint ToLogical(const QPoint& design)
+{
+    return {ToLogical(design.x()), ToLogical(design.y())};
+}
+
+QSize ToLogical(const QSize& design)
+{
+    return {ToLogical(design.width()), ToLogical(design.height())};
+}
+
+QRect ToLogical(const QRect& design)
+{
+    const QPoint topLeft = ToLogical(design.topLeft());
+    const QPoint end = ToLogical(QPoint(design.x() + design.width(), design.y() + design.height()));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+QPointF ToDesign(const QPointF& logical)
+{
+    return logical / g_scale;
+}
+
+namespace {
+
+// The design pixel whose mapped pixels (ToLogical) hold logical pixel `pixel`.
+int DesignPixelAt(int pixel)
+{
+    int design = static_cast<int>(std::floor(pixel / g_scale));
+    while (ToLogical(design + 1) <= pixel)
+        ++design;
+    while (design > 0 && ToLogical(design) > pixel)
+        --design;
+    return design;
+}
+
+} // namespace
+
+QPoint ToDesignPoint(const QPointF& logical)
+{
+    return {DesignPixelAt(static_cast<int>(std::floor(logical.x()))),
+            DesignPixelAt(static_cast<int>(std::floor(logical.y())))};
+}
+
+QRect ToDesign(const QRect& logical)
+{
+    const int left = Round(logical.x() / g_scale);
+    const int top = Round(logical.y() / g_scale);
+    const int right = Round((logical.x() + logical.width()) / g_scale);
+    const int bottom = Round((logical.y() + logical.height()) / g_scale);
+    return {left, top, right - left, bottom - top};
+}
+
+QImage NewScaledImage(const QSize& designSize, QImage::Format format)
+{
+    const double factor = CanvasFactor();
+    QImage image(std::max(1, static_cast<int>(std::ceil(designSize.width() * factor - 1e-9))),
+                 std::max(1, static_cast<int>(std::ceil(designSize.height() * factor - 1e-9))), format);
+    image.setDevicePixelRatio(factor);
+    return image;
+}
+
+QFont ScaledFont(const QFont& design)
+{
+    if (g_scale == 1.0)
+        return design;
+    QFont shown = design;
+    if (design.pixelSize() > 0)
+        shown.setPixelSize(std::max(1, Round(design.pixelSize() * g_scale)));
+    else if (design.pointSizeF() > 0)
+        shown.setPointSizeF(design.pointSizeF() * g_scale);
+    return shown;
+}
+
+namespace {
+
+void ApplyPlacement(QWidget* control)
+{
+    const QVariant rect = control->property(kDesignRectProperty);
+    // A font set since the last placement is the control's new design font.
+    const QVariant shown = control->property(kShownFontProperty);
+    if (!shown.isValid() || shown.value<QFont>() != control->font() ||
+        !control->property(kDesignFontProperty).isValid())
+        control->setProperty(kDesignFontProperty, control->font());
+    const QFont font = ScaledFont(control->property(kDesignFontProperty).value<QFont>());
+    if (font != control->font())
+        control->setFont(font);
+    control->setProperty(kShownFontProperty, control->font());
+    if (rect.isValid())
+        control->setGeometry(ToLogical(rect.toRect()));
+}
+
+} // namespace
+
+void PlaceControl(QWidget* control, const QRect& design)
+{
+    if (control == nullptr)
+        return;
+    control->setProperty(kDesignRectProperty, design);
+    ApplyPlacement(control);
+}
+
+void MoveControl(QWidget* control, const QPoint& designTopLeft)
+{
+    if (control == nullptr)
+        return;
+    PlaceControl(control, QRect(designTopLeft, ControlDesignRect(control).size()));
+}
+
+QRect ControlDesignRect(const QWidget* control)
+{
+    if (control == nullptr)
+        return {};
+    const QVariant rect = control->property(kDesignRectProperty);
+    return rect.isValid() ? rect.toRect() : ToDesign(control->geometry());
+}
+
+namespace {
+
+void PlaceChildrenAsDesigned(QWidget* parent)
+{
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow())
+            continue;
+        if (!widget->property(kDesignRectProperty).isValid())
+            PlaceControl(widget, widget->geometry());
+        // A group box holds controls placed by hand; other controls lay out their own parts.
+        if (qobject_cast<QGroupBox*>(widget) != nullptr)
+            PlaceChildrenAsDesigned(widget);
+    }
+}
+
+} // namespace
+
+void ScaleDialog(QWidget* dialog)
+{
+    if (dialog == nullptr || g_scale == 1.0 || dialog->property("tallixScaledDialog").toBool())
+        return;
+    dialog->setProperty("tallixScaledDialog", true);
+    PlaceChildrenAsDesigned(dialog);
+    if (dialog->minimumSize() == dialog->maximumSize())
+        dialog->setFixedSize(ToLogical(dialog->minimumSize()));
+    else
+        dialog->resize(ToLogical(dialog->size()));
+}
+
+void RescaleControls(QWidget* parent)
+{
+    if (parent == nullptr)
+        return;
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow())
+            continue;
+        if (widget->property(kDesignRectProperty).isValid())
+            ApplyPlacement(widget);
+        RescaleControls(widget);
+    }
+}
+
+} // namespace tallix::platform
