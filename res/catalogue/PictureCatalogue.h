@@ -13,16 +13,33 @@ namespace tallix {
 
 // How a picture is stored in the library: Bitmap as /pictures/<id>.bmp (24-bit, opaque),
 // Png as /pictures/<id>.png (32-bit with straight alpha), Jpg as /pictures/<id>.jpg.
-enum class PictureKind { Bitmap, Png, Jpg };
+enum class PictureKind
+{
+    Bitmap,
+    Png,
+    Jpg
+};
 
 // One picture of the library: its id, storage kind, exact pixel size and what it is for.
-struct PictureInfo {
+struct PictureInfo
+{
     int id;
     PictureKind kind;
     int width;
     int height;
     const char* role;
 };
+
+// Where a game's preview picture leaves room for a still of the game's own screen, which the menu
+// renders there at half size (left, top, width, height in the preview's pixels).
+struct PreviewShotPlace
+{
+    int left = 18;
+    int top = 114;
+    int width = 491;
+    int height = 350;
+};
+inline constexpr PreviewShotPlace kPreviewShot{};
 
 // Every picture of the library, ordered by id.
 const std::vector<PictureInfo>& PictureCatalogue();
@@ -38,7 +55,8 @@ std::string PictureResourcePath(const PictureInfo& picture);
 
 // The pictures of one skinned button (normal, pressed, hover) and the mask that gives it its
 // shape and size; the three faces have the mask's size.
-struct ButtonSkin {
+struct ButtonSkin
+{
     int normal;
     int pressed;
     int hover;
@@ -49,7 +67,8 @@ struct ButtonSkin {
 const std::vector<ButtonSkin>& ButtonSkins();
 
 // A mouse cursor: /cursors/<id>.png, 32 x 32, black and white on transparent.
-struct CursorInfo {
+struct CursorInfo
+{
     int id;
     int hotX;
     int hotY;
@@ -68,7 +87,8 @@ const std::vector<int>& IconSizes();
 
 // A sound file below the program's folder (e.g. "wav/down.wav", "wav/voice/good.wav") and the
 // longest it may play.
-struct SoundInfo {
+struct SoundInfo
+{
     Sound sound;
     const char* path;
     int maxMs;
@@ -80,11 +100,12 @@ const std::vector<SoundInfo>& SoundCatalogue();
 
 // Font faces named by the screens and the installed family that stands in for each
 // (UTF-8 face names, e.g. "黑体" -> "Noto Sans CJK SC").
-struct FontSubstitute {
+struct FontSubstitute
+{
     const char* face;
     const char* family;
 };
 
 const std::vector<FontSubstitute>& FontSubstitutes();
 
-}  // namespace tallix
+} // namespace tallix

@@ -1,6 +1,8 @@
 #include "Painting.h"
 #include "Pictures.h"
 
+#include "catalogue/PictureCatalogue.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -31,8 +33,8 @@ void Title(QPainter& p, const QRectF& r, const QString& title, const QString& su
            int titlePixels = 40)
 {
     const QRectF top(r.left(), r.top(), r.width(), r.height() * (subtitle.isEmpty() ? 1.0 : 0.62));
-    DrawShadowed(p, top, title, PlayfulFont(titlePixels, true), Mix(accent, Qt::black, 0.15), WithAlpha(Qt::white, 230),
-                 Qt::AlignCenter, QPointF(2, 2));
+    DrawShadowed(p, top, title, PlayfulFont(titlePixels, true), Mix(accent, Qt::black, 0.15),
+                 WithAlpha(Qt::white, 230), Qt::AlignCenter, QPointF(2, 2));
     if (!subtitle.isEmpty()) {
         const QRectF bottom(r.left(), top.bottom(), r.width(), r.height() - top.height());
         DrawCentred(p, bottom, subtitle, CaptionFont(15, false), kInk);
@@ -85,12 +87,12 @@ QImage CardBackground()
     QPainter p(&img);
     const QColor felt{0xE6, 0xF3, 0xE8};
     Title(p, QRectF(5, 8, 230, 90), "巧算24点", "用四张牌算出 24", accent, 38);
-    DrawPanel(p, QRectF(5, 97, 230, 193));                  // statistics, with air above its first line
-    DrawPanel(p, QRectF(245, 5, 420, 280), 14, felt, Mix(felt, accent, 0.35));  // cards
-    DrawPanel(p, QRectF(675, 5, 300, 280));                 // problem list and answers
-    DrawPanel(p, QRectF(5, 300, 970, 215), 14, felt, Mix(felt, accent, 0.35));  // the row
-    DrawPanel(p, QRectF(5, 525, 230, 120));                 // hint
-    DrawPanel(p, QRectF(245, 529, 445, 112), 14, felt, Mix(felt, accent, 0.35));  // palette
+    DrawPanel(p, QRectF(5, 97, 230, 193)); // statistics, with air above its first line
+    DrawPanel(p, QRectF(245, 5, 420, 280), 14, felt, Mix(felt, accent, 0.35));   // cards
+    DrawPanel(p, QRectF(675, 5, 300, 280));                                      // problem list and answers
+    DrawPanel(p, QRectF(5, 300, 970, 215), 14, felt, Mix(felt, accent, 0.35));   // the row
+    DrawPanel(p, QRectF(5, 525, 230, 120));                                      // hint
+    DrawPanel(p, QRectF(245, 529, 445, 112), 14, felt, Mix(felt, accent, 0.35)); // palette
     return img;
 }
 
@@ -101,7 +103,8 @@ QImage BlockBackground()
     QPainter p(&img);
     DrawPanel(p, QRectF(9, 9, 612, 612), 12);
     SquaredPaper(p, QRectF(15, 15, 600, 600), 15, 15, 60, QColor(0xF1, 0xEA, 0xD8));
-    Title(p, QRectF(640, 12, 310, 100), "等式消除", "让上下两个算式的结果相等", Mix(accent, Qt::black, 0.2), 40);
+    Title(p, QRectF(640, 12, 310, 100), "等式消除", "让上下两个算式的结果相等", Mix(accent, Qt::black, 0.2),
+          40);
     DrawPanel(p, QRectF(634, 116, 322, 68));
     DrawPanel(p, QRectF(634, 196, 322, 98));
     Label(p, QRectF(640, 296, 310, 22), "上次消除的算式", kInk, 14, Qt::AlignLeft | Qt::AlignVCenter);
@@ -142,12 +145,12 @@ QImage MixedBackground()
     QImage img = Backdrop(accent, 41);
     QPainter p(&img);
     Title(p, QRectF(30, 10, 220, 100), "四则混合运算", "认真算，写出得数", accent, 34);
-    DrawPanel(p, QRectF(22, 114, 236, 132));       // statistics
-    DrawPanel(p, QRectF(274, 11, 676, 238), 8);    // the exercise list's frame
-    DrawPanel(p, QRectF(24, 268, 762, 338), 16);   // the exercise
+    DrawPanel(p, QRectF(22, 114, 236, 132));     // statistics
+    DrawPanel(p, QRectF(274, 11, 676, 238), 8);  // the exercise list's frame
+    DrawPanel(p, QRectF(24, 268, 762, 338), 16); // the exercise
     DrawPanel(p, QRectF(802, 356, 135, 235), 14, Mix(kPanel, accent, 0.10), Mix(kPanelBorder, accent, 0.3));
     Label(p, QRectF(24, 615, 118, 34), "正确答案", kInk, 16);
-    DrawPanel(p, QRectF(144, 614, 246, 34), 8);    // the answer label
+    DrawPanel(p, QRectF(144, 614, 246, 34), 8); // the answer label
     Label(p, QRectF(394, 614, 124, 34), "我的答案", kInk, 16);
     return img;
 }
@@ -160,8 +163,8 @@ QImage VerticalBackground()
     DrawPanel(p, QRectF(4, 3, 547, 691), 12);
     SquaredPaper(p, QRectF(10, 9, 535, 679), 10, 9, 40, QColor(0xE4, 0xF1, 0xEC));
     Title(p, QRectF(556, 18, 186, 120), "竖式运算", "一格一格写", accent, 38);
-    DrawPanel(p, QRectF(744, 16, 230, 128));       // statistics
-    DrawPanel(p, QRectF(552, 156, 421, 228), 8);   // the exercise list's frame
+    DrawPanel(p, QRectF(744, 16, 230, 128));     // statistics
+    DrawPanel(p, QRectF(552, 156, 421, 228), 8); // the exercise list's frame
     DrawPanel(p, QRectF(582, 404, 135, 214), 14, Mix(kPanel, accent, 0.10), Mix(kPanelBorder, accent, 0.3));
     return img;
 }
@@ -172,9 +175,10 @@ QImage MenuBase()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // Title banner.
-    DrawShadowed(p, QRectF(0, 24, kW, 84), "Tallix 数学乐园", PlayfulFont(62, true), kInk, WithAlpha(Qt::white, 240),
-                 Qt::AlignCenter, QPointF(3, 3));
-    DrawCentred(p, QRectF(0, 108, kW, 40), "选一种练习，开始今天的数学冒险吧！", PlayfulFont(24), Mix(kInk, kSky, 0.3));
+    DrawShadowed(p, QRectF(0, 24, kW, 84), "Tallix 数学乐园", PlayfulFont(62, true), kInk,
+                 WithAlpha(Qt::white, 240), Qt::AlignCenter, QPointF(3, 3));
+    DrawCentred(p, QRectF(0, 108, kW, 40), "选一种练习，开始今天的数学冒险吧！", PlayfulFont(24),
+                Mix(kInk, kSky, 0.3));
     DrawStar(p, QPointF(176, 54), 14, WithAlpha(kAmber, 200));
     DrawStar(p, QPointF(806, 52), 11, WithAlpha(kSky, 180));
     DrawStar(p, QPointF(840, 92), 8, WithAlpha(kViolet, 170));
@@ -194,8 +198,8 @@ QImage TitleStrip()
     p.fillRect(img.rect(), g);
     p.fillRect(QRect(0, 27, kW, 1), Mix(kInk, Qt::black, 0.3));
     p.drawImage(QPoint(6, 4), DrawIcon(20).scaled(20, 20));
-    DrawShadowed(p, QRectF(34, 0, 400, 28), "Tallix 数学乐园", CaptionFont(15), Qt::white, Mix(kInk, Qt::black, 0.5),
-                 Qt::AlignLeft | Qt::AlignVCenter);
+    DrawShadowed(p, QRectF(34, 0, 400, 28), "Tallix 数学乐园", CaptionFont(15), Qt::white,
+                 Mix(kInk, Qt::black, 0.5), Qt::AlignLeft | Qt::AlignVCenter);
     return img;
 }
 
@@ -222,7 +226,8 @@ QImage Tile()
 
 // Previews -----------------------------------------------------------------------------------
 
-QImage PreviewFrame(const QColor& accent, const QString& title, const QString& line, const QColor& paper = QColor())
+QImage PreviewFrame(const QColor& accent, const QString& title, const QString& line,
+                    const QColor& paper = QColor())
 {
     QImage img = NewOpaque(719, 475, Mix(kPaper, paper.isValid() ? paper : accent, 0.08));
     QPainter p(&img);
@@ -231,7 +236,8 @@ QImage PreviewFrame(const QColor& accent, const QString& title, const QString& l
     g.setColorAt(0.0, WithAlpha(paper.isValid() ? paper : accent, 60));
     g.setColorAt(1.0, WithAlpha(paper.isValid() ? paper : accent, 0));
     p.fillRect(img.rect(), g);
-    DrawDecoration(p, img.rect(), paper.isValid() ? paper : accent, static_cast<unsigned>(title.size() * 97 + accent.red()), 18);
+    DrawDecoration(p, img.rect(), paper.isValid() ? paper : accent,
+                   static_cast<unsigned>(title.size() * 97 + accent.red()), 18);
     QPainterPath band;
     band.addRoundedRect(QRectF(18, 16, 683, 86), 18, 18);
     p.fillPath(band, WithAlpha(Qt::white, 210));
@@ -243,7 +249,8 @@ QImage PreviewFrame(const QColor& accent, const QString& title, const QString& l
     return img;
 }
 
-void Cell(QPainter& p, const QRectF& r, const QString& text, const QColor& fill, const QColor& ink, int pixels)
+void Cell(QPainter& p, const QRectF& r, const QString& text, const QColor& fill, const QColor& ink,
+          int pixels)
 {
     QPainterPath path;
     path.addRoundedRect(r, 6, 6);
@@ -298,7 +305,8 @@ QImage VerticalPreview()
 
 QImage MixedPreview()
 {
-    QImage img = PreviewFrame(kSky, "四则混合运算", "按照自己的设置出题，先算括号里的，再算乘除，最后算加减。");
+    QImage img =
+        PreviewFrame(kSky, "四则混合运算", "按照自己的设置出题，先算括号里的，再算乘除，最后算加减。");
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     DrawPanel(p, QRectF(36, 122, 646, 190), 16);
@@ -310,7 +318,8 @@ QImage MixedPreview()
     const QRectF blank(70 + leftWidth + 6, 145, 130, 56);
     p.fillRect(QRectF(blank.left(), blank.bottom() - 2, blank.width(), 3), kInk);
     DrawCentred(p, blank, "125", CaptionFont(40), QColor(0x20, 0x50, 0xE0));
-    DrawCentred(p, QRectF(36, 222, 646, 60), "72 ÷ (  ____  ) + 5 = 13", CaptionFont(32), Mix(kInk, kSky, 0.3));
+    DrawCentred(p, QRectF(36, 222, 646, 60), "72 ÷ (  ____  ) + 5 = 13", CaptionFont(32),
+                Mix(kInk, kSky, 0.3));
     p.setPen(QPen(kRight, 6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(632, 160), QPointF(646, 176));
     p.drawLine(QPointF(646, 176), QPointF(670, 140));
@@ -318,118 +327,63 @@ QImage MixedPreview()
     for (int i = 0; i < 4; ++i) {
         Cell(p, QRectF(40 + i * 120, 340, 108, 46), labels[i], Mix(kSky, Qt::white, 0.75), kInk, 20);
     }
-    DrawCentred(p, QRectF(40, 400, 480, 50), "想练什么，自己来设置！", PlayfulFont(26, true), Mix(kSky, Qt::black, 0.3));
+    DrawCentred(p, QRectF(40, 400, 480, 50), "想练什么，自己来设置！", PlayfulFont(26, true),
+                Mix(kSky, Qt::black, 0.3));
     for (int k = 0; k < 9; ++k) {
-        Cell(p, QRectF(540 + (k % 3) * 50, 330 + (k / 3) * 44 - 10, 44, 40), QString::number(7 - 3 * (k / 3) + k % 3),
-             kSky, Qt::white, 20);
+        Cell(p, QRectF(540 + (k % 3) * 50, 330 + (k / 3) * 44 - 10, 44, 40),
+             QString::number(7 - 3 * (k / 3) + k % 3), kSky, Qt::white, 20);
     }
+    return img;
+}
+
+// A game's preview: its frame, the place where the menu shows a still of the game's own screen,
+// and one tip beside it.
+QImage GamePreview(const QColor& accent, const QString& title, const QString& line, const QString& tip)
+{
+    QImage img = PreviewFrame(accent, title, line);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF shot(kPreviewShot.left, kPreviewShot.top, kPreviewShot.width, kPreviewShot.height);
+    QPainterPath shade;
+    shade.addRoundedRect(shot.adjusted(-3, -3, 3, 5), 8, 8);
+    p.fillPath(shade, WithAlpha(Qt::black, 40));
+    QPainterPath slot;
+    slot.addRoundedRect(shot.adjusted(-2, -2, 2, 2), 6, 6);
+    p.fillPath(slot, Mix(kPaper, accent, 0.25));
+    p.setPen(QPen(Mix(accent, Qt::black, 0.2), 2));
+    p.drawPath(slot);
+    const QRectF side(shot.right() + 14, shot.top(), 701 - shot.right() - 14, shot.height());
+    DrawPanel(p, side, 16);
+    DrawCentred(p, side.adjusted(8, 8, -8, -8), tip, PlayfulFont(21, true), Mix(accent, Qt::black, 0.35));
     return img;
 }
 
 QImage CardPreview()
 {
-    QImage img = PreviewFrame(kTableGreen, "巧算24点", "拖动四张牌和 + − × ÷ ( )，排成一个等于 24 的算式。");
+    QImage img = GamePreview(kTableGreen, "巧算24点", "拖动四张牌和 + − × ÷ ( )，排成一个等于 24 的算式。",
+                             "四张牌，\n加减乘除\n和括号，\n算出 24！");
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath table;
-    table.addRoundedRect(QRectF(30, 118, 659, 336), 24, 24);
-    p.fillPath(table, QColor(0x3B, 0x8F, 0x5E));
-    p.setPen(QPen(QColor(0x24, 0x66, 0x40), 4));
-    p.drawPath(table);
-    const QString ranks[] = {"3", "8", "3", "8"};
-    for (int i = 0; i < 4; ++i) {
-        p.save();
-        p.translate(140 + i * 130, 250);
-        p.rotate(-9 + i * 6);
-        DrawMiniCard(p, QRectF(-48, -66, 96, 132), ranks[i], i);
-        p.restore();
-    }
-    QPainterPath band;
-    band.addRoundedRect(QRectF(70, 350, 579, 76), 16, 16);
-    p.fillPath(band, WithAlpha(Qt::white, 235));
-    DrawCentred(p, QRectF(70, 350, 579, 76), "8 ÷ (3 − 8 ÷ 3) = 24", CaptionFont(40), kInk);
-    DrawStar(p, QPointF(640, 150), 16, kAmber);
-    DrawStar(p, QPointF(670, 190), 9, kAmber);
+    DrawStar(p, QPointF(690, 130), 12, kAmber);
     return img;
 }
 
 QImage ChainPreview()
 {
-    QImage img = PreviewFrame(kViolet, "乘法接龙", "点相连的数字方块，让它们按顺序读成乘法算式 a × b = c。");
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int grid[5][7] = {{5, 2, 9, 1, 4, 7, 3}, {3, 4, 1, 2, 6, 8, 2}, {7, 6, 2, 8, 4, 5, 1},
-                            {1, 9, 5, 3, 6, 2, 7}, {8, 2, 4, 1, 9, 3, 6}};
-    const double s = 54, x0 = 40, y0 = 122;
-    // The path 3, 4, 1, 2 reads 3 × 4 = 12.
-    const int path[4][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
-    for (int r = 0; r < 5; ++r) {
-        for (int c = 0; c < 7; ++c) {
-            bool on = false;
-            for (const auto& q : path) {
-                on = on || (q[0] == c && q[1] == r);
-            }
-            const bool target = (r == 3 && c == 4) || (r == 0 && c == 6);
-            const QColor fill = on ? kViolet : target ? QColor(0x7C, 0xD9, 0x7A) : QColor(0xEE, 0xEA, 0xF4);
-            Cell(p, QRectF(x0 + c * s, y0 + r * s, s - 4, s - 4), QString::number(grid[r][c]), fill,
-                 on ? Qt::white : kInk, 26);
-        }
-    }
-    // The chain runs along the bottom of the chosen blocks, clear of their digits.
-    const double chainY = y0 + s + s - 8;
-    p.setPen(QPen(kAmber, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(x0 + 25, chainY), QPointF(x0 + 3 * s + 25, chainY));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kAmber);
-    for (int k = 0; k < 4; ++k) {
-        p.drawEllipse(QPointF(x0 + k * s + 25, chainY), 4, 4);
-    }
-    DrawPanel(p, QRectF(440, 130, 250, 150), 16);
-    DrawCentred(p, QRectF(440, 140, 250, 70), "3 × 4 = 12", CaptionFont(36), kViolet);
-    DrawCentred(p, QRectF(440, 205, 250, 60), "生命值 +7", PlayfulFont(26, true), kRight);
-    DrawCentred(p, QRectF(420, 300, 290, 140), "绿色目标方块\n消得越多，\n生命值涨得越多！", PlayfulFont(24, true),
-                Mix(kViolet, Qt::black, 0.3));
-    return img;
+    return GamePreview(kViolet, "乘法接龙", "点相连的数字方块，让它们按顺序读成乘法算式 a × b = c。",
+                       "绿色目标\n方块消得\n越多，\n生命值\n涨得越多！");
 }
 
 QImage BlockPreview()
 {
-    QImage img = PreviewFrame(kAmber, "等式消除", "左键选上侧算式，右键选下侧算式，两边结果相等就消除！");
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const char* rows[5] = {"3+5*2", "8-4(1", "2*4/6", "7+9-3", "(6)1+"};
-    const double s = 54, x0 = 40, y0 = 122;
-    for (int r = 0; r < 5; ++r) {
-        for (int c = 0; c < 5; ++c) {
-            QString t = QString(QChar(rows[r][c]));
-            if (t == "*") {
-                t = "×";
-            } else if (t == "/") {
-                t = "÷";
-            }
-            QColor fill(220, 220, 220);
-            QColor ink = Qt::black;
-            if (r == 0 && c <= 2) {
-                fill = QColor(220, 0, 0);
-                ink = Qt::white;
-            } else if (r == 2 && c <= 2) {
-                fill = QColor(220, 200, 0);
-            }
-            Cell(p, QRectF(x0 + c * s, y0 + r * s, s - 4, s - 4), t, fill, ink, 26);
-        }
-    }
-    DrawPanel(p, QRectF(340, 124, 350, 170), 16);
-    DrawCentred(p, QRectF(340, 130, 350, 50), "上：3 + 5 = 8", CaptionFont(30), QColor(200, 0, 0));
-    DrawCentred(p, QRectF(340, 180, 350, 50), "下：2 × 4 = 8", CaptionFont(30), QColor(170, 140, 0));
-    DrawCentred(p, QRectF(340, 232, 350, 50), "相等，消除！", PlayfulFont(30, true), kRight);
-    DrawCentred(p, QRectF(330, 310, 370, 140), "消掉所有数字方块，\n就能看到一幅\n漂亮的数学图画！", PlayfulFont(25, true),
-                Mix(kAmber, Qt::black, 0.35));
-    return img;
+    return GamePreview(kAmber, "等式消除", "左键选上侧算式，右键选下侧算式，两边结果相等就消除！",
+                       "消掉所有\n数字方块，\n就能看到\n一幅漂亮的\n数学图画！");
 }
 
 QImage HelpPreview()
 {
-    QImage img = PreviewFrame(kInk, "帮助与关于", "Tallix 数学乐园：给小学生的数学练习，练计算，也练思考。", kSky);
+    QImage img =
+        PreviewFrame(kInk, "帮助与关于", "Tallix 数学乐园：给小学生的数学练习，练计算，也练思考。", kSky);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor accents[] = {kTeal, kSky, kTableGreen, kViolet, kAmber};
@@ -445,17 +399,19 @@ QImage HelpPreview()
         dot.addEllipse(QRectF(row.left() + 10, row.top() + 9, 36, 36));
         p.fillPath(dot, accents[i]);
         const QString signs[] = {"竖", "±", "24", "×", "="};
-        DrawCentred(p, QRectF(row.left() + 10, row.top() + 9, 36, 36), signs[i], CaptionFont(i == 2 ? 15 : 19), Qt::white);
-        Label(p, QRectF(row.left() + 60, row.top(), 200, row.height()), names[i], Mix(accents[i], Qt::black, 0.25), 24,
-              Qt::AlignLeft | Qt::AlignVCenter);
+        DrawCentred(p, QRectF(row.left() + 10, row.top() + 9, 36, 36), signs[i],
+                    CaptionFont(i == 2 ? 15 : 19), Qt::white);
+        Label(p, QRectF(row.left() + 60, row.top(), 200, row.height()), names[i],
+              Mix(accents[i], Qt::black, 0.25), 24, Qt::AlignLeft | Qt::AlignVCenter);
         Label(p, QRectF(row.left() + 270, row.top(), 360, row.height()), hints[i], kInk, 20,
               Qt::AlignLeft | Qt::AlignVCenter);
     }
-    DrawCentred(p, QRectF(40, 430, 640, 36), "把鼠标移到左边的按钮上看看介绍，点一下就开始！", PlayfulFont(22, true), kInk);
+    DrawCentred(p, QRectF(40, 430, 640, 36), "把鼠标移到左边的按钮上看看介绍，点一下就开始！",
+                PlayfulFont(22, true), kInk);
     return img;
 }
 
-}  // namespace
+} // namespace
 
 bool DrawScenePicture(int id, QImage& out)
 {
@@ -507,4 +463,4 @@ bool DrawScenePicture(int id, QImage& out)
     }
 }
 
-}  // namespace tallix::art
+} // namespace tallix::art

@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
+#include "catalogue/PictureCatalogue.h"
 #include "platform/Cursors.h"
 #include "platform/HelpWindow.h"
 #include "platform/MediaLibrary.h"
@@ -90,8 +91,30 @@ void ModeMenu::Compose()
         QPainter painter(&Canvas());
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(area.topLeft(), m_preview, QRect(0, 0, area.width(), area.height()));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const QImage& shot = ShotOf(m_hovered);
+        if (!shot.isNull())
+            painter.drawImage(area.topLeft() + QPoint(kPreviewShot.left, kPreviewShot.top), shot);
     }
     RepaintCanvas(area);
+}
+
+const QImage& ModeMenu::ShotOf(int button)
+{
+    static const QImage kNone;
+    const MenuEntry* entry = FindMenuEntryByButton(button);
+    if (entry == nullptr)
+        return kNone;
+    auto found = m_shots.find(entry->mode);
+    if (found == m_shots.end()) {
+        // Rendered once: a mode without a renderer keeps its drawn preview (a null shot).
+        QImage screen = m_services.modes.RenderPreview(entry->mode);
+        if (!screen.isNull())
+            screen = screen.scaled(kPreviewShot.width, kPreviewShot.height, Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+        found = m_shots.insert(entry->mode, screen);
+    }
+    return *found;
 }
 
 void ModeMenu::SetHovered(int id)
