@@ -69,8 +69,8 @@ public:
     }
     void Eliminating(const std::vector<EliminatedBlock>& blocks) override
     {
-        m_screen.m_feedback.blocks = blocks;
-        m_screen.m_feedback.frame = 1;
+        m_screen.m_feedback->blocks = blocks;
+        m_screen.m_feedback->frame = 1;
         m_screen.StartScreenTimer(kFeedbackTimer, EliminationFeedback::kFrameMs);
     }
     bool Confirm(std::u16string_view text, std::u16string_view caption) override
@@ -99,7 +99,8 @@ const shell::ScreenInfo BlockBoardScreen::kScreenInfo{.mode = shell::kModeBlockG
 
 BlockBoardScreen::BlockBoardScreen(shell::ScreenHost& host)
     : ModeScreen(host, kScreenInfo), m_listener(std::make_unique<Listener>(*this)),
-      m_game(std::make_unique<BlockGame>(host.Random(), m_listener.get()))
+      m_game(std::make_unique<BlockGame>(host.Random(), m_listener.get())),
+      m_feedback(std::make_unique<EliminationFeedback>())
 {
 }
 
@@ -172,7 +173,7 @@ void BlockBoardScreen::Initialise()
 void BlockBoardScreen::StopFeedback()
 {
     StopScreenTimer(kFeedbackTimer);
-    m_feedback = EliminationFeedback{};
+    *m_feedback = EliminationFeedback{};
 }
 
 void BlockBoardScreen::StartClock()
@@ -237,7 +238,7 @@ void BlockBoardScreen::OnScreenTimer(int number)
         if (!m_game->ClockTick() || !m_game->ClockRunning())
             StopScreenTimer(kClockTimer);
     } else if (number == kFeedbackTimer) {
-        if (++m_feedback.frame > EliminationFeedback::kFrames)
+        if (++m_feedback->frame > EliminationFeedback::kFrames)
             StopFeedback();
         Redraw(BlockChange::Board);
     } else if (number == kWinTimer) {
@@ -315,7 +316,7 @@ void BlockBoardScreen::Redraw(BlockChanges changes)
     if (!m_painter)
         return;
     m_painter->SetPictureIndex(m_game->PictureIndex());
-    m_painter->Paint(Canvas(), *m_game, m_hintText, &m_feedback);
+    m_painter->Paint(Canvas(), *m_game, m_hintText, m_feedback.get());
     const QRegion changed = m_layout.RepaintRegion(changes);
     if (!changed.isEmpty()) {
         m_invalidated += changed;

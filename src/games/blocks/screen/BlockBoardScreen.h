@@ -8,7 +8,6 @@
 
 #include "games/blocks/BlockChanges.h"
 #include "games/blocks/screen/BlockBoardLayout.h"
-#include "games/blocks/screen/BlockBoardPainter.h"
 #include "shell/ModeScreen.h"
 
 #include <QMap>
@@ -19,7 +18,9 @@
 
 namespace tallix::blocks {
 
+class BlockBoardPainter;
 class BlockGame;
+struct EliminationFeedback;
 
 // The game and its listener stay out of this header, so the shell's registry can include it next
 // to the other screens without the games' names meeting.
@@ -66,7 +67,7 @@ public:
     bool ClockActive() const { return IsScreenTimerActive(kClockTimer); }
     bool WinTimerActive() const { return IsScreenTimerActive(kWinTimer); }
     bool FeedbackActive() const { return IsScreenTimerActive(kFeedbackTimer); }
-    const EliminationFeedback& Feedback() const { return m_feedback; }
+    const EliminationFeedback& Feedback() const { return *m_feedback; }
     const BlockBoardPainter* Painter() const { return m_painter.get(); }
     const BlockBoardLayout& Layout() const { return m_layout; }
 
@@ -102,7 +103,7 @@ private:
     bool m_handCursor = false;
     // Set while a hint sends its own clicks: they do not move the hint or the cursor.
     bool m_demonstrating = false;
-    EliminationFeedback m_feedback;
+    std::unique_ptr<EliminationFeedback> m_feedback;
     int m_redrawCount = 0;
     QRegion m_invalidated;
 };

@@ -212,7 +212,7 @@ const shell::ButtonPlace kButtons[] = {
 QImage ChainScreen::RenderPreview()
 {
     // A new game with an equation found on the board and selected, ready to submit.
-    RandomSource random(24);
+    RandomSource random(7);
     ChainGame game(random);
     game.RestartChainGame(false);
     for (int block : FindHint(game.Board()).blocks)
