@@ -262,6 +262,8 @@ TEST_F(ChainScreenTest, AfterTheLastLevelTheFinalMessageStaysAndOnlyTheButtonsRe
     EXPECT_TRUE(Game().AllLevelsDone());
     EXPECT_EQ(m_screen->Counters().levelComplete, 200);
     EXPECT_GT(PixelsOf(ChainLayout::BoardRect(), ChainPainter::kLevelRed), 100);
+    // The message stands on its panel: left of its short middle line lies the panel's paper.
+    EXPECT_GT(Canvas().pixelColor(100, 270).lightness(), 235);
 
     m_played.clear();
     ClickCell(4, 15);
