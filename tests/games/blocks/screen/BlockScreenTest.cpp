@@ -668,6 +668,27 @@ TEST_F(BlockScreenTest, EveryTextStaysInItsAreaWithTheWidestContent)
     check("largest counts");
 }
 
+TEST_F(BlockScreenTest, ThePreviewIsTheScreenWithBothExpressionsBegunAndItsButtons)
+{
+    const QImage preview = BlockBoardScreen::RenderPreview();
+    ASSERT_EQ(preview.size(), BlockBoardLayout::kCanvasSize);
+    int upper = 0, lower = 0;
+    for (int y = 15; y < 615; ++y) {
+        for (int x = 15; x < 615; ++x) {
+            const QColor c = preview.pixelColor(x, y);
+            upper += c == BlockBoardPainter::BlockFill(kInUpper) ? 1 : 0;
+            lower += c == BlockBoardPainter::BlockFill(kInLower) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(upper, 500);
+    EXPECT_GT(lower, 500);
+    for (int id : {BlockBoardScreen::kBackButton, BlockBoardScreen::kHintButton}) {
+        const QRect button = m_screen->Button(id)->geometry();
+        EXPECT_NE(preview.copy(button), LoadResourcePicture(Picture::BlockBoardBackground).copy(button))
+            << id;
+    }
+}
+
 TEST_F(BlockScreenTest, MarkersNeverHideADigit)
 {
     // Digits stacked in column 0: the lower expression's last block is the 5 in row 3; its

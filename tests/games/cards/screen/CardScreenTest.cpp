@@ -2,6 +2,7 @@
 
 #include "games/cards/CardSolver.h"
 #include "platform/Cursors.h"
+#include "platform/Pictures.h"
 #include "platform/TextAreas.h"
 
 #include <QLabel>
@@ -430,6 +431,23 @@ TEST_F(CardScreen, BackSlidesOutAndGivesTheMenuBack)
     EXPECT_TRUE(m_played.contains(QStringLiteral("wav/slipgo.wav")));
     EXPECT_EQ(m_host.SlidesOut(), 1);
     EXPECT_EQ(m_host.Closed(), 1);
+}
+
+TEST_F(CardScreen, ThePreviewIsTheTableWithAnExpressionBegunAndItsButtons)
+{
+    const QImage preview = CardTableScreen::RenderPreview();
+    ASSERT_EQ(preview.size(), QSize(981, 699));
+    const QImage background =
+        LoadResourcePicture(Picture::CardTableBackground).convertToFormat(preview.format());
+    // A card, the "×" and a card stand in the first three row slots; the next ones are empty.
+    const QImage emptySlot = preview.copy(m_screen->RowSlotRect(3));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NE(preview.copy(m_screen->RowSlotRect(k)), emptySlot) << k;
+    EXPECT_EQ(preview.copy(m_screen->RowSlotRect(4)), emptySlot);
+    for (int id : {CardTableScreen::kBackId, CardTableScreen::kClaimId}) {
+        const QRect button = m_screen->Button(id)->geometry();
+        EXPECT_NE(preview.copy(button), background.copy(button)) << id;
+    }
 }
 
 // Every text of the table, painted after the pointer has visited each hinted area and nowhere,

@@ -341,6 +341,22 @@ TEST_F(ChainScreenTest, TheHintSelectsItsBlocksOneByOne)
     EXPECT_EQ(CellFill(3, 19), ChainPainter::kEquationSelected);
 }
 
+TEST_F(ChainScreenTest, ThePreviewIsTheScreenWithAnEquationReadyAndItsButtons)
+{
+    const QImage preview = ChainScreen::RenderPreview();
+    ASSERT_EQ(preview.size(), ChainLayout::kCanvasSize);
+    int selected = 0;
+    for (int y = 8; y < 608; ++y)
+        for (int x = 8; x < 608; ++x)
+            selected += preview.pixelColor(x, y) == ChainPainter::kEquationSelected ? 1 : 0;
+    EXPECT_GT(selected, 3 * 500); // three or more blocks wear the equation's orange-red
+    // The buttons stand where the screen's own do, painted over the background.
+    for (int id : {ChainScreen::kBackButton, ChainScreen::kSubmitButton, ChainScreen::kHintButton}) {
+        const QRect button = m_screen->Button(id)->geometry();
+        EXPECT_NE(preview.copy(button), ChainPainter().Background().copy(button)) << id;
+    }
+}
+
 TEST_F(ChainScreenTest, TheBackButtonSlidesTheScreenOut)
 {
     Press(ChainScreen::kBackButton);
