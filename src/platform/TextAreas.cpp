@@ -1,5 +1,6 @@
 #include "platform/TextAreas.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -8,6 +9,22 @@ namespace tallix::platform {
 namespace {
 
 thread_local TextPlacementLog* t_log = nullptr;
+
+// The outline's box of a text set at the origin's baseline. Screens repaint the same few lines
+// over and over, so the boxes are kept (a bounded set, dropped whole when it grows large).
+QRectF InkOf(const QFont& font, const QString& text)
+{
+    thread_local QHash<QString, QRectF> boxes;
+    const QString key = font.key() + QChar(0) + text;
+    const auto found = boxes.constFind(key);
+    if (found != boxes.constEnd())
+        return *found;
+    if (boxes.size() > 2048)
+        boxes.clear();
+    QPainterPath outline;
+    outline.addText(0, 0, font, text);
+    return *boxes.insert(key, outline.boundingRect());
+}
 
 } // namespace
 
@@ -27,9 +44,7 @@ void DrawTextLineIn(QPainter& painter, const QRectF& area, int flags, const QStr
         return;
     // The line is placed by the outline of its characters, exactly what the pupil sees of it:
     // centred ink stays centred whatever blank space the font gives punctuation or its line box.
-    QPainterPath outline;
-    outline.addText(0, 0, painter.font(), text);
-    const QRectF ink = outline.boundingRect();
+    const QRectF ink = InkOf(painter.font(), text);
     qreal x = area.left() - ink.left();
     if ((flags & Qt::AlignRight) != 0)
         x = area.right() - ink.right();
