@@ -30,6 +30,17 @@ struct PictureInfo
     const char* role;
 };
 
+// Where a game's preview picture leaves room for a still of the game's own screen, which the menu
+// renders there at half size (left, top, width, height in the preview's pixels).
+struct PreviewShotPlace
+{
+    int left = 18;
+    int top = 114;
+    int width = 491;
+    int height = 350;
+};
+inline constexpr PreviewShotPlace kPreviewShot{};
+
 // Every picture of the library, ordered by id.
 const std::vector<PictureInfo>& PictureCatalogue();
 

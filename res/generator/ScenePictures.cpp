@@ -1,6 +1,8 @@
 #include "Painting.h"
 #include "Pictures.h"
 
+#include "catalogue/PictureCatalogue.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -334,108 +336,48 @@ QImage MixedPreview()
     return img;
 }
 
-QImage CardPreview()
+// A game's preview: its frame, the place where the menu shows a still of the game's own screen,
+// and one tip beside it.
+QImage GamePreview(const QColor& accent, const QString& title, const QString& line, const QString& tip)
 {
-    QImage img = PreviewFrame(kTableGreen, "巧算24点", "拖动四张牌和 + − × ÷ ( )，排成一个等于 24 的算式。");
+    QImage img = PreviewFrame(accent, title, line);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath table;
-    table.addRoundedRect(QRectF(30, 118, 659, 336), 24, 24);
-    p.fillPath(table, QColor(0x3B, 0x8F, 0x5E));
-    p.setPen(QPen(QColor(0x24, 0x66, 0x40), 4));
-    p.drawPath(table);
-    const QString ranks[] = {"3", "8", "3", "8"};
-    for (int i = 0; i < 4; ++i) {
-        p.save();
-        p.translate(140 + i * 130, 250);
-        p.rotate(-9 + i * 6);
-        DrawMiniCard(p, QRectF(-48, -66, 96, 132), ranks[i], i);
-        p.restore();
-    }
-    QPainterPath band;
-    band.addRoundedRect(QRectF(70, 350, 579, 76), 16, 16);
-    p.fillPath(band, WithAlpha(Qt::white, 235));
-    DrawCentred(p, QRectF(70, 350, 579, 76), "8 ÷ (3 − 8 ÷ 3) = 24", CaptionFont(40), kInk);
-    DrawStar(p, QPointF(640, 150), 16, kAmber);
-    DrawStar(p, QPointF(670, 190), 9, kAmber);
+    const QRectF shot(kPreviewShot.left, kPreviewShot.top, kPreviewShot.width, kPreviewShot.height);
+    QPainterPath shade;
+    shade.addRoundedRect(shot.adjusted(-3, -3, 3, 5), 8, 8);
+    p.fillPath(shade, WithAlpha(Qt::black, 40));
+    QPainterPath slot;
+    slot.addRoundedRect(shot.adjusted(-2, -2, 2, 2), 6, 6);
+    p.fillPath(slot, Mix(kPaper, accent, 0.25));
+    p.setPen(QPen(Mix(accent, Qt::black, 0.2), 2));
+    p.drawPath(slot);
+    const QRectF side(shot.right() + 14, shot.top(), 701 - shot.right() - 14, shot.height());
+    DrawPanel(p, side, 16);
+    DrawCentred(p, side.adjusted(8, 8, -8, -8), tip, PlayfulFont(21, true), Mix(accent, Qt::black, 0.35));
+    return img;
+}
+
+QImage CardPreview()
+{
+    QImage img = GamePreview(kTableGreen, "巧算24点", "拖动四张牌和 + − × ÷ ( )，排成一个等于 24 的算式。",
+                             "四张牌，\n加减乘除\n和括号，\n算出 24！");
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawStar(p, QPointF(690, 130), 12, kAmber);
     return img;
 }
 
 QImage ChainPreview()
 {
-    QImage img = PreviewFrame(kViolet, "乘法接龙", "点相连的数字方块，让它们按顺序读成乘法算式 a × b = c。");
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int grid[5][7] = {{5, 2, 9, 1, 4, 7, 3},
-                            {3, 4, 1, 2, 6, 8, 2},
-                            {7, 6, 2, 8, 4, 5, 1},
-                            {1, 9, 5, 3, 6, 2, 7},
-                            {8, 2, 4, 1, 9, 3, 6}};
-    const double s = 54, x0 = 40, y0 = 122;
-    // The path 3, 4, 1, 2 reads 3 × 4 = 12.
-    const int path[4][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 1}};
-    for (int r = 0; r < 5; ++r) {
-        for (int c = 0; c < 7; ++c) {
-            bool on = false;
-            for (const auto& q : path) {
-                on = on || (q[0] == c && q[1] == r);
-            }
-            const bool target = (r == 3 && c == 4) || (r == 0 && c == 6);
-            const QColor fill = on ? kViolet : target ? QColor(0x7C, 0xD9, 0x7A) : QColor(0xEE, 0xEA, 0xF4);
-            Cell(p, QRectF(x0 + c * s, y0 + r * s, s - 4, s - 4), QString::number(grid[r][c]), fill,
-                 on ? Qt::white : kInk, 26);
-        }
-    }
-    // The chain runs along the bottom of the chosen blocks, clear of their digits.
-    const double chainY = y0 + s + s - 8;
-    p.setPen(QPen(kAmber, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(x0 + 25, chainY), QPointF(x0 + 3 * s + 25, chainY));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kAmber);
-    for (int k = 0; k < 4; ++k) {
-        p.drawEllipse(QPointF(x0 + k * s + 25, chainY), 4, 4);
-    }
-    DrawPanel(p, QRectF(440, 130, 250, 150), 16);
-    DrawCentred(p, QRectF(440, 140, 250, 70), "3 × 4 = 12", CaptionFont(36), kViolet);
-    DrawCentred(p, QRectF(440, 205, 250, 60), "生命值 +7", PlayfulFont(26, true), kRight);
-    DrawCentred(p, QRectF(420, 300, 290, 140), "绿色目标方块\n消得越多，\n生命值涨得越多！",
-                PlayfulFont(24, true), Mix(kViolet, Qt::black, 0.3));
-    return img;
+    return GamePreview(kViolet, "乘法接龙", "点相连的数字方块，让它们按顺序读成乘法算式 a × b = c。",
+                       "绿色目标\n方块消得\n越多，\n生命值\n涨得越多！");
 }
 
 QImage BlockPreview()
 {
-    QImage img = PreviewFrame(kAmber, "等式消除", "左键选上侧算式，右键选下侧算式，两边结果相等就消除！");
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const char* rows[5] = {"3+5*2", "8-4(1", "2*4/6", "7+9-3", "(6)1+"};
-    const double s = 54, x0 = 40, y0 = 122;
-    for (int r = 0; r < 5; ++r) {
-        for (int c = 0; c < 5; ++c) {
-            QString t = QString(QChar(rows[r][c]));
-            if (t == "*") {
-                t = "×";
-            } else if (t == "/") {
-                t = "÷";
-            }
-            QColor fill(220, 220, 220);
-            QColor ink = Qt::black;
-            if (r == 0 && c <= 2) {
-                fill = QColor(220, 0, 0);
-                ink = Qt::white;
-            } else if (r == 2 && c <= 2) {
-                fill = QColor(220, 200, 0);
-            }
-            Cell(p, QRectF(x0 + c * s, y0 + r * s, s - 4, s - 4), t, fill, ink, 26);
-        }
-    }
-    DrawPanel(p, QRectF(340, 124, 350, 170), 16);
-    DrawCentred(p, QRectF(340, 130, 350, 50), "上：3 + 5 = 8", CaptionFont(30), QColor(200, 0, 0));
-    DrawCentred(p, QRectF(340, 180, 350, 50), "下：2 × 4 = 8", CaptionFont(30), QColor(170, 140, 0));
-    DrawCentred(p, QRectF(340, 232, 350, 50), "相等，消除！", PlayfulFont(30, true), kRight);
-    DrawCentred(p, QRectF(330, 310, 370, 140), "消掉所有数字方块，\n就能看到一幅\n漂亮的数学图画！",
-                PlayfulFont(25, true), Mix(kAmber, Qt::black, 0.35));
-    return img;
+    return GamePreview(kAmber, "等式消除", "左键选上侧算式，右键选下侧算式，两边结果相等就消除！",
+                       "消掉所有\n数字方块，\n就能看到\n一幅漂亮的\n数学图画！");
 }
 
 QImage HelpPreview()

@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
+#include "catalogue/PictureCatalogue.h"
 #include "platform/Cursors.h"
 #include "platform/DisplayScale.h"
 #include "platform/HelpWindow.h"
@@ -98,8 +99,34 @@ void ModeMenu::Compose()
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const qreal ratio = m_preview.devicePixelRatio();
         painter.drawImage(QRectF(area), m_preview, QRectF(0, 0, area.width() * ratio, area.height() * ratio));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const QImage& shot = ShotOf(m_hovered);
+        if (!shot.isNull())
+            painter.drawImage(area.topLeft() + QPoint(kPreviewShot.left, kPreviewShot.top), shot);
     }
     RepaintCanvas(area);
+}
+
+const QImage& ModeMenu::ShotOf(int button)
+{
+    static const QImage kNone;
+    const MenuEntry* entry = FindMenuEntryByButton(button);
+    if (entry == nullptr)
+        return kNone;
+    auto found = m_shots.find(entry->mode);
+    if (found == m_shots.end()) {
+        // Rendered once: a mode without a renderer keeps its drawn preview (a null shot).
+        // Made at the canvas's resolution, so that the shot is as sharp as the frame around it.
+        QImage screen = m_services.modes.RenderPreview(entry->mode);
+        if (!screen.isNull()) {
+            const double factor = CanvasFactor();
+            screen = screen.scaled(qRound(kPreviewShot.width * factor), qRound(kPreviewShot.height * factor),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            screen.setDevicePixelRatio(factor);
+        }
+        found = m_shots.insert(entry->mode, screen);
+    }
+    return *found;
 }
 
 void ModeMenu::SetHovered(int id)

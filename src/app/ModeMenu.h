@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "shell/ModeScreen.h"
 
+#include <QHash>
 #include <QImage>
 #include <QMap>
 
@@ -62,6 +63,8 @@ protected:
 private:
     void OnButtonClicked(int id);
     void SetHovered(int id);
+    // The still of the mode this button launches, at the preview's scale; null when it has none.
+    const QImage& ShotOf(int button);
     void MoveFocus(int delta);
 
     MainFrame& m_frame;
@@ -70,6 +73,9 @@ private:
     QMap<int, QTimer*> m_launchTimers;
     QImage m_base;
     QImage m_preview;
+    // Each mode's screen as it really looks, rendered at the preview's scale the first time the
+    // pointer rests on its button.
+    QHash<int, QImage> m_shots;
     int m_hovered = 1002;
 };
 

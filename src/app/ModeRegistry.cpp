@@ -2,9 +2,9 @@
 
 namespace tallix::shell {
 
-void ModeRegistry::Register(const ScreenInfo& info, ModeScreenFactory factory)
+void ModeRegistry::Register(const ScreenInfo& info, ModeScreenFactory factory, ModePreviewRenderer preview)
 {
-    m_entries.insert_or_assign(info.mode, Entry{info, std::move(factory)});
+    m_entries.insert_or_assign(info.mode, Entry{info, std::move(factory), preview});
 }
 
 const ScreenInfo* ModeRegistry::Info(int mode) const
@@ -17,6 +17,12 @@ ModeScreen* ModeRegistry::Construct(int mode, ScreenHost& host) const
 {
     const auto found = m_entries.find(mode);
     return found != m_entries.end() ? found->second.factory(host) : nullptr;
+}
+
+QImage ModeRegistry::RenderPreview(int mode) const
+{
+    const auto found = m_entries.find(mode);
+    return found != m_entries.end() && found->second.preview != nullptr ? found->second.preview() : QImage();
 }
 
 } // namespace tallix::shell

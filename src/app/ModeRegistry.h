@@ -6,9 +6,12 @@
 //   RegisterModeScreen<CardTableScreen>(registry);
 //
 // where CardTableScreen derives from ModeScreen, declares `static const ScreenInfo kScreenInfo`
-// and has a constructor (ScreenHost&).
+// and has a constructor (ScreenHost&). A screen with `static QImage RenderPreview()` gives the
+// menu a real render of itself as its preview.
 
 #include "shell/ModeScreen.h"
+
+#include <QImage>
 
 #include <functional>
 #include <map>
@@ -16,29 +19,39 @@
 namespace tallix::shell {
 
 using ModeScreenFactory = std::function<ModeScreen*(ScreenHost&)>;
+// Renders the mode's screen (981 x 699, buttons included) in a typical state of play, for the
+// menu's preview.
+using ModePreviewRenderer = QImage (*)();
 
 class ModeRegistry
 {
 public:
-    void Register(const ScreenInfo& info, ModeScreenFactory factory);
+    void Register(const ScreenInfo& info, ModeScreenFactory factory, ModePreviewRenderer preview = nullptr);
     bool HasScreen(int mode) const { return m_entries.count(mode) != 0; }
     // The information of the registered screen, or nullptr.
     const ScreenInfo* Info(int mode) const;
     // A new, not yet created screen of the registered class, or nullptr.
     ModeScreen* Construct(int mode, ScreenHost& host) const;
+    // The screen as its preview renderer draws it, or a null image for a mode without one.
+    QImage RenderPreview(int mode) const;
 
 private:
     struct Entry
     {
         ScreenInfo info;
         ModeScreenFactory factory;
+        ModePreviewRenderer preview;
     };
     std::map<int, Entry> m_entries;
 };
 
 template <typename Screen> void RegisterModeScreen(ModeRegistry& registry)
 {
-    registry.Register(Screen::kScreenInfo, [](ScreenHost& host) -> ModeScreen* { return new Screen(host); });
+    ModePreviewRenderer preview = nullptr;
+    if constexpr (requires { Screen::RenderPreview(); })
+        preview = &Screen::RenderPreview;
+    registry.Register(
+        Screen::kScreenInfo, [](ScreenHost& host) -> ModeScreen* { return new Screen(host); }, preview);
 }
 
 // Registers every mode screen the program has (defined in the program itself, not in this

@@ -65,6 +65,11 @@ void SetMessageResponder(std::function<MessageResult(const MessageRequest&)> res
     Responder() = std::move(responder);
 }
 
+const std::function<MessageResult(const MessageRequest&)>& CurrentMessageResponder()
+{
+    return Responder();
+}
+
 bool InstallChineseTranslation(QApplication& application)
 {
     auto* translator = new QTranslator(&application);

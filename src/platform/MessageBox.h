@@ -45,6 +45,8 @@ MessageResult ShowMessageBox(QWidget* owner, const QString& text, const QString&
 
 // Tests: answers every box without showing it; an empty function restores the real boxes.
 void SetMessageResponder(std::function<MessageResult(const MessageRequest&)> responder);
+// The responder tests set, or an empty function; every kind of box asks it first.
+const std::function<MessageResult(const MessageRequest&)>& CurrentMessageResponder();
 
 // Loads Qt's own Chinese translation so that standard buttons read 确定 / 取消 / 是 / 否.
 bool InstallChineseTranslation(QApplication& application);

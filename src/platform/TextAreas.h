@@ -22,6 +22,12 @@ QRectF DrawTextIn(QPainter& painter, const QRectF& area, int flags, const QStrin
 // painter's coordinates.
 void RecordTextIn(const QPainter& painter, const QRectF& area, const QRectF& bounds, const QString& text);
 
+// One line of text set at a fixed pitch that is tighter than the font's line box (the equation
+// history, a hint stacked line by line, a value in a low panel): aligned by the outline of its
+// characters rather than by its line box, and it is that ink which must stay in the area, since
+// the boxes of neighbouring lines overlap by design.
+void DrawTextLineIn(QPainter& painter, const QRectF& area, int flags, const QString& text);
+
 struct PlacedText
 {
     QRectF area;   // in device pixels of the painted picture

@@ -1,4 +1,6 @@
 #include "../platform/TestPictures.h"
+#include "app/ProgramState.h"
+#include "catalogue/PictureCatalogue.h"
 #include "platform/HelpWindow.h"
 #include "support/ShellFixture.h"
 
@@ -269,6 +271,35 @@ TEST_F(MenuTest, PreviewStartsWithTheMixedDrillAndKeepsTheLastHovered)
     QTest::mouseMove(&Menu(), QPoint(600, 100)); // the menu's own surface
     EXPECT_EQ(Menu().HoveredButton(), 1003);
     EXPECT_EQ(PreviewPixel(), qRgb(0, 150, 0));
+}
+
+QImage SolidRedScreen()
+{
+    QImage screen(981, 699, QImage::Format_RGB32);
+    screen.fill(qRgb(200, 0, 0));
+    return screen;
+}
+
+TEST_F(MenuTest, AModeThatRendersItselfShowsItsScreenInThePreview)
+{
+    const ScreenInfo& info = cards::CardTableScreen::kScreenInfo;
+    m_modes.Register(
+        info, [&info](ScreenHost& host) -> ModeScreen* { return new test::ProbeScreen(host, info); },
+        &SolidRedScreen);
+    const QPoint shot = Program().menuPreviewRect.topLeft() + QPoint(kPreviewShot.left, kPreviewShot.top);
+    const QPoint middle = shot + QPoint(kPreviewShot.width / 2, kPreviewShot.height / 2);
+    const QPoint corner = shot + QPoint(kPreviewShot.width - 1, kPreviewShot.height - 1);
+
+    QTest::mouseMove(&Menu(), Menu().Button(1003)->geometry().center());
+    EXPECT_EQ(Menu().Canvas().pixel(shot), qRgb(200, 0, 0));
+    EXPECT_EQ(Menu().Canvas().pixel(middle), qRgb(200, 0, 0));
+    EXPECT_EQ(Menu().Canvas().pixel(corner), qRgb(200, 0, 0));
+    EXPECT_EQ(Menu().Canvas().pixel(shot - QPoint(1, 1)), qRgb(0, 150, 0)); // the drawn preview around it
+    EXPECT_EQ(Menu().Canvas().pixel(corner + QPoint(1, 1)), qRgb(0, 150, 0));
+
+    // A mode without a renderer keeps its drawn preview whole.
+    QTest::mouseMove(&Menu(), Menu().Button(1002)->geometry().center());
+    EXPECT_EQ(Menu().Canvas().pixel(middle), qRgb(0, 0, 200));
 }
 
 TEST_F(MenuTest, EscOnTheMenuDoesNothing)

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace tallix::platform;
 
 namespace tallix {
@@ -70,6 +72,37 @@ TEST(TextAreasTest, NothingIsRecordedWithoutALog)
     painter.end();
     TextPlacementLog log;
     EXPECT_TRUE(log.Placed().empty());
+}
+
+TEST(TextAreasTest, ALineSetTighterThanItsLineBoxIsPlacedAndCheckedByItsInk)
+{
+    // A 20-pixel line in a 22-pixel slot: its line box is taller than the slot, its ink is not.
+    QImage picture(300, 100, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    TextPlacementLog log;
+    QPainter painter(&picture);
+    painter.setFont(PixelFont(20));
+    const QRectF slot(0, 20, 300, 22);
+    DrawTextLineIn(painter, slot, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("2×5 = 10"));
+    DrawTextLineIn(painter, QRectF(0, 60, 40, 22), Qt::AlignHCenter | Qt::AlignVCenter,
+                   QStringLiteral("99×99 = 9801"));
+    painter.end();
+    ASSERT_EQ(log.Placed().size(), 2u);
+    const PlacedText& fits = log.Placed()[0];
+    EXPECT_TRUE(slot.contains(fits.bounds));
+    EXPECT_LE(std::abs(fits.bounds.center().x() - slot.center().x()), 0.5);
+    EXPECT_LE(std::abs(fits.bounds.center().y() - slot.center().y()), 0.5);
+    const std::vector<PlacedText> overflowing = log.Overflowing();
+    ASSERT_EQ(overflowing.size(), 1u);
+    EXPECT_EQ(overflowing[0].text, QStringLiteral("99×99 = 9801"));
+    // The ink that was drawn lies within the box recorded for it.
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != qRgb(255, 255, 255)) {
+                EXPECT_TRUE(fits.bounds.adjusted(-1, -1, 1, 1).contains(QPointF(x, y))) << x << "," << y;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -279,6 +279,13 @@ void BlockGame::Eliminate()
     m_upperText.clear();
     m_lowerText.clear();
 
+    std::vector<EliminatedBlock> leaving;
+    for (int place = 0; place < kBoardPlaces; ++place) {
+        if (m_places[place].selection != kNotSelected)
+            leaving.push_back({place, m_places[place].block, m_places[place].selection});
+    }
+    Listener().Eliminating(leaving);
+
     m_digitsRemaining = 0;
     for (BlockPlace& p : m_places) {
         if (p.selection != kNotSelected) {

@@ -19,6 +19,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tallix::blocks {
@@ -56,6 +57,14 @@ inline constexpr std::u16string_view kHintFailureMessage =
     u"自动搜索能力有限，无法寻找等式，看你的了！\n\r你可以适当增加方块以便继续游戏。";
 inline constexpr std::u16string_view kHintFailureCaption = u"提示";
 
+// A block taken off the board by an elimination, as it stood there.
+struct EliminatedBlock
+{
+    int place;
+    char16_t block;
+    int selection;
+};
+
 // What the game asks of its screen. Every call happens synchronously inside the operation that
 // causes it, in the order the pupil must see and hear it.
 class BlockGameListener
@@ -75,6 +84,8 @@ public:
     virtual void ShowMessage(std::u16string_view text, std::u16string_view caption) = 0;
     // A Yes/No question with No as the default; true for Yes.
     virtual bool Confirm(std::u16string_view text, std::u16string_view caption) = 0;
+    // These blocks are about to leave the board in an elimination (told before the change).
+    virtual void Eliminating(const std::vector<EliminatedBlock>& /*blocks*/) {}
 };
 
 // Selection state of a place.
@@ -183,6 +194,15 @@ public:
     // 0..9 first), any character that is not a block kind (such as '.') is an empty place, places
     // past its end are empty. Resets the game state as a new game does, without random draws.
     void LoadBoard(std::u16string_view blocks);
+    // Fixtures show chosen figures and a chosen last equation, such as the widest ones a game reaches.
+    void SetStatistics(int seconds, int operations, int score, int eliminated)
+    {
+        m_seconds = seconds;
+        m_operations = operations;
+        m_score = score;
+        m_eliminated = eliminated;
+    }
+    void SetLastEquation(std::u16string equation) { m_lastEquation = std::move(equation); }
 
     // ---- state for the screen and the tests ----
     const BlockPlace& Place(int place) const; // an empty place for indices off the board

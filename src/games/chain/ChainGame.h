@@ -16,6 +16,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tallix::chain {
@@ -132,6 +133,9 @@ public:
                    int level);
     void SetLife(int life) { m_life = life; }
     void SetClearedTargets(int cleared) { m_cleared = cleared; }
+    // Fixtures show a chosen message or history line, such as the longest one the game writes.
+    void SetMessage(std::u16string message) { m_message = std::move(message); }
+    void SetEquationLine(int line, std::u16string text) { m_equations[line] = std::move(text); }
 
     // ---- state ----
 

@@ -4,6 +4,7 @@
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/TextAreas.h"
 #include "platform/Texts.h"
 
 #include <QFontDatabase>
@@ -11,6 +12,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace tallix::platform;
 
@@ -50,9 +54,8 @@ QFont ColumnFont(const QString& face, int points)
     return font;
 }
 
-// Lines of a text written with "\r\n" (or "\n") breaks, each centred over `area` and stacked
-// from its top every `step` pixels. Lines are not clipped, so a line a pixel or two wider than
-// the area still shows whole.
+// Lines of a text written with "\r\n" (or "\n") breaks, each centred over `area` in its own slot
+// of `step` pixels stacked from the area's top.
 void DrawCentredLines(QPainter& painter, const QRect& area, const QString& text, int step)
 {
     if (text.isEmpty())
@@ -61,15 +64,10 @@ void DrawCentredLines(QPainter& painter, const QRect& area, const QString& text,
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = normalised.split(QLatin1Char('\n'));
-    const QFontMetricsF metrics(painter.font());
-    const qreal pixelSize = painter.font().pixelSize();
-    // A Chinese character fills about 0.88 of the size above the baseline.
-    qreal baseline = area.top() + pixelSize * 0.88 + (step - pixelSize) / 2.0;
-    const qreal centre = area.left() + area.width() / 2.0;
-    for (const QString& line : lines) {
-        if (!line.isEmpty())
-            painter.drawText(QPointF(centre - metrics.horizontalAdvance(line) / 2.0, baseline), line);
-        baseline += step;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty())
+            DrawTextLineIn(painter, QRectF(area.left(), area.top() + i * step, area.width(), step),
+                           Qt::AlignHCenter | Qt::AlignVCenter, lines[i]);
     }
 }
 
@@ -190,7 +188,8 @@ const QImage& BlockBoardPainter::Sprite(char16_t block, int selection, bool last
     return m_sprites[kind < 0 ? 0 : kind][state][last ? 1 : 0];
 }
 
-void BlockBoardPainter::Paint(QImage& canvas, const BlockGame& game, const QString& hintText) const
+void BlockBoardPainter::Paint(QImage& canvas, const BlockGame& game, const QString& hintText,
+                              const EliminationFeedback* feedback) const
 {
     QPainter painter(&canvas);
     // The background comes back whole at every repaint, so nothing of the last frame remains;
@@ -200,6 +199,8 @@ void BlockBoardPainter::Paint(QImage& canvas, const BlockGame& game, const QStri
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     PaintBlocks(painter, game);
+    if (feedback != nullptr && feedback->frame > 0)
+        PaintFeedback(painter, *feedback);
     PaintStatistics(painter, game);
     PaintTexts(painter, game, hintText);
 }
@@ -237,6 +238,35 @@ void BlockBoardPainter::PaintBlocks(QPainter& painter, const BlockGame& game) co
     }
 }
 
+void BlockBoardPainter::PaintFeedback(QPainter& painter, const EliminationFeedback& feedback) const
+{
+    const double t = std::clamp(double(feedback.frame) / EliminationFeedback::kFrames, 0.0, 1.0);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setClipRect(m_layout.AreaRect(BlockBoardLayout::Area::Board));
+    constexpr int kSparks = 8;
+    for (const EliminatedBlock& gone : feedback.blocks) {
+        const QRectF place = m_layout.PlaceRect(gone.place);
+        const QPointF centre = place.center();
+        const double scale = 1.0 + 0.3 * t;
+        painter.setOpacity(1.0 - 0.85 * t);
+        const QSizeF size = place.size() * scale;
+        painter.drawImage(QRectF(centre - QPointF(size.width() / 2, size.height() / 2), size),
+                          Sprite(gone.block, gone.selection, false));
+        painter.setOpacity(1.0 - t);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Mix(BlockFill(gone.selection), Qt::white, 0.25));
+        const double radius = 22.0 + 26.0 * t;
+        for (int k = 0; k < kSparks; ++k) {
+            const double angle = (k + 0.5) * 2.0 * M_PI / kSparks;
+            const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+            painter.drawEllipse(at, 4.0 - 2.0 * t, 4.0 - 2.0 * t);
+        }
+    }
+    painter.restore();
+}
+
 void BlockBoardPainter::PaintStatistics(QPainter& painter, const BlockGame& game) const
 {
     painter.setFont(m_statisticsFont);
@@ -244,23 +274,23 @@ void BlockBoardPainter::PaintStatistics(QPainter& painter, const BlockGame& game
     constexpr int kTop = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     constexpr int kBottom = Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine;
     painter.setPen(kLabelGreen);
-    painter.drawText(statistics, kTop, ToQString(kStatisticsTopLabel));
-    painter.drawText(statistics, kBottom, ToQString(kStatisticsBottomLabel));
+    DrawTextIn(painter, statistics, kTop, ToQString(kStatisticsTopLabel));
+    DrawTextIn(painter, statistics, kBottom, ToQString(kStatisticsBottomLabel));
     painter.setPen(Qt::black);
-    painter.drawText(statistics, kTop, ToQString(TimeOperationsText(game.Seconds(), game.Operations())));
-    painter.drawText(statistics, kBottom, ToQString(ScoreText(game.Score())));
-    painter.drawText(statistics, kBottom, ToQString(EliminatedText(game.Eliminated())));
+    DrawTextIn(painter, statistics, kTop, ToQString(TimeOperationsText(game.Seconds(), game.Operations())));
+    DrawTextIn(painter, statistics, kBottom, ToQString(ScoreText(game.Score())));
+    DrawTextIn(painter, statistics, kBottom, ToQString(EliminatedText(game.Eliminated())));
 
     const QRect digits = m_layout.AreaRect(BlockBoardLayout::Area::DigitCounts);
     const QRect symbols = m_layout.AreaRect(BlockBoardLayout::Area::SymbolCounts);
     constexpr int kCentreTop = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
     constexpr int kCentreBottom = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine;
     painter.setPen(kCountsGreen);
-    painter.drawText(digits, kCentreTop, ToQString(kDigitCountsHeader));
-    painter.drawText(symbols, kCentreTop, ToQString(kSymbolCountsHeader));
+    DrawTextIn(painter, digits, kCentreTop, ToQString(kDigitCountsHeader));
+    DrawTextIn(painter, symbols, kCentreTop, ToQString(kSymbolCountsHeader));
     painter.setPen(Qt::black);
-    painter.drawText(digits, kCentreBottom, ToQString(DigitCountsText(game.KindCounts())));
-    painter.drawText(symbols, kCentreBottom, ToQString(SymbolCountsText(game.KindCounts())));
+    DrawTextIn(painter, digits, kCentreBottom, ToQString(DigitCountsText(game.KindCounts())));
+    DrawTextIn(painter, symbols, kCentreBottom, ToQString(SymbolCountsText(game.KindCounts())));
 }
 
 void BlockBoardPainter::PaintTexts(QPainter& painter, const BlockGame& game, const QString& hintText) const
@@ -268,17 +298,17 @@ void BlockBoardPainter::PaintTexts(QPainter& painter, const BlockGame& game, con
     painter.setFont(m_expressionFont);
     painter.setPen(Qt::black);
     constexpr int kCentred = Qt::AlignCenter | Qt::TextSingleLine;
-    painter.drawText(m_layout.AreaRect(BlockBoardLayout::Area::UpperExpression), kCentred,
-                     ShownExpression(BlockDisplayText(game.UpperText())));
-    painter.drawText(m_layout.AreaRect(BlockBoardLayout::Area::LowerExpression), kCentred,
-                     ShownExpression(BlockDisplayText(game.LowerText())));
+    DrawTextLineIn(painter, m_layout.AreaRect(BlockBoardLayout::Area::UpperExpression), kCentred,
+                   ShownExpression(BlockDisplayText(game.UpperText())));
+    DrawTextLineIn(painter, m_layout.AreaRect(BlockBoardLayout::Area::LowerExpression), kCentred,
+                   ShownExpression(BlockDisplayText(game.LowerText())));
 
     const QString last = ShownExpression(LastEquationText(game.LastEquation()));
     const QRect lastArea = m_layout.AreaRect(BlockBoardLayout::Area::LastEquation);
     if (last.contains(QLatin1Char('\n')))
         DrawCentredLines(painter, lastArea, last, m_expressionFont.pixelSize() + 8);
-    else
-        painter.drawText(lastArea, kCentred, last);
+    else if (!last.isEmpty())
+        DrawTextIn(painter, lastArea, kCentred, last);
 
     painter.setFont(m_hintFont);
     painter.setPen(kHintGreen);

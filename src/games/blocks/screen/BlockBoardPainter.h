@@ -13,9 +13,21 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 namespace tallix::blocks {
+
+// The short pop of the blocks an elimination just took: they swell and fade where they stood
+// while sparks fly off them. Frame 1 is drawn at once, the last one just before it ends.
+struct EliminationFeedback
+{
+    static constexpr int kFrames = 6;
+    static constexpr int kFrameMs = 40; // six frames, gone after 240 ms
+    std::vector<EliminatedBlock> blocks;
+    int frame = 0; // 0: nothing to show
+};
 
 class BlockBoardPainter
 {
@@ -32,7 +44,8 @@ public:
     const QImage& Picture() const { return m_picture; }
 
     // Redraws every area of `canvas` (the screen's 981 x 699 surface).
-    void Paint(QImage& canvas, const BlockGame& game, const QString& hintText) const;
+    void Paint(QImage& canvas, const BlockGame& game, const QString& hintText,
+               const EliminationFeedback* feedback = nullptr) const;
 
     // The fill of a block in a selection state, and the colour its character is written in.
     static QColor BlockFill(int selection);
@@ -53,6 +66,7 @@ private:
     void DrawCharacter(QPainter& painter, const QPoint& topLeft, char16_t block, int selection) const;
 
     void PaintBlocks(QPainter& painter, const BlockGame& game) const;
+    void PaintFeedback(QPainter& painter, const EliminationFeedback& feedback) const;
     void PaintStatistics(QPainter& painter, const BlockGame& game) const;
     void PaintTexts(QPainter& painter, const BlockGame& game, const QString& hintText) const;
 

@@ -5,10 +5,11 @@
 #include "games/blocks/BlockGameText.h"
 #include "games/blocks/screen/BlockBoardPainter.h"
 #include "platform/Cursors.h"
-#include "platform/MessageBox.h"
+#include "platform/MessagePanel.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
 #include "platform/Texts.h"
+#include "shell/ScreenPreview.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -23,6 +24,8 @@ namespace tallix::blocks {
 namespace {
 
 constexpr int kClockPeriodMs = 1000;
+// Messages and questions stand on the board as panels of the screen's paper with its amber.
+const PanelLook kPanelLook{QColor(0xE0, 0x8E, 0x0B), QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
 
 } // namespace
 
@@ -61,12 +64,20 @@ public:
     }
     void ShowMessage(std::u16string_view text, std::u16string_view caption) override
     {
-        ShowMessageBox(&m_screen, ToQString(text), ToQString(caption), MessageIcon::Information);
+        ShowMessagePanel(&m_screen, m_screen.m_layout.AreaRect(BlockBoardLayout::Area::Board), kPanelLook,
+                         ToQString(text), ToQString(caption), MessageIcon::Information);
+    }
+    void Eliminating(const std::vector<EliminatedBlock>& blocks) override
+    {
+        m_screen.m_feedback->blocks = blocks;
+        m_screen.m_feedback->frame = 1;
+        m_screen.StartScreenTimer(kFeedbackTimer, EliminationFeedback::kFrameMs);
     }
     bool Confirm(std::u16string_view text, std::u16string_view caption) override
     {
-        return ShowMessageBox(&m_screen, ToQString(text), ToQString(caption), MessageIcon::Question,
-                              MessageButtons::YesNo) == MessageResult::Yes;
+        return ShowMessagePanel(&m_screen, m_screen.m_layout.AreaRect(BlockBoardLayout::Area::Board),
+                                kPanelLook, ToQString(text), ToQString(caption), MessageIcon::Question,
+                                MessageButtons::YesNo) == MessageResult::Yes;
     }
 
 private:
@@ -88,13 +99,47 @@ const shell::ScreenInfo BlockBoardScreen::kScreenInfo{.mode = shell::kModeBlockG
 
 BlockBoardScreen::BlockBoardScreen(shell::ScreenHost& host)
     : ModeScreen(host, kScreenInfo), m_listener(std::make_unique<Listener>(*this)),
-      m_game(std::make_unique<BlockGame>(host.Random(), m_listener.get()))
+      m_game(std::make_unique<BlockGame>(host.Random(), m_listener.get())),
+      m_feedback(std::make_unique<EliminationFeedback>())
 {
 }
 
 BlockBoardScreen::~BlockBoardScreen()
 {
     m_game->SetListener(nullptr);
+}
+
+namespace {
+
+const shell::ButtonPlace kButtons[] = {
+    {BlockBoardScreen::kBackButton, QRect(10, 399, 71, 18), shell::kGameBackSkin},
+    {BlockBoardScreen::kNewGameButton, QRect(114, 399, 71, 18),
+     shell::Skin(Picture::GameNewGameButton, Picture::ScreenButtonMask)},
+    {BlockBoardScreen::kAddBlocksButton, QRect(218, 399, 71, 18),
+     shell::Skin(Picture::AddBlocksButton, Picture::AddBlocksButtonPressed, Picture::AddBlocksButtonHover,
+                 Picture::ScreenButtonMask)},
+    {BlockBoardScreen::kHintButton, QRect(322, 399, 71, 18),
+     shell::Skin(Picture::HintButton, Picture::ScreenButtonMask)},
+};
+
+} // namespace
+
+QImage BlockBoardScreen::RenderPreview()
+{
+    // A new game with the first blocks of the two left columns taken into the two expressions.
+    RandomSource random(24);
+    BlockGame game(random);
+    const int picture = game.ChoosePicture();
+    game.NewBlockGame(false);
+    for (int row = 0; row < 3; ++row) {
+        game.SelectUpper(PlaceIndex(0, row));
+        game.SelectLower(PlaceIndex(1, row));
+    }
+    BlockBoardPainter painter;
+    painter.SetPictureIndex(picture);
+    QImage canvas(BlockBoardLayout::kCanvasSize, QImage::Format_RGB32);
+    painter.Paint(canvas, game, ToQString(BlockHintText(kHintBlock)));
+    return shell::ComposeScreenPreview(canvas, kButtons);
 }
 
 void BlockBoardScreen::Initialise()
@@ -104,15 +149,6 @@ void BlockBoardScreen::Initialise()
     // A right click belongs to the lower expression, never to the frame's window menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    static const shell::ButtonPlace kButtons[] = {
-        {kBackButton, QRect(10, 399, 71, 18), shell::kGameBackSkin},
-        {kNewGameButton, QRect(114, 399, 71, 18),
-         shell::Skin(Picture::GameNewGameButton, Picture::ScreenButtonMask)},
-        {kAddBlocksButton, QRect(218, 399, 71, 18),
-         shell::Skin(Picture::AddBlocksButton, Picture::AddBlocksButtonPressed, Picture::AddBlocksButtonHover,
-                     Picture::ScreenButtonMask)},
-        {kHintButton, QRect(322, 399, 71, 18), shell::Skin(Picture::HintButton, Picture::ScreenButtonMask)},
-    };
     const QCursor hand = LoadCursor(Cursor::PointingHand);
     for (const shell::ButtonPlace& layout : kButtons) {
         SkinButton* button = AddSkinButton(layout.id, layout.units, layout.skin);
@@ -134,6 +170,12 @@ void BlockBoardScreen::Initialise()
     StartClock();
 }
 
+void BlockBoardScreen::StopFeedback()
+{
+    StopScreenTimer(kFeedbackTimer);
+    *m_feedback = EliminationFeedback{};
+}
+
 void BlockBoardScreen::StartClock()
 {
     StartScreenTimer(kClockTimer, kClockPeriodMs);
@@ -143,10 +185,13 @@ void BlockBoardScreen::OnCancel()
 {
     // A win still pending when the pupil leaves is dropped with the screen.
     StopScreenTimer(kWinTimer);
+    StopFeedback();
 }
 
 void BlockBoardScreen::NewGameCommand()
 {
+    // A pop still running would stand over the new board.
+    StopFeedback();
     if (!m_game->NewBlockGame(true))
         return;
     StopScreenTimer(kWinTimer);
@@ -192,7 +237,13 @@ void BlockBoardScreen::OnScreenTimer(int number)
     if (number == kClockTimer) {
         if (!m_game->ClockTick() || !m_game->ClockRunning())
             StopScreenTimer(kClockTimer);
+    } else if (number == kFeedbackTimer) {
+        if (++m_feedback->frame > EliminationFeedback::kFrames)
+            StopFeedback();
+        Redraw(BlockChange::Board);
     } else if (number == kWinTimer) {
+        // The pop of the last elimination ended long before; the revealed picture stands alone.
+        StopFeedback();
         StopScreenTimer(kWinTimer);
         StopScreenTimer(kClockTimer);
         m_game->RunWinSequence();
@@ -265,7 +316,7 @@ void BlockBoardScreen::Redraw(BlockChanges changes)
     if (!m_painter)
         return;
     m_painter->SetPictureIndex(m_game->PictureIndex());
-    m_painter->Paint(Canvas(), *m_game, m_hintText);
+    m_painter->Paint(Canvas(), *m_game, m_hintText, m_feedback.get());
     const QRegion changed = m_layout.RepaintRegion(changes);
     if (!changed.isEmpty()) {
         m_invalidated += changed;

@@ -20,6 +20,7 @@ namespace tallix::blocks {
 
 class BlockBoardPainter;
 class BlockGame;
+struct EliminationFeedback;
 
 // The game and its listener stay out of this header, so the shell's registry can include it next
 // to the other screens without the games' names meeting.
@@ -35,11 +36,15 @@ public:
     // Screen timers: the clock and the delayed win sequence.
     static constexpr int kClockTimer = 1;
     static constexpr int kWinTimer = 2;
+    // Frames of the short pop shown where an elimination took its blocks; it holds nothing back.
+    static constexpr int kFeedbackTimer = 3;
 
     explicit BlockBoardScreen(shell::ScreenHost& host);
 
     // The mode, slides, back button and background of this screen.
     static const shell::ScreenInfo kScreenInfo;
+    // The screen in a typical moment of play, for the menu's preview.
+    static QImage RenderPreview();
     ~BlockBoardScreen() override;
 
     // The commands of buttons 1067, 1065 and 1066.
@@ -61,6 +66,8 @@ public:
     void ClearInvalidated() { m_invalidated = QRegion(); }
     bool ClockActive() const { return IsScreenTimerActive(kClockTimer); }
     bool WinTimerActive() const { return IsScreenTimerActive(kWinTimer); }
+    bool FeedbackActive() const { return IsScreenTimerActive(kFeedbackTimer); }
+    const EliminationFeedback& Feedback() const { return *m_feedback; }
     const BlockBoardPainter* Painter() const { return m_painter.get(); }
     const BlockBoardLayout& Layout() const { return m_layout; }
 
@@ -85,6 +92,7 @@ private:
     // The cursor and the hint for the mouse at a client point.
     void SetCursorAt(const QPoint& position);
     void StartClock();
+    void StopFeedback();
 
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<BlockGame> m_game;
@@ -96,6 +104,7 @@ private:
     bool m_handCursor = false;
     // Set while a hint sends its own clicks: they do not move the hint or the cursor.
     bool m_demonstrating = false;
+    std::unique_ptr<EliminationFeedback> m_feedback;
     int m_redrawCount = 0;
     QRegion m_invalidated;
 };

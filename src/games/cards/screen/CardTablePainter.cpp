@@ -3,9 +3,12 @@
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/TextAreas.h"
 #include "platform/Texts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 
 #include <cstring>
 
@@ -23,6 +26,14 @@ const QColor kPromptRed(220, 0, 0);
 const QColor kMissingBackground(0x2E, 0x7D, 0x4F);
 const QColor kAnswersFrame(0xB5, 0xCD, 0xBC);
 const QColor kPromptBacking(255, 255, 255, 225);
+
+constexpr int kStatisticsLines = 5;
+
+// The statistics' lines, without the empty lines between them.
+QStringList StatisticsLines(const QString& text)
+{
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 // Drawn texts break their lines at "\r\n".
 QString Lines(std::u16string_view text)
@@ -73,14 +84,24 @@ void CardTablePainter::Paint(QImage& canvas, const CardTable& table, const CardT
     PaintCards(painter, table, layout, hoverSlot);
     PaintLists(painter, table);
 
-    // The statistics.
+    // The statistics: five labels with their values beside them, one line each. The blank lines
+    // between them become an even pitch that keeps all five inside the area.
     const QRect statistics = CardTableLayout::StatisticsArea();
-    painter.drawText(statistics, Qt::AlignLeft | Qt::AlignTop, Lines(StatisticsLabelsText()));
-    painter.setPen(kDarkRed);
-    painter.drawText(
-        statistics, Qt::AlignLeft | Qt::AlignTop,
+    const QStringList labels = StatisticsLines(Lines(StatisticsLabelsText()));
+    const QStringList values = StatisticsLines(
         Lines(StatisticsClockText(table.Seconds())) +
-            Lines(StatisticsValuesText(table.Score(), table.Right(), table.Wrong(), table.Moves())));
+        Lines(StatisticsValuesText(table.Score(), table.Right(), table.Wrong(), table.Moves())));
+    const int pitch = statistics.height() / kStatisticsLines;
+    for (int line = 0; line < kStatisticsLines; ++line) {
+        const QRect slot(statistics.left(), statistics.top() + line * pitch, statistics.width(), pitch);
+        constexpr int kFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        painter.setPen(kBlack);
+        if (line < labels.size())
+            DrawTextIn(painter, slot, kFlags, labels[line]);
+        painter.setPen(kDarkRed);
+        if (line < values.size())
+            DrawTextIn(painter, slot, kFlags, values[line]);
+    }
 
     // The hint.
     painter.setFont(m_hintFont);
@@ -88,9 +109,9 @@ void CardTablePainter::Paint(QImage& canvas, const CardTable& table, const CardT
     if (hintText.contains(QStringLiteral("\r\n"))) {
         QString lines = hintText;
         lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        painter.drawText(CardTableLayout::HintArea(), Qt::AlignHCenter | Qt::AlignTop, lines);
+        DrawTextIn(painter, CardTableLayout::HintArea(), Qt::AlignHCenter | Qt::AlignTop, lines);
     } else {
-        painter.drawText(CardTableLayout::HintArea(), Qt::AlignCenter | Qt::TextSingleLine, hintText);
+        DrawTextIn(painter, CardTableLayout::HintArea(), Qt::AlignCenter | Qt::TextSingleLine, hintText);
     }
 }
 
@@ -138,8 +159,8 @@ void CardTablePainter::PaintCards(QPainter& painter, const CardTable& table, con
     m_cards.Draw(painter, target.left(), target.top(), CardDeck::Plain, 1);
     painter.setFont(m_captionFont);
     painter.setPen(kRed);
-    painter.drawText(equals, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("="));
-    painter.drawText(target, Qt::AlignCenter | Qt::TextSingleLine, QString::number(table.Target()));
+    DrawTextIn(painter, equals, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("="));
+    DrawTextIn(painter, target, Qt::AlignCenter | Qt::TextSingleLine, QString::number(table.Target()));
 
     // The operator palette.
     for (int l = 0; l < kPaletteSlotCount; ++l) {
@@ -159,11 +180,11 @@ void CardTablePainter::PaintCards(QPainter& painter, const CardTable& table, con
     for (int k = 0; k < kRowSlotCount; ++k) {
         const int token = table.TokenAt(kFirstRowSlot + k);
         if (token != kNoToken)
-            painter.drawText(layout.CaptionRect(k), Qt::AlignCenter | Qt::TextSingleLine,
-                             ShownExpression(TokenCaption(token)));
+            DrawTextIn(painter, layout.CaptionRect(k), Qt::AlignCenter | Qt::TextSingleLine,
+                       ShownExpression(TokenCaption(token)));
     }
-    painter.drawText(layout.CaptionRect(CardTableLayout::kEqualsCard), Qt::AlignCenter | Qt::TextSingleLine,
-                     QStringLiteral("="));
+    DrawTextIn(painter, layout.CaptionRect(CardTableLayout::kEqualsCard),
+               Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("="));
     PaintCaption(painter, layout.CaptionRect(CardTableLayout::kTargetCard),
                  ShownExpression(table.ResultText()));
 }
@@ -183,8 +204,8 @@ void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) con
     // The problem list with its marks.
     for (int i = 0; i <= table.LastDealt(); ++i) {
         const CardProblem& listed = table.Problem(i);
-        painter.drawText(CardTableLayout::ProblemRowRect(i), Qt::AlignCenter | Qt::TextSingleLine,
-                         ToQString(ProblemListText(listed.values)));
+        DrawTextIn(painter, CardTableLayout::ProblemRowRect(i), Qt::AlignCenter | Qt::TextSingleLine,
+                   ToQString(ProblemListText(listed.values)));
         const QImage& mark = listed.status == 1    ? m_smallRight
                              : listed.status == -1 ? m_smallWrong
                                                    : QImage();
@@ -202,12 +223,21 @@ void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) con
     painter.restore();
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (problem) {
-        for (std::size_t j = 0; j < problem->answers.size(); ++j)
-            painter.drawText(CardTableLayout::AnswerLineRect(static_cast<int>(j)),
-                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                             ShownExpression(problem->answers[j]));
+        for (std::size_t j = 0; j < problem->answers.size(); ++j) {
+            const QRect line = CardTableLayout::AnswerLineRect(static_cast<int>(j));
+            const QString answer = ShownExpression(problem->answers[j]);
+            // The widest answers (two-digit cards in two pairs of brackets) are set a little
+            // narrower rather than run out of the answers' frame.
+            const qreal width = QFontMetricsF(m_listFont).horizontalAdvance(answer);
+            QFont font = m_listFont;
+            if (width > line.width() - 1)
+                font.setStretch(static_cast<int>(100.0 * (line.width() - 2) / width));
+            painter.setFont(font);
+            DrawTextIn(painter, line, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, answer);
+        }
+        painter.setFont(m_listFont);
         if (problem->answerCount == 0)
-            painter.drawText(answers, Qt::AlignCenter | Qt::TextSingleLine, ToQString(kNoSolutionText));
+            DrawTextIn(painter, answers, Qt::AlignCenter | Qt::TextSingleLine, ToQString(kNoSolutionText));
     }
 }
 
@@ -216,15 +246,15 @@ void CardTablePainter::PaintCaption(QPainter& painter, const QRect& caption, con
     painter.setFont(text.size() >= 3 ? m_smallFont : m_captionFont);
     const qsizetype bar = text.indexOf(u'/');
     if (bar < 0) {
-        painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, text);
+        DrawTextIn(painter, caption, Qt::AlignCenter | Qt::TextSingleLine, text);
         return;
     }
     // A fraction: numerator over denominator with a bar between them.
     const int half = caption.height() / 2;
     const QRect upper(caption.left(), caption.top(), caption.width(), half);
     const QRect lower(caption.left(), caption.top() + half, caption.width(), caption.height() - half);
-    painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, text.left(bar));
-    painter.drawText(lower, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text.mid(bar + 1));
+    DrawTextIn(painter, upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, text.left(bar));
+    DrawTextIn(painter, lower, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text.mid(bar + 1));
     const int y = caption.top() + (caption.height() - 2) / 2;
     painter.fillRect(QRect(caption.left(), y, caption.width(), 1), painter.pen().color());
 }
@@ -243,7 +273,7 @@ void CardTablePainter::PaintDealPrompt(QImage& canvas, const CardTableLayout& la
     painter.setBrush(kPromptBacking);
     painter.drawRoundedRect(QRectF(backing).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     painter.setPen(kPromptRed);
-    painter.drawText(backing, Qt::AlignCenter | Qt::TextSingleLine, prompt);
+    DrawTextIn(painter, backing, Qt::AlignCenter | Qt::TextSingleLine, prompt);
 }
 
 void CardTablePainter::PaintCard(QImage& canvas, int card, const QPoint& at)

@@ -1,13 +1,16 @@
 #include "games/cards/screen/CardTableScreen.h"
 
+#include "common/RandomSource.h"
 #include "games/cards/screen/CardTablePainter.h"
 #include "platform/Cursors.h"
 #include "platform/DisplayScale.h"
 #include "platform/MessageBox.h"
+#include "platform/MessagePanel.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
 #include "platform/Texts.h"
 #include "platform/cards/CardDeck.h"
+#include "shell/ScreenPreview.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -96,6 +99,21 @@ CardTableScreen::~CardTableScreen()
 {
     // The table must not call back into a half-destroyed screen.
     m_table.SetListener(nullptr);
+}
+
+QImage CardTableScreen::RenderPreview()
+{
+    // A new game: the first problem dealt and an expression begun in the row.
+    RandomSource random(24);
+    CardTable table(random);
+    table.NewCardGame(false);
+    for (int slot : {0, kFirstPaletteSlot + 2, 1})
+        table.QuickMove(slot);
+    CardTableLayout layout(platform::CardDeck::Init());
+    CardTablePainter painter;
+    QImage canvas(981, 699, QImage::Format_RGB32);
+    painter.Paint(canvas, table, layout, kNoSlot, HintTextFor(1));
+    return shell::ComposeScreenPreview(canvas, kButtonLayouts);
 }
 
 // ---------------------------------------------------------------- opening
@@ -443,8 +461,10 @@ void CardTableScreen::StopDealPrompt()
 
 bool CardTableScreen::ConfirmRestart(std::u16string_view question, std::u16string_view caption)
 {
-    return ShowMessageBox(this, ToQString(question), ToQString(caption), MessageIcon::Question,
-                          MessageButtons::YesNo) == MessageResult::Yes;
+    // The question stands over the cards as a panel of the table's paper with its green.
+    const PanelLook look{QColor(0x2E, 0x7D, 0x4F), QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
+    return ShowMessagePanel(this, CardTableLayout::CardArea(), look, ToQString(question), ToQString(caption),
+                            MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes;
 }
 
 // ---------------------------------------------------------------- timers

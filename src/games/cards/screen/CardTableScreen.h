@@ -30,6 +30,8 @@ public:
 
     // The mode, slides, back button and background of this screen.
     static const shell::ScreenInfo kScreenInfo;
+    // The screen in a typical moment of play, for the menu's preview.
+    static QImage RenderPreview();
     ~CardTableScreen() override;
 
     // Control ids of the screen.

@@ -3,6 +3,7 @@
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/TextAreas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,12 @@ QString ToQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QColor Mix(const QColor& a, const QColor& b, double t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
 const ChainLevel& ShownLevel(const ChainGame& game)
 {
     return kChainLevels[std::min(game.Level(), kLevelCount - 1)];
@@ -34,33 +41,78 @@ const ChainLevel& ShownLevel(const ChainGame& game)
 
 ChainPainter::ChainPainter()
     : m_background(AtCanvasFactor(LoadResourcePicture(Picture::ChainBackground))),
-      m_digitFont(MakeFont(QStringLiteral("黑体"), 40)),
+      m_digitFont(MakeFont(QStringLiteral("黑体"), 40, true)),
       m_panelFont(MakeFont(QStringLiteral("方正卡通简体"), 20)),
       m_bigFont(MakeFont(QStringLiteral("方正卡通简体"), 76)),
       m_messageFont(MakeFont(QStringLiteral("方正卡通简体"), 16))
 {
 }
 
-const QImage& ChainPainter::Sprite(const QColor& fill, const QColor& text, int digit) const
+ChainPainter::BlockLook ChainPainter::LookOf(int state, bool target, bool equation, bool over)
 {
-    const quint64 key =
-        (quint64(fill.rgb() & 0xFFFFFF) << 28) | (quint64(text.rgb() & 0xFFFFFF) << 4) | quint64(digit & 0xF);
+    BlockLook look{kBlockGrey, target ? kTargetInk : kDigitInk, target};
+    if (state == kSelected) {
+        look.fill = equation ? kEquationSelected : kOpenSelected;
+        // Green on the orange-red of a ready equation would not read; the ring still marks it.
+        if (equation)
+            look.ink = kDigitInk;
+    } else if (state >= kFirstFadeStep && state <= kLastFadeStep) {
+        // A fading block dims away: its grey digit lightens step by step with its fill.
+        look.fill = kFadeFills[state - kFirstFadeStep];
+        look.ink = QColor(state * 30, state * 30, state * 30);
+        look.targetRing = false;
+    }
+    if (over) {
+        // Once the game is over the board rests, every digit light grey.
+        look.ink = kGameOverDigit;
+        look.targetRing = false;
+    }
+    return look;
+}
+
+const QImage& ChainPainter::Sprite(const BlockLook& look, int digit) const
+{
+    const quint64 key = (quint64(look.fill.rgb() & 0xFFFFFF) << 29) |
+                        (quint64(look.ink.rgb() & 0xFFFFFF) << 5) | (quint64(look.targetRing ? 1 : 0) << 4) |
+                        quint64(digit & 0xF);
     auto it = m_sprites.find(key);
     if (it != m_sprites.end())
         return *it;
-    QImage sprite = NewScaledImage(QSize(60, 60), QImage::Format_ARGB32_Premultiplied);
+    constexpr int kCell = ChainLayout::kCellPixels;
+    QImage sprite = NewScaledImage(QSize(kCell, kCell), QImage::Format_ARGB32_Premultiplied);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0.5, 0.5, 59, 59), 2.5, 2.5);
-    painter.fillPath(path, fill);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawPath(path);
+
+    // The block board's tile: a little air around it, a soft shade below, light from above and
+    // the fill's own colour across the middle band, so the state reads as the colour it is.
+    const QRectF tile(2, 2, kCell - 4, kCell - 5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 45));
+    painter.drawRoundedRect(tile.translated(0, 2), 6, 6);
+    QLinearGradient light(tile.topLeft(), tile.bottomLeft());
+    light.setColorAt(0.0, Mix(look.fill, Qt::white, 0.35));
+    light.setColorAt(0.3, look.fill);
+    light.setColorAt(0.7, look.fill);
+    light.setColorAt(1.0, Mix(look.fill, Qt::black, 0.12));
+    painter.setBrush(light);
+    painter.setPen(QPen(Mix(look.fill, Qt::black, 0.45), 1.2));
+    painter.drawRoundedRect(tile, 6, 6);
+    if (look.targetRing) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(kTargetDigit, 3));
+        painter.drawRoundedRect(tile.adjusted(3, 3, -3, -3), 4, 4);
+    }
+
+    // Centre the glyph's outline, not its line box, so every digit sits in the middle.
+    const QString text = QString::number(digit);
+    QPainterPath outline;
+    outline.addText(0, 0, m_digitFont, text);
+    const QPointF centre = outline.boundingRect().center();
     painter.setFont(m_digitFont);
-    painter.setPen(text);
-    painter.drawText(QRect(0, 0, 60, 60), Qt::AlignCenter, QString::number(digit));
+    painter.setPen(look.ink);
+    painter.drawText(QPointF(kCell / 2.0 - centre.x(), kCell / 2.0 - centre.y()), text);
     painter.end();
     return *m_sprites.insert(key, sprite);
 }
@@ -94,29 +146,21 @@ void ChainPainter::PaintBlocks(QPainter& painter, const ChainGame& game, const C
     for (int column = 0; column < kColumns; ++column) {
         for (int k = 0; k < 10; ++k) {
             const ChainBlock& block = game.Block(k * 10 + column);
-            QColor fill = kBlockGrey;
-            QColor text = over ? kGameOverDigit : block.target ? kTargetDigit : QColor(Qt::black);
             QPoint offset(block.column * 60, (block.row - kTopRow) * 60);
             switch (block.state) {
             case kResting:
             case kSelected:
-                if (block.state == kSelected)
-                    fill = equation ? kEquationSelected : kOpenSelected;
                 if (counters.levelComplete > 0)
                     offset = QPoint(block.offsetX, block.offsetY);
                 break;
-            case kFalling:
-                offset.setY(block.offsetY);
-                break;
             case kCleared:
                 continue;
-            default: // fading, steps 4..8
-                fill = kFadeFills[std::clamp(block.state, kFirstFadeStep, kLastFadeStep) - kFirstFadeStep];
-                text = QColor(block.state * 30, block.state * 30, block.state * 30);
+            default: // falling, and fading steps 4..8
                 offset.setY(block.offsetY);
                 break;
             }
-            painter.drawImage(ChainLayout::kBoardOrigin + offset, Sprite(fill, text, block.digit));
+            painter.drawImage(ChainLayout::kBoardOrigin + offset,
+                              Sprite(LookOf(block.state, block.target, equation, over), block.digit));
         }
     }
     painter.restore();
@@ -125,29 +169,50 @@ void ChainPainter::PaintBlocks(QPainter& painter, const ChainGame& game, const C
 void ChainPainter::PaintBoardTexts(QPainter& painter, const ChainGame& game,
                                    const ChainCounters& counters) const
 {
+    // The big messages stand on a panel of the screen's own paper with a violet edge, which
+    // travels with the text, so they read over the busy board.
+    painter.save();
+    painter.setClipRect(ChainLayout::BoardRect());
     painter.setFont(m_bigFont);
     if (counters.levelComplete > 0) {
-        painter.setPen(kLevelRed);
         const int shown = game.Level() + 1;
-        if (shown < kLevelCount) {
-            const QRect area = ChainLayout::LevelCompleteRect(counters.levelComplete);
-            painter.save();
-            painter.setClipRect(ChainLayout::BoardRect());
-            painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop,
-                             QStringLiteral("第 %1 关\n完成啦！").arg(shown));
-            painter.restore();
-        } else {
-            painter.drawText(ChainLayout::FinalMessageRect(counters.levelComplete),
-                             Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("恭喜你！\n通过了\n所有关卡！"));
-        }
+        if (shown < kLevelCount)
+            DrawBoardMessage(painter, ChainLayout::LevelCompleteRect(counters.levelComplete),
+                             Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("第 %1 关\n完成啦！").arg(shown),
+                             kLevelRed);
+        else
+            DrawBoardMessage(painter, ChainLayout::FinalMessageRect(counters.levelComplete),
+                             Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("恭喜你！\n通过了\n所有关卡！"),
+                             kLevelRed);
     }
     if (counters.gameOver > 0) {
         const QRect area = ChainLayout::GameOverRect(counters.gameOver);
-        if (area.height() > 0) {
-            painter.setPen(Qt::black);
-            painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("游戏结束"));
-        }
+        if (area.height() > 0)
+            DrawBoardMessage(painter, area, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("游戏结束"),
+                             Qt::black);
     }
+    painter.restore();
+}
+
+void ChainPainter::DrawBoardMessage(QPainter& painter, const QRect& area, int flags, const QString& text,
+                                    const QColor& ink)
+{
+    const QRectF bounds = painter.boundingRect(QRectF(area), flags, text);
+    const QRectF panel = bounds.adjusted(-kMessagePanelPadding, -kMessagePanelPadding / 2.0,
+                                         kMessagePanelPadding, kMessagePanelPadding / 2.0);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawRoundedRect(panel.translated(0, 4), 22, 22);
+    painter.setBrush(kMessagePanelPaper);
+    painter.setPen(QPen(kMessagePanelEdge, 4));
+    painter.drawRoundedRect(panel, 22, 22);
+    painter.restore();
+    painter.setPen(ink);
+    // The message travels across and down the board as it appears, so it has no fixed area: it
+    // is drawn where the animation puts it and cut off at the board's edge.
+    painter.drawText(QRectF(area), flags, text);
 }
 
 void ChainPainter::PaintInformation(QPainter& painter, const ChainGame& game) const
@@ -155,13 +220,13 @@ void ChainPainter::PaintInformation(QPainter& painter, const ChainGame& game) co
     painter.setFont(m_panelFont);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
     painter.setPen(game.Life() > kHintPrice ? kGreen : kRed);
-    painter.drawText(ChainLayout::LifeRect(), flags, QString::number(game.Life()));
+    DrawTextLineIn(painter, ChainLayout::LifeRect(), flags, QString::number(game.Life()));
     painter.setPen(kGreen);
     // Once every level is done the panel keeps showing the last level, complete.
     const int shownLevel = std::min(game.Level(), kLevelCount - 1) + 1;
-    painter.drawText(ChainLayout::LevelRect(), flags, QString::number(shownLevel));
-    painter.drawText(ChainLayout::ProgressRect(), flags,
-                     QStringLiteral("%1/%2").arg(game.ClearedTargets()).arg(ShownLevel(game).goal));
+    DrawTextLineIn(painter, ChainLayout::LevelRect(), flags, QString::number(shownLevel));
+    DrawTextLineIn(painter, ChainLayout::ProgressRect(), flags,
+                   QStringLiteral("%1/%2").arg(game.ClearedTargets()).arg(ShownLevel(game).goal));
 }
 
 void ChainPainter::PaintEquations(QPainter& painter, const ChainGame& game,
@@ -170,7 +235,7 @@ void ChainPainter::PaintEquations(QPainter& painter, const ChainGame& game,
     painter.setFont(m_panelFont);
     const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
     painter.setPen(kGreen);
-    painter.drawText(ChainLayout::SelectedDigitsRect(), flags, ToQString(game.SelectedDigits()));
+    DrawTextLineIn(painter, ChainLayout::SelectedDigitsRect(), flags, ToQString(game.SelectedDigits()));
 
     // Lines pushed past the panel by the scroll stay inside it.
     painter.save();
@@ -178,15 +243,15 @@ void ChainPainter::PaintEquations(QPainter& painter, const ChainGame& game,
     const auto& lines = game.EquationLines();
     for (int line = 0; line < kEquationLines; ++line) {
         painter.setPen(line == 0 ? kGreen : kHistoryGrey);
-        painter.drawText(ChainLayout::EquationLineRect(line, counters.historyScroll), flags,
-                         ToQString(lines[line]));
+        DrawTextLineIn(painter, ChainLayout::EquationLineRect(line, counters.historyScroll), flags,
+                       ToQString(lines[line]));
     }
     painter.restore();
 
     const std::u16string& change = game.LifeChange();
     if (counters.lifeChange > 0 && !change.empty()) {
         painter.setPen(change.front() == u'-' ? kRed : change.front() == u'+' ? kGainGreen : kGreen);
-        painter.drawText(ChainLayout::LifeChangeRect(counters.lifeChange), flags, ToQString(change));
+        DrawTextLineIn(painter, ChainLayout::LifeChangeRect(counters.lifeChange), flags, ToQString(change));
     }
 }
 
@@ -194,8 +259,8 @@ void ChainPainter::PaintMessage(QPainter& painter, const ChainGame& game) const
 {
     painter.setFont(m_messageFont);
     painter.setPen(kGreen);
-    painter.drawText(ChainLayout::MessageRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
-                     ToQString(game.Message()));
+    DrawTextIn(painter, ChainLayout::MessageRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+               ToQString(game.Message()));
 }
 
 } // namespace tallix::chain

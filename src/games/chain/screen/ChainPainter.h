@@ -40,6 +40,26 @@ public:
     static constexpr QColor kGainGreen{0, 255, 0};
     static constexpr QColor kHistoryGrey{100, 100, 100};
     static constexpr QColor kLevelRed{250, 0, 0};
+    // The panel under the big messages on the board: the screen's paper with its violet edge.
+    static constexpr QColor kMessagePanelPaper{0xFF, 0xFB, 0xF1, 235};
+    static constexpr QColor kMessagePanelEdge{0x8E, 0x5C, 0xC9};
+    static constexpr int kMessagePanelPadding = 28;
+
+    // How one block looks: its fill, the colour of its digit, and whether a ring in the target
+    // green marks it as a target (where the digit itself cannot be green and still read well).
+    struct BlockLook
+    {
+        QColor fill;
+        QColor ink;
+        bool targetRing = false;
+    };
+    // Dark ink for plain digits, and the deep green that target digits are written in on light
+    // fills: both read at a glance on every fill a playable block takes.
+    static constexpr QColor kDigitInk{0x14, 0x23, 0x3A};
+    static constexpr QColor kTargetInk{0, 90, 0};
+    // `state` a block state of the game; `equation` whether the selection reads as an equation;
+    // `over` whether the game is over.
+    static BlockLook LookOf(int state, bool target, bool equation, bool over);
 
     ChainPainter();
 
@@ -49,11 +69,13 @@ public:
     const QImage& Background() const { return m_background; }
 
 private:
-    // A block as drawn: its rounded square in `fill` with the digit in `text`, made once.
-    const QImage& Sprite(const QColor& fill, const QColor& text, int digit) const;
+    // A block as drawn: its rounded tile in its look's colours with the digit, made once.
+    const QImage& Sprite(const BlockLook& look, int digit) const;
 
     void PaintBlocks(QPainter& painter, const ChainGame& game, const ChainCounters& counters) const;
     void PaintBoardTexts(QPainter& painter, const ChainGame& game, const ChainCounters& counters) const;
+    static void DrawBoardMessage(QPainter& painter, const QRect& area, int flags, const QString& text,
+                                 const QColor& ink);
     void PaintInformation(QPainter& painter, const ChainGame& game) const;
     void PaintEquations(QPainter& painter, const ChainGame& game, const ChainCounters& counters) const;
     void PaintMessage(QPainter& painter, const ChainGame& game) const;

@@ -2,10 +2,12 @@
 
 #include "common/RandomSource.h"
 #include "games/chain/ChainGame.h"
+#include "games/chain/HintSearch.h"
 #include "platform/Cursors.h"
-#include "platform/MessageBox.h"
+#include "platform/MessagePanel.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
+#include "shell/ScreenPreview.h"
 
 #include <QMouseEvent>
 
@@ -59,8 +61,12 @@ public:
     void PlaySound(ChainSound sound) override { m_screen.ModeScreen::PlaySound(SoundOf(sound)); }
     bool ConfirmRestart(std::u16string_view question, std::u16string_view caption) override
     {
-        return ShowMessageBox(&m_screen, ToQString(question), ToQString(caption), MessageIcon::Question,
-                              MessageButtons::YesNo) == MessageResult::Yes;
+        // The question stands on the board as a panel of the screen's paper with its violet.
+        const PanelLook look{ChainPainter::kMessagePanelEdge, QColor(0x1F, 0x3A, 0x5F),
+                             QColor(0xFF, 0xF8, 0xE7)};
+        return ShowMessagePanel(&m_screen, ChainLayout::BoardRect(), look, ToQString(question),
+                                ToQString(caption), MessageIcon::Question,
+                                MessageButtons::YesNo) == MessageResult::Yes;
     }
     void Changed(ChainChanges changes) override
     {
@@ -190,19 +196,41 @@ ChainScreen::~ChainScreen()
     m_game->SetListener(nullptr);
 }
 
+namespace {
+
+const shell::ButtonPlace kButtons[] = {
+    {ChainScreen::kSubmitButton, QRect(149, 396, 71, 18),
+     shell::Skin(Picture::SubmitButton, Picture::SubmitButtonMask)},
+    {ChainScreen::kNewGameButton, QRect(321, 399, 71, 18),
+     shell::Skin(Picture::GameNewGameButton, Picture::ScreenButtonMask)},
+    {ChainScreen::kHintButton, QRect(496, 399, 71, 18),
+     shell::Skin(Picture::HintButton, Picture::ScreenButtonMask)},
+};
+
+} // namespace
+
+QImage ChainScreen::RenderPreview()
+{
+    // A new game with an equation found on the board and selected, ready to submit.
+    RandomSource random(7);
+    ChainGame game(random);
+    game.RestartChainGame(false);
+    for (int block : FindHint(game.Board()).blocks)
+        game.SelectChainBlock(game.Block(block).column, game.Block(block).row);
+    ChainPainter painter;
+    QImage canvas(ChainLayout::kCanvasSize, QImage::Format_RGB32);
+    painter.Paint(canvas, game, ChainCounters{});
+    std::vector<shell::ButtonPlace> buttons(std::begin(kButtons), std::end(kButtons));
+    buttons.push_back({kBackButton, kScreenInfo.backButtonUnits, kScreenInfo.backSkin});
+    return shell::ComposeScreenPreview(canvas, buttons);
+}
+
 void ChainScreen::Initialise()
 {
     Random().SeedWithTime();
     // The right button submits; it never opens the frame's window menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    static const shell::ButtonPlace kButtons[] = {
-        {kSubmitButton, QRect(149, 396, 71, 18),
-         shell::Skin(Picture::SubmitButton, Picture::SubmitButtonMask)},
-        {kNewGameButton, QRect(321, 399, 71, 18),
-         shell::Skin(Picture::GameNewGameButton, Picture::ScreenButtonMask)},
-        {kHintButton, QRect(496, 399, 71, 18), shell::Skin(Picture::HintButton, Picture::ScreenButtonMask)},
-    };
     const QCursor hand = LoadCursor(Cursor::PointingHand);
     SkinButton* back = AddBackButton();
     back->setCursor(hand);

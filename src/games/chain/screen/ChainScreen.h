@@ -43,6 +43,8 @@ public:
     static constexpr int kShakeFrameMs = 8;
 
     static const shell::ScreenInfo kScreenInfo;
+    // The screen in a typical moment of play, for the menu's preview.
+    static QImage RenderPreview();
 
     explicit ChainScreen(shell::ScreenHost& host);
     ~ChainScreen() override;

@@ -143,11 +143,16 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
         lastEliminated = Game().Eliminated();
         lastOperations = Game().Operations();
         if (step % 100 == 0) {
+            // Let the pop of a recent elimination play out, as its timer does within 240 ms.
+            while (m_screen->FeedbackActive())
+                m_screen->FireTimer(BlockBoardScreen::kFeedbackTimer);
             ASSERT_TRUE(CanvasMatchesBoard(Game(), m_screen->Layout(), m_screen->Canvas()))
                 << "step " << step;
             QCoreApplication::processEvents();
         }
     }
+    while (m_screen->FeedbackActive())
+        m_screen->FireTimer(BlockBoardScreen::kFeedbackTimer);
     ASSERT_TRUE(CanvasMatchesBoard(Game(), m_screen->Layout(), m_screen->Canvas()));
     // The hints alone make sure that blocks were really eliminated along the way.
     EXPECT_GT(eliminations, 0);

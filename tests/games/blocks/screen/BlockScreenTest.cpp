@@ -2,6 +2,7 @@
 
 #include "games/blocks/BlockGameText.h"
 #include "platform/Pictures.h"
+#include "platform/TextAreas.h"
 #include "platform/Texts.h"
 
 #include <QMenu>
@@ -125,6 +126,8 @@ TEST_F(BlockScreenTest, ClicksBuildBothExpressionsAndEliminateTwelveAndThreeTime
 
     m_played.clear();
     RightClick(P(1, 2));
+    while (m_screen->FeedbackActive())
+        m_screen->FireTimer(BlockBoardScreen::kFeedbackTimer);
     // Eliminated: 5 blocks, +50, bonus (5 - 1)^2 = 16, five clicks at 1 point each.
     EXPECT_EQ(CountBlocks(Game()), 1);
     EXPECT_EQ(Game().Block(P(0, 3)), u'5');
@@ -584,6 +587,105 @@ TEST(BlockColours, EveryBlockStateIsReadable)
         EXPECT_GE(Contrast(BlockBoardPainter::BlockInk(selection), BlockBoardPainter::BlockFill(selection)),
                   4.5)
             << "selection " << selection;
+    }
+}
+
+TEST_F(BlockScreenTest, AnEliminationPopsItsBlocksBrieflyWithoutHoldingInputBack)
+{
+    LoadBoard(u"12.5......3*4");
+    LeftClick(P(0, 0));
+    LeftClick(P(0, 1));
+    RightClick(P(1, 0));
+    RightClick(P(1, 1));
+    const int pauses = m_pause.PauseCount();
+    RightClick(P(1, 2));
+    EXPECT_EQ(m_pause.PauseCount() - pauses, 1); // the elimination's own pause, nothing more
+    ASSERT_TRUE(m_screen->FeedbackActive());
+    EXPECT_LT(EliminationFeedback::kFrames * EliminationFeedback::kFrameMs, 300);
+    std::vector<int> popping;
+    for (const EliminatedBlock& gone : m_screen->Feedback().blocks)
+        popping.push_back(gone.place);
+    EXPECT_EQ(popping, (std::vector<int>{P(0, 0), P(0, 1), P(1, 0), P(1, 1), P(1, 2)}));
+
+    // What the board looks like once the pop is over: the same game painted without it.
+    QImage settled = Canvas().copy();
+    m_screen->Painter()->Paint(settled, Game(), m_screen->HintText());
+    const QRect board = m_screen->Layout().AreaRect(BlockBoardLayout::Area::Board);
+    EXPECT_FALSE(SameArea(settled, Canvas(), board));
+
+    // The pupil may go on at once: the next click selects while the pop still runs.
+    LeftClick(P(0, 3));
+    EXPECT_EQ(Game().UpperText(), u"5");
+    LeftClick(P(0, 3));
+    EXPECT_TRUE(m_screen->FeedbackActive());
+
+    int frames = 0;
+    while (m_screen->FeedbackActive() && frames < 100) {
+        m_screen->ClearInvalidated();
+        m_screen->FireTimer(BlockBoardScreen::kFeedbackTimer);
+        EXPECT_TRUE(m_screen->Invalidated().contains(board));
+        ++frames;
+    }
+    EXPECT_EQ(frames, EliminationFeedback::kFrames);
+    m_screen->Painter()->Paint(settled, Game(), m_screen->HintText());
+    EXPECT_TRUE(SameArea(settled, Canvas(), board));
+}
+
+TEST_F(BlockScreenTest, EveryTextStaysInItsAreaWithTheWidestContent)
+{
+    // Twenty blocks in each expression, of the widest characters.
+    LoadBoard(u"88888*8888"
+              u"8/88888+88"
+              u"88888/8888"
+              u"8*88888-88");
+    for (int place = 0; place < 20; ++place)
+        LeftClick(place);
+    for (int place = 20; place < 40; ++place)
+        RightClick(place);
+    ASSERT_EQ(Game().UpperText().size(), 20u);
+    ASSERT_EQ(Game().LowerText().size(), 20u);
+    Game().SetStatistics(5999, 99999, -99999, 99999);
+    Game().SetLastEquation(Game().UpperText() + u" = " + Game().LowerText());
+
+    auto check = [&](const char* what) {
+        for (int id = -1; id <= 8; ++id) {
+            QImage canvas = Canvas().copy();
+            TextPlacementLog log;
+            m_screen->Painter()->Paint(canvas, Game(), ToQString(BlockHintText(id)));
+            EXPECT_GE(log.Placed().size(), 9u) << what; // the statistics and the counts at least
+            for (const PlacedText& placed : log.Overflowing())
+                ADD_FAILURE() << what << ", hint " << id << ": " << placed.text.toStdString()
+                              << " leaves its area " << placed.area.x() << "," << placed.area.y() << " "
+                              << placed.area.width() << "x" << placed.area.height() << " by "
+                              << placed.bounds.x() << "," << placed.bounds.y() << " " << placed.bounds.width()
+                              << "x" << placed.bounds.height();
+        }
+    };
+    check("longest expressions");
+    // A board of one digit: the largest counts.
+    LoadBoard(std::u16string(100, u'8'));
+    Game().SetStatistics(5999, 99999, -99999, 99999);
+    check("largest counts");
+}
+
+TEST_F(BlockScreenTest, ThePreviewIsTheScreenWithBothExpressionsBegunAndItsButtons)
+{
+    const QImage preview = BlockBoardScreen::RenderPreview();
+    ASSERT_EQ(preview.size(), BlockBoardLayout::kCanvasSize);
+    int upper = 0, lower = 0;
+    for (int y = 15; y < 615; ++y) {
+        for (int x = 15; x < 615; ++x) {
+            const QColor c = preview.pixelColor(x, y);
+            upper += c == BlockBoardPainter::BlockFill(kInUpper) ? 1 : 0;
+            lower += c == BlockBoardPainter::BlockFill(kInLower) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(upper, 500);
+    EXPECT_GT(lower, 500);
+    for (int id : {BlockBoardScreen::kBackButton, BlockBoardScreen::kHintButton}) {
+        const QRect button = m_screen->Button(id)->geometry();
+        EXPECT_NE(preview.copy(button), LoadResourcePicture(Picture::BlockBoardBackground).copy(button))
+            << id;
     }
 }
 

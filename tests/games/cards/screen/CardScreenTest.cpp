@@ -1,6 +1,9 @@
 #include "CardScreenFixture.h"
 
+#include "games/cards/CardSolver.h"
 #include "platform/Cursors.h"
+#include "platform/Pictures.h"
+#include "platform/TextAreas.h"
 
 #include <QLabel>
 
@@ -428,6 +431,111 @@ TEST_F(CardScreen, BackSlidesOutAndGivesTheMenuBack)
     EXPECT_TRUE(m_played.contains(QStringLiteral("wav/slipgo.wav")));
     EXPECT_EQ(m_host.SlidesOut(), 1);
     EXPECT_EQ(m_host.Closed(), 1);
+}
+
+TEST_F(CardScreen, ThePreviewIsTheTableWithAnExpressionBegunAndItsButtons)
+{
+    const QImage preview = CardTableScreen::RenderPreview();
+    ASSERT_EQ(preview.size(), QSize(981, 699));
+    const QImage background =
+        LoadResourcePicture(Picture::CardTableBackground).convertToFormat(preview.format());
+    // A card, the "×" and a card stand in the first three row slots; the next ones are empty.
+    const QImage emptySlot = preview.copy(m_screen->RowSlotRect(3));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NE(preview.copy(m_screen->RowSlotRect(k)), emptySlot) << k;
+    EXPECT_EQ(preview.copy(m_screen->RowSlotRect(4)), emptySlot);
+    for (int id : {CardTableScreen::kBackId, CardTableScreen::kClaimId}) {
+        const QRect button = m_screen->Button(id)->geometry();
+        EXPECT_NE(preview.copy(button), background.copy(button)) << id;
+    }
+}
+
+// Every text of the table, painted after the pointer has visited each hinted area and nowhere,
+// must stay inside its area; `what` names the state in failures.
+void ExpectEveryTextInItsArea(CardTableScreen& screen, const char* what)
+{
+    const QPoint pointers[] = {{100, 200},
+                               screen.HandSlotRect(0).center(),
+                               {900, 100},
+                               screen.RowSlotRect(0).center(),
+                               screen.ProblemRowRect(0).center(),
+                               screen.PaletteSlotRect(0).center(),
+                               screen.DeckTopRect().center(),
+                               screen.RowSlotRect(12).center(),
+                               {700, 600}};
+    const CardTableChanges everything = CardTableChange::Statistics | CardTableChange::Cards |
+                                        CardTableChange::ProblemList | CardTableChange::Row |
+                                        CardTableChange::Hint;
+    for (const QPoint& pointer : pointers) {
+        screen.UpdateCursorAndHint(pointer);
+        TextPlacementLog log;
+        screen.Repaint(everything);
+        EXPECT_GE(log.Placed().size(), 12u) << what;
+        for (const PlacedText& placed : log.Overflowing())
+            ADD_FAILURE() << what << ", hint " << screen.HintId() << ": " << placed.text.toStdString()
+                          << " leaves its area";
+    }
+}
+
+TEST_F(CardScreen, EveryTextStaysInItsAreaWithTheLongestContent)
+{
+    // The problems with the widest answer and with the most answers, among all of them.
+    std::array<int, 4> widest{}, most{};
+    std::size_t widestLength = 0, mostCount = 0;
+    for (int a = 1; a <= 13; ++a)
+        for (int b = a; b <= 13; ++b)
+            for (int c = b; c <= 13; ++c)
+                for (int d = c; d <= 13; ++d) {
+                    std::vector<std::u16string> answers;
+                    SolveCardPuzzle({a, b, c, d}, answers);
+                    for (const std::u16string& answer : answers) {
+                        if (answer.size() > widestLength) {
+                            widestLength = answer.size();
+                            widest = {a, b, c, d};
+                        }
+                    }
+                    if (answers.size() > mostCount) {
+                        mostCount = answers.size();
+                        most = {a, b, c, d};
+                    }
+                }
+
+    for (const std::array<int, 4>& values : {widest, most}) {
+        StartGame({Card(values[0], 0), Card(values[1], 1), Card(values[2], 2), Card(values[3], 3)});
+        CardTable& table = m_screen->Table();
+        // A long game: the clock at its end and thousands of moves.
+        while (table.TickClock()) {
+        }
+        for (int i = 0; i < 2000; ++i) {
+            table.QuickMove(0);
+            table.QuickMove(kFirstRowSlot);
+        }
+        m_screen->OnClaimNoSolution(); // wrong: the answers are listed
+        ASSERT_EQ(table.Problem(0).status, -1);
+        ExpectEveryTextInItsArea(*m_screen, "answers listed");
+    }
+
+    // The longest results under the target card: a five-digit product, a fraction of four-digit
+    // parts and a negative four-digit number.
+    struct LongResult
+    {
+        std::array<int, 4> values;
+        std::vector<int> moves; // quick moves from hand slots 0..3 and palette slots 15..20, in order
+        const char16_t* result;
+    };
+    const int times = kFirstPaletteSlot + 2, divide = kFirstPaletteSlot + 3, minus = kFirstPaletteSlot + 1;
+    const LongResult results[] = {
+        {{13, 13, 13, 13}, {0, times, 1, times, 2, times, 3}, u"28561"},
+        {{1, 13, 13, 13}, {0, divide, 1, divide, 2, divide, 3}, u"1/2197"},
+        {{1, 13, 13, 13}, {0, minus, 1, times, 2, times, 3}, u"-2196"},
+    };
+    for (const LongResult& c : results) {
+        StartGame({Card(c.values[0], 0), Card(c.values[1], 1), Card(c.values[2], 2), Card(c.values[3], 3)});
+        for (int slot : c.moves)
+            m_screen->Table().QuickMove(slot);
+        ASSERT_EQ(m_screen->Table().ResultText(), c.result);
+        ExpectEveryTextInItsArea(*m_screen, "long result");
+    }
 }
 
 } // namespace

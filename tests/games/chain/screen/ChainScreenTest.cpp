@@ -1,8 +1,10 @@
 #include "ChainScreenFixture.h"
 
 #include "platform/Cursors.h"
+#include "platform/TextAreas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tallix {
 namespace {
@@ -86,13 +88,98 @@ TEST_F(ChainScreenTest, ASelectionTurnsFromGoldToOrangeRedWhenItReadsAsAnEquatio
     EXPECT_GT(PixelsOf(ChainLayout::EquationLineRect(0, 0), ChainPainter::kGreen), 0);
 }
 
-TEST_F(ChainScreenTest, TargetDigitsAreGreen)
+TEST_F(ChainScreenTest, TargetsShowDeepGreenDigitsInsideAGreenRing)
 {
     Load(FivesWithBottom("5*555555555"));
-    const QRect cell = ChainLayout::BlockRect(0, 540).adjusted(10, 10, -10, -10);
-    EXPECT_GT(PixelsOf(cell, ChainPainter::kTargetDigit), 20);
-    EXPECT_EQ(
-        PixelsOf(ChainLayout::BlockRect(60, 540).adjusted(10, 10, -10, -10), ChainPainter::kTargetDigit), 0);
+    const QRect target = ChainLayout::BlockRect(0, 540);
+    const QRect plain = ChainLayout::BlockRect(60, 540);
+    const QRect digit(15, 15, 30, 30);
+    EXPECT_GT(PixelsOf(digit.translated(target.topLeft()), ChainPainter::kTargetInk), 20);
+    EXPECT_GT(PixelsOf(target, ChainPainter::kTargetDigit), 100);
+    EXPECT_EQ(PixelsOf(plain, ChainPainter::kTargetInk), 0);
+    EXPECT_EQ(PixelsOf(plain, ChainPainter::kTargetDigit), 0);
+    EXPECT_GT(PixelsOf(digit.translated(plain.topLeft()), ChainPainter::kDigitInk), 20);
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ChainColours, EveryPlayableBlockReadsWell)
+{
+    // Fading blocks dim away on purpose and a finished game greys every digit; every block the
+    // pupil can still play must read at a glance.
+    struct Case
+    {
+        int state;
+        bool equation;
+    };
+    for (const Case c :
+         {Case{kResting, false}, Case{kFalling, false}, Case{kSelected, false}, Case{kSelected, true}}) {
+        for (bool target : {false, true}) {
+            const ChainPainter::BlockLook look = ChainPainter::LookOf(c.state, target, c.equation, false);
+            EXPECT_GE(Contrast(look.ink, look.fill), 4.5)
+                << "state " << c.state << " equation " << c.equation << " target " << target;
+            EXPECT_EQ(look.targetRing, target);
+        }
+    }
+    const ChainPainter::BlockLook over = ChainPainter::LookOf(kResting, true, false, true);
+    EXPECT_EQ(over.ink, ChainPainter::kGameOverDigit);
+    EXPECT_FALSE(over.targetRing);
+}
+
+TEST(ChainColours, TheBigMessagesReadOnTheirPanel)
+{
+    // 76-point text: large text, for which 3 : 1 is the readable contrast.
+    QColor paper = ChainPainter::kMessagePanelPaper;
+    paper.setAlpha(255);
+    EXPECT_GE(Contrast(ChainPainter::kLevelRed, paper), 3.0);
+    EXPECT_GE(Contrast(QColor(Qt::black), paper), 4.5);
+}
+
+TEST_F(ChainScreenTest, TheBoardMessagesStandOnAPanel)
+{
+    Load(FivesWithBottom("5555555555"));
+    // Left of "游戏结束", inside its panel, where a block's edge lies before.
+    const QPoint beside(92, 294);
+    EXPECT_LT(Canvas().pixelColor(beside).lightness(), 235);
+    Game().SetLife(4);
+    ClickCell(0, 19);
+    ClickCell(1, 19);
+    Press(ChainScreen::kSubmitButton);
+    ASSERT_TRUE(Game().IsOver());
+    EXPECT_GT(Canvas().pixelColor(beside).lightness(), 235);
+}
+
+TEST_F(ChainScreenTest, EveryPanelTextStaysInItsAreaWithTheLongestContent)
+{
+    Load(FivesWithBottom("5555555555"), kLevelCount - 1);
+    Game().SetLife(99999);
+    Game().SetClearedTargets(kChainLevels[kLevelCount - 1].goal);
+    for (int column = 0; column < 8; ++column)
+        ClickCell(column, 19); // eight selected digits, the most a selection holds
+    ASSERT_EQ(Game().SelectedDigits().size(), 8u);
+    for (int line = 0; line < kEquationLines; ++line)
+        Game().SetEquationLine(line, line % 2 == 0 ? u"99×99 = 9801" : u"9×999 = 8991");
+    const std::u16string_view messages[] = {
+        kStartMessage,  kTooManyMessage,  kEquationFoundMessage, kNotConnectedMessage, kNoEquationMessage,
+        kFailedMessage, kGameOverMessage, kClearedMessage,       kHintRefusedMessage,  kHintMessage};
+    for (const std::u16string_view message : messages) {
+        Game().SetMessage(std::u16string(message));
+        TextPlacementLog log;
+        m_screen->Redraw(kEverythingChanged);
+        EXPECT_GE(log.Placed().size(), 14u); // life, level, progress, digits, nine lines, message
+        for (const PlacedText& placed : log.Overflowing())
+            ADD_FAILURE() << placed.text.toStdString() << " leaves its area";
+    }
 }
 
 TEST_F(ChainScreenTest, ARightClickAnywhereSubmitsAndTheLossRisesForSixtyTicks)
@@ -175,6 +262,8 @@ TEST_F(ChainScreenTest, AfterTheLastLevelTheFinalMessageStaysAndOnlyTheButtonsRe
     EXPECT_TRUE(Game().AllLevelsDone());
     EXPECT_EQ(m_screen->Counters().levelComplete, 200);
     EXPECT_GT(PixelsOf(ChainLayout::BoardRect(), ChainPainter::kLevelRed), 100);
+    // The message stands on its panel: left of its short middle line lies the panel's paper.
+    EXPECT_GT(Canvas().pixelColor(100, 270).lightness(), 235);
 
     m_played.clear();
     ClickCell(4, 15);
@@ -250,6 +339,22 @@ TEST_F(ChainScreenTest, TheHintSelectsItsBlocksOneByOne)
     EXPECT_EQ(m_pause.PauseCount() - pauses, 3 * 20);
     EXPECT_EQ(m_screen->Counters().lifeChange, 0);
     EXPECT_EQ(CellFill(3, 19), ChainPainter::kEquationSelected);
+}
+
+TEST_F(ChainScreenTest, ThePreviewIsTheScreenWithAnEquationReadyAndItsButtons)
+{
+    const QImage preview = ChainScreen::RenderPreview();
+    ASSERT_EQ(preview.size(), ChainLayout::kCanvasSize);
+    int selected = 0;
+    for (int y = 8; y < 608; ++y)
+        for (int x = 8; x < 608; ++x)
+            selected += preview.pixelColor(x, y) == ChainPainter::kEquationSelected ? 1 : 0;
+    EXPECT_GT(selected, 3 * 500); // three or more blocks wear the equation's orange-red
+    // The buttons stand where the screen's own do, painted over the background.
+    for (int id : {ChainScreen::kBackButton, ChainScreen::kSubmitButton, ChainScreen::kHintButton}) {
+        const QRect button = m_screen->Button(id)->geometry();
+        EXPECT_NE(preview.copy(button), ChainPainter().Background().copy(button)) << id;
+    }
 }
 
 TEST_F(ChainScreenTest, TheBackButtonSlidesTheScreenOut)

@@ -1,0 +1,202 @@
+#include "platform/MessagePanel.h"
+
+#include "platform/Fonts.h"
+#include "platform/TextAreas.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tallix::platform {
+
+namespace {
+
+constexpr int kCaptionHeight = 40;
+constexpr int kMargin = 22;
+constexpr int kIconSize = 44;
+constexpr int kButtonWidth = 96;
+constexpr int kButtonHeight = 34;
+constexpr int kCorner = 16;
+constexpr int kMinTextWidth = 220;
+constexpr int kMaxTextWidth = 420;
+
+QColor Mix(const QColor& a, const QColor& b, double t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+// The program's texts break lines with "\r\n", and one with "\n\r"; either is one line break.
+QString Lines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QString ButtonStyle(const QColor& accent)
+{
+    const QColor top = Mix(accent, Qt::white, 0.25);
+    const QColor edge = Mix(accent, Qt::black, 0.3);
+    return QStringLiteral(
+               "QPushButton { color: white; font-weight: bold; font-size: 16px; border: 1px solid %1;"
+               " border-radius: 8px; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
+               " stop: 0 %2, stop: 1 %3); }"
+               " QPushButton:hover { background: %2; }"
+               " QPushButton:pressed { background: %1; padding-top: 2px; }"
+               " QPushButton:focus { border: 2px solid #1F3A5F; }")
+        .arg(edge.name(), top.name(), accent.name());
+}
+
+class PanelDialog final : public QDialog
+{
+public:
+    PanelDialog(QWidget* owner, const QRect& area, const PanelLook& look, const QString& text,
+                const QString& caption, MessageIcon icon, MessageButtons buttons)
+        : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), m_look(look), m_text(Lines(text)),
+          m_caption(caption), m_icon(icon), m_textFont(MakeFont(QStringLiteral("黑体"), 13)),
+          m_captionFont(MakeFont(QStringLiteral("黑体"), 13, true))
+    {
+        setWindowTitle(caption);
+        setModal(true);
+        const QFontMetrics metrics(m_textFont);
+        const QRect natural =
+            metrics.boundingRect(QRect(0, 0, kMaxTextWidth, 10000), Qt::TextWordWrap, m_text);
+        const int textWidth = std::clamp(natural.width() + 4, kMinTextWidth, kMaxTextWidth);
+        const int textHeight = std::max(natural.height() + 4, kIconSize);
+        const int width = kMargin + kIconSize + 16 + textWidth + kMargin;
+        const int height = kCaptionHeight + kMargin + textHeight + 18 + kButtonHeight + kMargin;
+        m_textArea = QRect(kMargin + kIconSize + 16, kCaptionHeight + kMargin, textWidth, textHeight);
+        setFixedSize(width, height);
+
+        setStyleSheet(ButtonStyle(look.accent));
+        const int buttonTop = height - kMargin - kButtonHeight;
+        if (buttons == MessageButtons::YesNo) {
+            auto* yes = AddButton(QStringLiteral("是"), QRect(width / 2 - kButtonWidth - 10, buttonTop,
+                                                              kButtonWidth, kButtonHeight));
+            auto* no = AddButton(QStringLiteral("否"),
+                                 QRect(width / 2 + 10, buttonTop, kButtonWidth, kButtonHeight));
+            connect(yes, &QPushButton::clicked, this, [this] { done(int(MessageResult::Yes)); });
+            connect(no, &QPushButton::clicked, this, [this] { done(int(MessageResult::No)); });
+            no->setDefault(true);
+            no->setFocus();
+        } else {
+            auto* ok = AddButton(QStringLiteral("确定"),
+                                 QRect((width - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight));
+            connect(ok, &QPushButton::clicked, this, [this] { done(int(MessageResult::Ok)); });
+            ok->setDefault(true);
+            ok->setFocus();
+        }
+
+        // The panel stands over the screen: what lies behind its rounded corners is the screen.
+        QPoint topLeft = area.center() - QPoint(width / 2, height / 2);
+        if (owner != nullptr) {
+            topLeft.setX(std::clamp(topLeft.x(), 0, std::max(0, owner->width() - width)));
+            topLeft.setY(std::clamp(topLeft.y(), 0, std::max(0, owner->height() - height)));
+            m_behind = owner->grab(QRect(topLeft, size()));
+            move(owner->mapToGlobal(topLeft));
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_look.paper);
+        if (!m_behind.isNull())
+            painter.drawPixmap(0, 0, m_behind);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF panel = QRectF(rect()).adjusted(1.5, 1.5, -4.5, -4.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 50));
+        painter.drawRoundedRect(panel.translated(3, 3), kCorner, kCorner);
+
+        QPainterPath face;
+        face.addRoundedRect(panel, kCorner, kCorner);
+        painter.fillPath(face, m_look.paper);
+        painter.save();
+        painter.setClipPath(face);
+        QLinearGradient strip(0, 0, 0, kCaptionHeight);
+        strip.setColorAt(0, Mix(m_look.accent, Qt::white, 0.2));
+        strip.setColorAt(1, m_look.accent);
+        painter.fillRect(QRectF(0, 0, width(), kCaptionHeight), strip);
+        painter.restore();
+        painter.setPen(QPen(Mix(m_look.accent, Qt::black, 0.25), 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(face);
+
+        painter.setFont(m_captionFont);
+        painter.setPen(QColor(0, 0, 0, 90));
+        const QRect captionArea(kMargin, 0, width() - 2 * kMargin, kCaptionHeight);
+        DrawTextIn(painter, captionArea.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+        painter.setPen(Qt::white);
+        DrawTextIn(painter, captionArea, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+
+        const QRectF badge(kMargin, kCaptionHeight + kMargin, kIconSize, kIconSize);
+        painter.setPen(QPen(Mix(m_look.accent, Qt::black, 0.25), 2));
+        painter.setBrush(m_icon == MessageIcon::Warning ? QColor(0xE2, 0x3D, 0x3D) : m_look.accent);
+        painter.drawEllipse(badge);
+        QFont mark = m_captionFont;
+        mark.setPixelSize(30);
+        painter.setFont(mark);
+        painter.setPen(Qt::white);
+        const QString symbol = m_icon == MessageIcon::Question  ? QStringLiteral("?")
+                               : m_icon == MessageIcon::Warning ? QStringLiteral("!")
+                                                                : QStringLiteral("i");
+        DrawTextIn(painter, badge, Qt::AlignCenter, symbol);
+
+        painter.setFont(m_textFont);
+        painter.setPen(m_look.ink);
+        DrawTextIn(painter, m_textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_text);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            reject();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+private:
+    QPushButton* AddButton(const QString& text, const QRect& place)
+    {
+        auto* button = new QPushButton(text, this);
+        button->setGeometry(place);
+        button->setAutoDefault(true);
+        return button;
+    }
+
+    PanelLook m_look;
+    QString m_text;
+    QString m_caption;
+    MessageIcon m_icon;
+    QFont m_textFont;
+    QFont m_captionFont;
+    QRect m_textArea;
+    QPixmap m_behind;
+};
+
+} // namespace
+
+MessageResult ShowMessagePanel(QWidget* owner, const QRect& area, const PanelLook& look, const QString& text,
+                               const QString& caption, MessageIcon icon, MessageButtons buttons)
+{
+    if (CurrentMessageResponder())
+        return CurrentMessageResponder()(MessageRequest{text, caption, icon, buttons});
+    PanelDialog panel(owner, area, look, text, caption, icon, buttons);
+    const int answer = panel.exec();
+    if (buttons == MessageButtons::Ok)
+        return MessageResult::Ok;
+    // Closing the panel without choosing (Esc) counts as No.
+    return answer == int(MessageResult::Yes) ? MessageResult::Yes : MessageResult::No;
+}
+
+} // namespace tallix::platform

@@ -1,0 +1,27 @@
+#pragma once
+
+// A message or a Yes/No question shown as a panel drawn in the asking screen's own look: its
+// paper, its accent on the caption strip and the buttons, its ink, standing over the part of the
+// screen it concerns. It is modal like a message box, answers the same way (No is the default
+// of a question, closing it counts as No) and goes through the same test responder.
+
+#include "platform/MessageBox.h"
+
+#include <QColor>
+#include <QRect>
+
+namespace tallix::platform {
+
+struct PanelLook
+{
+    QColor accent; // caption strip, buttons and the panel's edge
+    QColor ink;    // the message text
+    QColor paper;  // the panel's face
+};
+
+// `area` is in the owner's coordinates; the panel is centred over it.
+MessageResult ShowMessagePanel(QWidget* owner, const QRect& area, const PanelLook& look, const QString& text,
+                               const QString& caption, MessageIcon icon,
+                               MessageButtons buttons = MessageButtons::Ok);
+
+} // namespace tallix::platform
