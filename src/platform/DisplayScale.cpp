@@ -231,17 +231,37 @@ QRect ControlDesignRect(const QWidget* control)
 
 namespace {
 
-void PlaceChildrenAsDesigned(QWidget* parent)
+QRect ScaledBy(const QRect& rect, double factor)
+{
+    // By edges, so that controls that meet keep meeting.
+    const int left = Round(rect.left() * factor);
+    const int top = Round(rect.top() * factor);
+    const int right = Round((rect.right() + 1) * factor);
+    const int bottom = Round((rect.bottom() + 1) * factor);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+QFont FontScaledBy(const QFont& font, double factor)
+{
+    QFont shown = font;
+    if (font.pixelSize() > 0)
+        shown.setPixelSize(std::max(1, Round(font.pixelSize() * factor)));
+    else if (font.pointSizeF() > 0)
+        shown.setPointSizeF(font.pointSizeF() * factor);
+    return shown;
+}
+
+void ScaleChildren(QWidget* parent, double factor)
 {
     for (QObject* child : parent->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget == nullptr || widget->isWindow())
             continue;
-        if (!widget->property(kDesignRectProperty).isValid())
-            PlaceControl(widget, widget->geometry());
+        widget->setFont(FontScaledBy(widget->font(), factor));
+        widget->setGeometry(ScaledBy(widget->geometry(), factor));
         // A group box holds controls placed by hand; other controls lay out their own parts.
         if (qobject_cast<QGroupBox*>(widget) != nullptr)
-            PlaceChildrenAsDesigned(widget);
+            ScaleChildren(widget, factor);
     }
 }
 
@@ -249,14 +269,15 @@ void PlaceChildrenAsDesigned(QWidget* parent)
 
 void ScaleDialog(QWidget* dialog)
 {
-    if (dialog == nullptr || g_scale == 1.0 || dialog->property("tallixScaledDialog").toBool())
+    const double factor = g_scale * kDialogReadingFactor;
+    if (dialog == nullptr || factor == 1.0 || dialog->property("tallixScaledDialog").toBool())
         return;
     dialog->setProperty("tallixScaledDialog", true);
-    PlaceChildrenAsDesigned(dialog);
+    ScaleChildren(dialog, factor);
     if (dialog->minimumSize() == dialog->maximumSize())
-        dialog->setFixedSize(ToLogical(dialog->minimumSize()));
+        dialog->setFixedSize(ScaledBy(QRect(QPoint(), dialog->minimumSize()), factor).size());
     else
-        dialog->resize(ToLogical(dialog->size()));
+        dialog->resize(ScaledBy(QRect(QPoint(), dialog->size()), factor).size());
 }
 
 void RescaleControls(QWidget* parent)

@@ -79,8 +79,14 @@ QRect ControlDesignRect(const QWidget* control);
 QFont ScaledFont(const QFont& design);
 // Places every placed child of `parent` (and their children) again at the current scale.
 void RescaleControls(QWidget* parent);
+// The settings dialogs' controls are laid out in dialog units of an 8-point dialog font, too small
+// for a child to read; they are shown as with a 10-point font, whose dialog units are this much
+// larger, so that every control keeps its place relative to the others.
+inline constexpr double kDialogReadingFactor = 1.25;
+
 // Enlarges a dialog laid out in design pixels (fixed size, controls placed by hand) to the current
-// scale: its size and every control in it, group boxes' contents included. Once per dialog.
+// scale times kDialogReadingFactor: its size, every control and every font in it, group boxes'
+// contents included. Once per dialog.
 void ScaleDialog(QWidget* dialog);
 
 } // namespace tallix::platform
