@@ -261,48 +261,6 @@ void Cell(QPainter& p, const QRectF& r, const QString& text, const QColor& fill,
     DrawCentred(p, r, text, CaptionFont(pixels), ink);
 }
 
-QImage VerticalPreview()
-{
-    QImage img = PreviewFrame(kTeal, "竖式运算", "像在作业本上一样，一格一格写出竖式计算的每一位数字。");
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawPanel(p, QRectF(40, 118, 300, 336), 14);
-    const double s = 44, x0 = 90, y0 = 140;
-    auto put = [&](int col, int row, const QString& t, const QColor& c) {
-        DrawCentred(p, QRectF(x0 + col * s, y0 + row * s, s, s), t, CaptionFont(30), c);
-    };
-    const QString top[] = {"", "3", "4", "7"}, mid[] = {"+", "1", "8", "5"}, ans[] = {"", "5", "3", "2"};
-    for (int c = 0; c < 4; ++c) {
-        put(c, 0, top[c], kInk);
-        put(c, 1, mid[c], kInk);
-    }
-    p.setPen(QPen(kInk, 2));
-    p.drawLine(QPointF(x0, y0 + 2 * s + 6), QPointF(x0 + 4 * s, y0 + 2 * s + 6));
-    for (int c = 1; c < 4; ++c) {
-        const QRectF box(x0 + c * s + 3, y0 + 2 * s + 14, s - 6, s - 6);
-        p.setPen(QPen(QColor(165, 165, 165), 1.5));
-        p.setBrush(Qt::white);
-        p.drawRect(box);
-        DrawCentred(p, box, ans[c], CaptionFont(28), QColor(0x20, 0x50, 0xE0));
-    }
-    // Little carry marks, the way pupils write them.
-    DrawCentred(p, QRectF(x0 + 2 * s + 2, y0 + 2 * s - 16, 14, 16), "1", CaptionFont(13), kWrong);
-    DrawCentred(p, QRectF(x0 + 1 * s + 2, y0 + 2 * s - 16, 14, 16), "1", CaptionFont(13), kWrong);
-    p.setPen(QPen(kWrong, 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(120, 400), QPointF(160, 435));
-    p.drawLine(QPointF(160, 435), QPointF(250, 360));
-    // Keypad sketch.
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            const QString keys[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {"0", "↑", "→"}};
-            Cell(p, QRectF(400 + c * 52, 150 + r * 52, 46, 46), keys[r][c], kTeal, Qt::white, 22);
-        }
-    }
-    DrawCentred(p, QRectF(380, 370, 320, 80), "加法、减法、乘法、除法\n都能列竖式", PlayfulFont(24, true),
-                Mix(kTeal, Qt::black, 0.3));
-    return img;
-}
-
 QImage MixedPreview()
 {
     QImage img =
@@ -356,6 +314,12 @@ QImage GamePreview(const QColor& accent, const QString& title, const QString& li
     DrawPanel(p, side, 16);
     DrawCentred(p, side.adjusted(8, 8, -8, -8), tip, PlayfulFont(21, true), Mix(accent, Qt::black, 0.35));
     return img;
+}
+
+QImage VerticalPreview()
+{
+    return GamePreview(kTeal, "竖式运算", "像在作业本上一样，一格一格写出竖式计算的每一位数字。",
+                       "加法、减法、\n乘法、除法\n都能\n列竖式！");
 }
 
 QImage CardPreview()

@@ -14,6 +14,7 @@
 #include "platform/Texts.h"
 #include "platform/reportlist/ReportList.h"
 #include "shell/DrillPanel.h"
+#include "shell/ScreenPreview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -154,6 +156,38 @@ void VerticalDrillScreen::SaveSettings()
 SkinButton* VerticalDrillScreen::Button(int id) const
 {
     return m_buttons.value(id, nullptr);
+}
+
+QImage VerticalDrillScreen::RenderPreview()
+{
+    VerticalSettings settings;
+    settings.enableAdd = settings.enableSub = settings.enableDiv = settings.enableChain = 0;
+    settings.multiplicandDigits = 3;
+    RandomSource random(12);
+    VerticalDrillSession session;
+    session.Start(GenerateVerticalExercises(settings, random));
+    VerticalBoard board;
+    board.Build(session.Current()->text, session.Current()->entries, &settings);
+    session.SetExpected(board.Expected());
+    // The first half of the working written in, right, as a pupil would have it so far.
+    const std::u16string expected = board.Expected();
+    const auto digits =
+        std::count_if(expected.begin(), expected.end(), [](char16_t c) { return c != kNoDigit; });
+    for (std::size_t i = 0, written = 0;
+         i < expected.size() && 2 * written < static_cast<std::size_t>(digits); ++i) {
+        if (expected[i] != kNoDigit) {
+            session.StoreEntry(static_cast<int>(i), expected[i]);
+            ++written;
+        }
+    }
+    board.Build(session.Current()->text, session.Current()->entries, &settings);
+    VerticalBoardPainter painter;
+    QImage canvas(981, 699, QImage::Format_RGB32);
+    painter.Paint(canvas, board, session.Current(), shell::DrillStatistics{95, 3, settings.exerciseCount, 1},
+                  session.Percent());
+    std::vector<shell::ButtonPlace> buttons = FixedButtons();
+    buttons.push_back({kScreenInfo.backButton, kScreenInfo.backButtonUnits, kScreenInfo.backSkin});
+    return shell::ComposeScreenPreview(canvas, buttons);
 }
 
 void VerticalDrillScreen::Initialise()

@@ -37,6 +37,8 @@ public:
     ~VerticalDrillScreen() override;
 
     static const shell::ScreenInfo kScreenInfo;
+    // The screen in a typical moment, for the menu: a multiplication half worked.
+    static QImage RenderPreview();
 
     // Control ids.
     static constexpr int kListId = 1094;

@@ -2,6 +2,7 @@
 // judging, showing answers, ending, doing again, the clock, paging, drawing and the settings file.
 
 #include "VerticalScreenFixture.h"
+#include "platform/Pictures.h"
 #include "platform/Texts.h"
 
 #include <QDir>
@@ -426,6 +427,22 @@ TEST_F(VerticalScreenTest, RandomInputNeverBreaksTheScreen)
         const CellRect extent = VerticalBoardLayout::Extent(m_screen->Board());
         ASSERT_LE(extent.right, 545);
         ASSERT_LE(extent.bottom, 688);
+    }
+}
+
+TEST_F(VerticalScreenTest, ThePreviewIsTheScreenWithWorkingWrittenInAndItsButtons)
+{
+    const QImage preview = VerticalDrillScreen::RenderPreview();
+    ASSERT_EQ(preview.size(), QSize(981, 699));
+    // Digits the pupil wrote, in the board's blue.
+    EXPECT_GT(CountPixels(preview, QRect(0, 0, 545, 688), qRgb(0, 0, 255)), 50);
+    // The buttons stand where the screen's own do, painted over the background.
+    const QImage background = LoadResourcePicture(Picture::VerticalDrillBackground);
+    Open();
+    for (int id :
+         {VerticalDrillScreen::kBackId, VerticalDrillScreen::kSubmitId, VerticalDrillScreen::kStartId}) {
+        const QRect button = m_screen->Button(id)->geometry();
+        EXPECT_NE(preview.copy(button), background.copy(button)) << id;
     }
 }
 
