@@ -249,51 +249,6 @@ QImage PreviewFrame(const QColor& accent, const QString& title, const QString& l
     return img;
 }
 
-void Cell(QPainter& p, const QRectF& r, const QString& text, const QColor& fill, const QColor& ink,
-          int pixels)
-{
-    QPainterPath path;
-    path.addRoundedRect(r, 6, 6);
-    p.fillPath(path, fill);
-    p.setPen(QPen(Mix(fill, Qt::black, 0.25), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    DrawCentred(p, r, text, CaptionFont(pixels), ink);
-}
-
-QImage MixedPreview()
-{
-    QImage img =
-        PreviewFrame(kSky, "四则混合运算", "按照自己的设置出题，先算括号里的，再算乘除，最后算加减。");
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawPanel(p, QRectF(36, 122, 646, 190), 16);
-    p.setFont(CaptionFont(40));
-    p.setPen(kInk);
-    const QString left = "(36 + 14) × 3 − 25 = ";
-    const double leftWidth = QFontMetricsF(p.font()).horizontalAdvance(left);
-    p.drawText(QRectF(70, 140, leftWidth + 4, 70), Qt::AlignLeft | Qt::AlignVCenter, left);
-    const QRectF blank(70 + leftWidth + 6, 145, 130, 56);
-    p.fillRect(QRectF(blank.left(), blank.bottom() - 2, blank.width(), 3), kInk);
-    DrawCentred(p, blank, "125", CaptionFont(40), QColor(0x20, 0x50, 0xE0));
-    DrawCentred(p, QRectF(36, 222, 646, 60), "72 ÷ (  ____  ) + 5 = 13", CaptionFont(32),
-                Mix(kInk, kSky, 0.3));
-    p.setPen(QPen(kRight, 6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(632, 160), QPointF(646, 176));
-    p.drawLine(QPointF(646, 176), QPointF(670, 140));
-    const QString labels[] = {"题数", "步数", "位数", "括号"};
-    for (int i = 0; i < 4; ++i) {
-        Cell(p, QRectF(40 + i * 120, 340, 108, 46), labels[i], Mix(kSky, Qt::white, 0.75), kInk, 20);
-    }
-    DrawCentred(p, QRectF(40, 400, 480, 50), "想练什么，自己来设置！", PlayfulFont(26, true),
-                Mix(kSky, Qt::black, 0.3));
-    for (int k = 0; k < 9; ++k) {
-        Cell(p, QRectF(540 + (k % 3) * 50, 330 + (k / 3) * 44 - 10, 44, 40),
-             QString::number(7 - 3 * (k / 3) + k % 3), kSky, Qt::white, 20);
-    }
-    return img;
-}
-
 // A game's preview: its frame, the place where the menu shows a still of the game's own screen,
 // and one tip beside it.
 QImage GamePreview(const QColor& accent, const QString& title, const QString& line, const QString& tip)
@@ -320,6 +275,12 @@ QImage VerticalPreview()
 {
     return GamePreview(kTeal, "竖式运算", "像在作业本上一样，一格一格写出竖式计算的每一位数字。",
                        "加法、减法、\n乘法、除法\n都能\n列竖式！");
+}
+
+QImage MixedPreview()
+{
+    return GamePreview(kSky, "四则混合运算", "按照自己的设置出题，先算括号里的，再算乘除，最后算加减。",
+                       "先算括号，\n再算乘除，\n最后\n算加减！");
 }
 
 QImage CardPreview()

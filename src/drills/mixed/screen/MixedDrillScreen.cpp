@@ -14,6 +14,7 @@
 #include "platform/Texts.h"
 #include "platform/reportlist/ReportList.h"
 #include "shell/DrillPanel.h"
+#include "shell/ScreenPreview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,13 +33,7 @@ using namespace tallix::shell;
 
 namespace tallix::mixed {
 
-const QRect MixedDrillScreen::kExerciseArea = QRect(QPoint(30, 275), QPoint(779, 599));
-const QRect MixedDrillScreen::kStatisticsArea = QRect(QPoint(30, 120), QPoint(249, 239));
-
 namespace {
-
-const QColor kMarkRed(255, 0, 0);
-const QColor kAnswerBlue(0, 0, 255);
 
 std::vector<shell::ButtonPlace> FixedButtons()
 {
@@ -72,45 +67,6 @@ std::vector<shell::ButtonPlace> FixedButtons()
 
 // The mark's curves, x advancing in single-precision steps of 0.3: the tick's one stroke and the
 // cross's two.
-const std::vector<std::vector<QPointF>>& TickStrokes()
-{
-    static const std::vector<std::vector<QPointF>> strokes = [] {
-        std::vector<QPointF> points;
-        for (float x = 70.0f; x < 740.0f; x += 0.3f) {
-            const float u = 0.65f * x - 300.0f;
-            const float y = 0.00002f * u * u * u - 0.001f * u * u - 1.3f * u + 470.0f;
-            points.emplace_back(x, y);
-        }
-        return std::vector<std::vector<QPointF>>{points};
-    }();
-    return strokes;
-}
-
-const std::vector<std::vector<QPointF>>& CrossStrokes()
-{
-    static const std::vector<std::vector<QPointF>> strokes = [] {
-        std::vector<QPointF> first;
-        for (float x = 300.0f; x < 580.0f; x += 0.3f) {
-            const float s = x - 200.0f;
-            first.emplace_back(x, 0.004f * s * s - 3.0f * s + 850.0f);
-        }
-        std::vector<QPointF> second;
-        for (float x = 320.0f; x < 600.0f; x += 0.3f) {
-            const float s = x - 200.0f;
-            second.emplace_back(x, 3.2f * s - 0.005f * s * s - 20.0f);
-        }
-        return std::vector<std::vector<QPointF>>{first, second};
-    }();
-    return strokes;
-}
-
-constexpr qreal kMarkWidth = 10.0;
-
-// The answer blank's slot: a light tint of the drill's sky blue under the typed answer.
-const QColor kSlotFill(0xEE, 0xF5, 0xFD);
-const QColor kSlotBorder(0xB9, 0xD4, 0xF1);
-const QColor kHintInk(0x1F, 0x3A, 0x5F);
-
 } // namespace
 
 const shell::ScreenInfo MixedDrillScreen::kScreenInfo{.mode = shell::kModeMixedDrill,
@@ -222,6 +178,27 @@ SkinButton* MixedDrillScreen::Button(int id) const
     return m_buttons.value(id, nullptr);
 }
 
+QImage MixedDrillScreen::RenderPreview()
+{
+    MixedDrillSettings settings;
+    settings.stepCount = 4;
+    settings.maxDigits = 2;
+    RandomSource random(2024);
+    MixedDrillSession session;
+    session.Start(GenerateMixedExerciseSet(settings, random));
+    session.Submit(session.Current()->answer, random);
+    MixedDrillView view;
+    view.row = session.Current();
+    view.state = session.State();
+    view.maxDigits = settings.maxDigits;
+    view.statistics = {75, session.Right(), settings.exerciseCount, session.Wrong()};
+    QImage canvas;
+    MixedDrillPainter().Paint(canvas, view);
+    std::vector<shell::ButtonPlace> buttons = FixedButtons();
+    buttons.push_back({kScreenInfo.backButton, kScreenInfo.backButtonUnits, kScreenInfo.backSkin});
+    return shell::ComposeScreenPreview(canvas, buttons);
+}
+
 void MixedDrillScreen::Initialise()
 {
     const QCursor hand = LoadCursor(Cursor::PointingHand);
@@ -241,24 +218,10 @@ void MixedDrillScreen::Initialise()
     connect(m_buttons.value(kStartId), &SkinButton::clicked, this, &MixedDrillScreen::OnStartEndAgain);
     connect(m_buttons.value(kSettingsId), &SkinButton::clicked, this, &MixedDrillScreen::OnSettings);
     connect(m_buttons.value(kSubmitId), &SkinButton::clicked, this, &MixedDrillScreen::OnSubmit);
-    m_scorePicture = LoadResourcePicture(Picture::ScorePicture);
-
-    m_background = AtCanvasFactor(LoadResourcePicture(Picture::MixedDrillBackground));
-    if (m_background.isNull()) {
-        m_background = QImage(size(), QImage::Format_RGB32);
-        m_background.fill(QColor(0xFF, 0xF8, 0xE7));
-    } else if (m_background.format() != QImage::Format_RGB32) {
-        m_background = m_background.convertToFormat(QImage::Format_RGB32);
-    }
+    m_painter = std::make_unique<MixedDrillPainter>();
     const QString hei = QStringLiteral("黑体");
-    // The three sizes chosen by length are bold; the smaller steps for the longest texts stay
-    // regular, so that their strokes keep apart.
-    for (int index = 0; index < kExerciseSizeCount; ++index)
-        m_exerciseFonts[static_cast<std::size_t>(index)] =
-            MakeFont(hei, MixedTextSizeAt(index).points, index < 3);
     m_listFont = MakeFont(hei, 13);
     m_answerFont = MakeFont(hei, 16);
-    m_percentFont = MakeFont(QStringLiteral("华文行楷"), 85);
 
     m_list = new ReportList(this);
     m_list->setObjectName(QString::number(kListId));
@@ -350,150 +313,22 @@ void MixedDrillScreen::Repaint(int mode)
 
 void MixedDrillScreen::DrawCanvas()
 {
-    Canvas() = m_background;
-    QPainter painter(&Canvas());
-    DrawExercise(painter);
-    DrawStatistics(painter);
-    const int percent = m_session.Percent();
-    if (percent != -1) {
-        painter.setFont(m_percentFont);
-        painter.setPen(shell::kTextRed);
-        const QString text = (percent >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(percent);
-        DrawTextIn(painter, kExerciseArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-        if (!m_scorePicture.isNull())
-            DrawPicture(painter, QRect(QPoint(30, 355), PictureSize(m_scorePicture)), m_scorePicture);
-    }
-    // The blank comes after the score, so that nothing of the score covers the pupil's answer.
-    DrawBlank(painter);
-    DrawMark(painter);
-}
-
-const MixedDrillScreen::Glyph& MixedDrillScreen::GlyphOf(int sizeIndex, QChar c)
-{
-    const int key = (sizeIndex << 16) | c.unicode();
-    auto found = m_glyphs.constFind(key);
-    if (found != m_glyphs.constEnd())
-        return *found;
-    // Every character is drawn once per size and then copied: a long exercise has thousands of
-    // cells, and copying a small picture is far cheaper than laying out text for each of them.
-    const MixedTextSize size = MixedTextSizeAt(sizeIndex);
-    const int w = size.cellWidth;
-    const int h = size.cellHeight;
-    Glyph glyph;
-    glyph.image = NewScaledImage(QSize(3 * w, 2 * h), QImage::Format_ARGB32_Premultiplied);
-    glyph.image.fill(Qt::transparent);
-    QPainter painter(&glyph.image);
-    painter.setFont(m_exerciseFonts[static_cast<std::size_t>(sizeIndex)]);
-    painter.setPen(Qt::black);
-    QString shown = ShownExpression(QString(c));
-    QRect cell(w, h / 2, w, h);
-    if (c == QLatin1Char('*') || c == QLatin1Char('/')) {
-        shown = c == QLatin1Char('*') ? QStringLiteral("×") : QStringLiteral("÷");
-        cell.adjust(-2, 0, 2, 0);
-    }
-    painter.drawText(cell, Qt::AlignCenter, shown, &glyph.bounds);
-    glyph.shown = shown;
-    painter.end();
-    return *m_glyphs.insert(key, glyph);
-}
-
-void MixedDrillScreen::DrawExercise(QPainter& painter)
-{
-    if (m_preparing) {
-        m_layout = MixedExerciseLayout();
-        painter.setFont(m_exerciseFonts[1]);
-        painter.setPen(Qt::black);
-        DrawTextIn(painter, kExerciseArea, Qt::AlignCenter | Qt::TextSingleLine,
-                   QStringLiteral("正在准备题目，请稍候……"));
-        return;
-    }
-    const MixedDrillRow* row = m_session.Current();
-    const QString exercise = row != nullptr ? QString::fromStdU16String(row->exercise) : QString();
-    m_layout = LayoutMixedExercise(exercise, m_settings.maxDigits);
-    if (row == nullptr && m_session.State() == mixed::DrillState::Ready) {
-        // An empty panel would leave the pupil guessing what to do next.
-        painter.setFont(m_exerciseFonts[0]);
-        painter.setPen(kHintInk);
-        DrawTextIn(painter, kExerciseArea, Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("按“开始”出一组题\n按“设置”选择题型"));
-        return;
-    }
-    const MixedExerciseLayout& layout = m_layout;
-    const QPoint glyphOffset(layout.cellWidth, layout.cellHeight / 2);
-    for (const MixedExerciseLine& line : layout.lines) {
-        for (int k = 0; k < line.length; ++k) {
-            const QChar c = layout.text[line.first + k];
-            if (c == QLatin1Char(' ') || c == QLatin1Char('_'))
-                continue;
-            const QPoint at = QPoint(line.left + k * layout.cellWidth, line.top) - glyphOffset;
-            const Glyph& glyph = GlyphOf(layout.sizeIndex, c);
-            painter.drawImage(at, glyph.image);
-            RecordTextIn(painter, kExerciseArea, glyph.bounds.translated(at), glyph.shown);
-        }
-    }
-}
-
-void MixedDrillScreen::DrawBlank(QPainter& painter)
-{
-    const MixedDrillRow* row = m_session.Current();
-    if (m_preparing || row == nullptr || m_layout.blankIndex < 0)
-        return;
-    const QRect& blank = m_layout.blankArea;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF slot = QRectF(blank).adjusted(0.5, 1.5, -0.5, -0.5);
-    const qreal radius = std::min<qreal>(6.0, slot.height() / 4);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x1F, 0x3A, 0x5F, 28));
-    painter.drawRoundedRect(slot.translated(0, 1), radius, radius);
-    painter.setBrush(kSlotFill);
-    painter.setPen(QPen(kSlotBorder, 1));
-    painter.drawRoundedRect(slot.adjusted(0, 0, 0, -1), radius, radius);
-    painter.restore();
-    painter.fillRect(QRect(blank.left(), blank.bottom() - 1, blank.width(), 1), Qt::black);
-    // A row that can no longer be answered keeps its last answer in the blank.
-    const QString answer =
-        !AwaitsAnswer(row->status) ? QString::fromStdU16String(row->pupilAnswer) : m_answerBox->text();
-    if (answer.isEmpty())
-        return;
-    // A long answer in a narrow blank is drawn smaller until it fits, and the very longest are
-    // shortened; the answer box always shows it whole.
-    QFont font = m_exerciseFonts[static_cast<std::size_t>(m_layout.sizeIndex)];
-    const int room = blank.width() - 2;
-    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(answer) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    painter.setFont(font);
-    painter.setPen(kAnswerBlue);
-    // The exercise's lines stand closer than the face's own line box, for its characters as for
-    // the answer: the answer is held to the blank's width, centred on its line, and to the area.
-    const QFontMetrics metrics(font);
-    const int overhang = std::max(0, metrics.height() - blank.height());
-    const QRect area =
-        blank.adjusted(0, -overhang / 2, 0, overhang - overhang / 2).intersected(kExerciseArea);
-    DrawTextIn(painter, area, Qt::AlignCenter | Qt::TextSingleLine,
-               metrics.elidedText(answer, Qt::ElideRight, room));
-}
-
-void MixedDrillScreen::DrawMark(QPainter& painter)
-{
-    const MixedDrillRow* row = m_session.Current();
-    const RowMark mark = row != nullptr && !m_preparing ? MarkOf(row->status) : RowMark::None;
-    if (mark == RowMark::None)
-        return;
-    PaintMarkStrokes(painter, mark == RowMark::Tick ? TickStrokes() : CrossStrokes(), kMarkRed, kMarkWidth,
-                     m_markAnimation.Progress());
+    MixedDrillView view;
+    view.row = m_session.Current();
+    view.state = m_session.State();
+    view.preparing = m_preparing;
+    view.maxDigits = m_settings.maxDigits;
+    view.typedAnswer = m_answerBox->text();
+    view.statistics = {m_session.Elapsed(), m_session.Right(), m_settings.exerciseCount, m_session.Wrong()};
+    view.percent = m_session.Percent();
+    view.markProgress = m_markAnimation.Progress();
+    m_layout = m_painter->Paint(Canvas(), view);
 }
 
 void MixedDrillScreen::StartFeedback()
 {
     if (m_markAnimation.Start())
         StartScreenTimer(kFeedbackTimer, MarkAnimation::kFrameMs);
-}
-
-void MixedDrillScreen::DrawStatistics(QPainter& painter)
-{
-    m_statistics.Paint(painter,
-                       {m_session.Elapsed(), m_session.Right(), m_settings.exerciseCount, m_session.Wrong()});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "drills/mixed/MixedDrillSession.h"
 #include "drills/mixed/MixedDrillSettings.h"
 #include "drills/mixed/MixedGenerator.h"
+#include "drills/mixed/screen/MixedDrillPainter.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
 #include "shell/DrillPanel.h"
 #include "shell/ModeScreen.h"
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,6 +47,8 @@ public:
 
     // The mode, slides, back button and background of this screen.
     static const shell::ScreenInfo kScreenInfo;
+    // The screen in a typical moment, for the menu: an exercise answered right.
+    static QImage RenderPreview();
     ~MixedDrillScreen() override;
 
     // Control ids.
@@ -82,8 +86,8 @@ public:
     static constexpr int kClockLimit = MixedDrillSession::kClockLimit;
 
     // Areas of the canvas.
-    static const QRect kExerciseArea;
-    static const QRect kStatisticsArea;
+    static constexpr QRect kExerciseArea = MixedDrillPainter::kExerciseArea;
+    static constexpr QRect kStatisticsArea = MixedDrillPainter::kStatisticsArea;
 
     // The folder prac4.cfg is kept in, while the screen is open (none without XDG_CONFIG_HOME
     // and HOME).
@@ -150,19 +154,7 @@ protected:
 
 private:
     void DrawCanvas();
-    void DrawExercise(QPainter& painter);
-    void DrawBlank(QPainter& painter);
-    void DrawMark(QPainter& painter);
-    void DrawStatistics(QPainter& painter);
     void StartFeedback();
-
-    struct Glyph
-    {
-        QImage image;  // the character centred in a cell, with a cell's margin all round
-        QRectF bounds; // the character's laid-out box in the picture
-        QString shown; // what the character is drawn as
-    };
-    const Glyph& GlyphOf(int sizeIndex, QChar c);
 
     void SetCell(int row, int column, const QString& text);
     void ShowRow(int row);
@@ -200,14 +192,9 @@ private:
     MixedDrillSession m_session;
     std::optional<std::uint32_t> m_seedOverride;
 
-    QImage m_background;
-    QImage m_scorePicture;
-    std::array<QFont, kExerciseSizeCount> m_exerciseFonts; // by size index
+    std::unique_ptr<MixedDrillPainter> m_painter;
     QFont m_listFont;
     QFont m_answerFont;
-    shell::DrillStatisticsPanel m_statistics{kStatisticsArea.topLeft(), kStatisticsArea.width()};
-    QFont m_percentFont;
-    QHash<int, Glyph> m_glyphs; // (size index << 16 | character) -> the character centred on clear
     shell::MarkAnimation m_markAnimation;
 
     platform::ReportList* m_list = nullptr;

@@ -1,6 +1,7 @@
 // The drill screen's state machine driven through its buttons, keypad, keyboard and timers.
 
 #include "MixedScreenFixture.h"
+#include "platform/Pictures.h"
 #include "platform/Texts.h"
 
 #include <QFile>
@@ -423,6 +424,23 @@ TEST_F(MixedScreenTest, RandomInputNeverBreaksTheScreen)
         }
         ASSERT_GE(m_screen->Right(), 0);
         ASSERT_LE(m_screen->Right(), m_screen->List()->RowCount());
+    }
+}
+
+TEST_F(MixedScreenTest, ThePreviewIsTheScreenWithARightAnswerTickedAndItsButtons)
+{
+    const QImage preview = MixedDrillScreen::RenderPreview();
+    ASSERT_EQ(preview.deviceIndependentSize().toSize(), QSize(981, 699));
+    const QImage shown = preview.devicePixelRatio() == 1.0 ? preview : preview.scaled(981, 699);
+    // The answer in the blank, in the typed answer's blue, and the tick over the exercise.
+    EXPECT_GT(CountPixels(shown, MixedDrillScreen::kExerciseArea, qRgb(0, 0, 255)), 20);
+    EXPECT_GT(CountPixels(shown, MixedDrillScreen::kExerciseArea, qRgb(255, 0, 0)), 500);
+    // The buttons stand where the screen's own do, painted over the background.
+    Open();
+    const QImage background = LoadResourcePicture(Picture::MixedDrillBackground);
+    for (int id : {MixedDrillScreen::kBackId, MixedDrillScreen::kSubmitId, MixedDrillScreen::kStartId}) {
+        const QRect button = m_screen->Button(id)->geometry();
+        EXPECT_NE(shown.copy(button), background.copy(button)) << id;
     }
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+// Draws the mixed drill's canvas: the background, the current exercise laid out in its panel
+// (or the ready hint, or the preparing note), the answer blank with what the pupil typed, the
+// score, the tick or cross and the statistics. It draws what it is given and keeps only its
+// pictures, fonts and the characters it has drawn before.
+
+#include "drills/mixed/MixedDrillSession.h"
+#include "drills/mixed/screen/MixedExerciseLayout.h"
+#include "shell/DrillPanel.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+namespace tallix::mixed {
+
+// The red of the marks and the blue of the pupil's answers, on the canvas and in the list.
+inline const QColor kMarkRed{255, 0, 0};
+inline const QColor kAnswerBlue{0, 0, 255};
+
+// What the drill shows at one moment.
+struct MixedDrillView
+{
+    const MixedDrillRow* row = nullptr; // the current row, if any
+    DrillState state = DrillState::Ready;
+    bool preparing = false; // a set is being made
+    int maxDigits = 1;      // the settings' digits, which choose the exercise's layout
+    QString typedAnswer;    // the answer box's text, shown in the blank while the row awaits one
+    shell::DrillStatistics statistics;
+    int percent = -1;         // the finished set's score, -1 before
+    qreal markProgress = 1.0; // how much of the tick or cross is drawn
+};
+
+class MixedDrillPainter
+{
+public:
+    static constexpr QRect kExerciseArea{QPoint(30, 275), QPoint(779, 599)};
+    static constexpr QRect kStatisticsArea{QPoint(30, 120), QPoint(249, 239)};
+
+    MixedDrillPainter();
+
+    // Paints the whole canvas; returns the exercise's layout (where its lines and blank stand).
+    MixedExerciseLayout Paint(QImage& canvas, const MixedDrillView& view);
+
+private:
+    struct Glyph
+    {
+        QImage image;  // the character centred in a cell, with a cell's margin all round
+        QRectF bounds; // the character's laid-out box in the picture
+        QString shown; // what the character is drawn as
+    };
+    const Glyph& GlyphOf(int sizeIndex, QChar c);
+    MixedExerciseLayout PaintExercise(QPainter& painter, const MixedDrillView& view);
+    void PaintBlank(QPainter& painter, const MixedDrillView& view, const MixedExerciseLayout& layout);
+    void PaintMark(QPainter& painter, const MixedDrillView& view);
+
+    QImage m_background;
+    QImage m_scorePicture;
+    QFont m_percentFont;
+    std::array<QFont, kExerciseSizeCount> m_exerciseFonts; // by size index
+    shell::DrillStatisticsPanel m_statistics{kStatisticsArea.topLeft(), kStatisticsArea.width()};
+    QHash<int, Glyph> m_glyphs; // (size index << 16 | character) -> the character centred on clear
+};
+
+} // namespace tallix::mixed
