@@ -5,6 +5,7 @@
 #include "games/cards/screen/CardTableScreen.h"
 
 #include "BenchShell.h"
+#include "BusyCardTable.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -45,16 +46,7 @@ int main(int argc, char** argv)
     if (g_screen == nullptr)
         return 1;
 
-    // A busy table: several problems dealt, one answered with its answers listed, a second one
-    // half built in the row.
-    tallix::cards::CardTable& table = g_screen->Table();
-    for (int i = 0; i < 5; ++i)
-        table.DealProblem();
-    table.SelectProblem(0);
-    table.ClaimNoSolution();
-    table.SelectProblem(4);
-    for (int slot : {0, 15, 1, 17, 2})
-        table.QuickMove(slot);
+    tallix::bench::MakeCardTableBusy(g_screen->Table());
 
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();

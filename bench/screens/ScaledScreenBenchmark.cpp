@@ -6,6 +6,7 @@
 #include "platform/DisplayScale.h"
 
 #include "BenchShell.h"
+#include "BusyCardTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,15 +67,7 @@ int main(int argc, char** argv)
     std::printf("design scale %.4f, canvas %d x %d device pixels\n", tallix::platform::DesignScale(),
                 g_screen->Canvas().width(), g_screen->Canvas().height());
 
-    // A busy table, as in the design-size benchmark.
-    tallix::cards::CardTable& table = g_screen->Table();
-    for (int i = 0; i < 5; ++i)
-        table.DealProblem();
-    table.SelectProblem(0);
-    table.ClaimNoSolution();
-    table.SelectProblem(4);
-    for (int slot : {0, 15, 1, 17, 2})
-        table.QuickMove(slot);
+    tallix::bench::MakeCardTableBusy(g_screen->Table());
 
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 #include "platform/MessagePanel.h"
 
+#include "platform/Colours.h"
 #include "platform/Fonts.h"
 #include "platform/TextAreas.h"
 
@@ -24,12 +25,6 @@ constexpr int kButtonHeight = 34;
 constexpr int kCorner = 16;
 constexpr int kMinTextWidth = 220;
 constexpr int kMaxTextWidth = 420;
-
-QColor Mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
 
 // The program's texts break lines with "\r\n", and one with "\n\r"; either is one line break.
 QString Lines(QString text)

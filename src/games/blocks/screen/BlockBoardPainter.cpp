@@ -1,6 +1,7 @@
 #include "games/blocks/screen/BlockBoardPainter.h"
 
 #include "games/blocks/BlockGameText.h"
+#include "platform/Colours.h"
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -30,12 +31,6 @@ const QColor kUpperRed(220, 0, 0);
 const QColor kLowerYellow(220, 200, 0);
 const QColor kPlainGrey(220, 220, 220);
 const QColor kInk(0x1F, 0x3A, 0x5F);
-
-QColor Mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
-}
 
 // The statistics and the counts line their numbers up under their labels with runs of spaces.
 // That needs Latin characters and spaces of half the width of a Chinese character, as the

@@ -1,5 +1,6 @@
 #include "games/chain/screen/ChainPainter.h"
 
+#include "platform/Colours.h"
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -24,12 +25,6 @@ const QColor kFadeFills[] = {QColor(255, 89, 0), QColor(255, 130, 47), QColor(25
 QString ToQString(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QColor Mix(const QColor& a, const QColor& b, double t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
 const ChainLevel& ShownLevel(const ChainGame& game)
