@@ -184,19 +184,20 @@ void DrawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& colour
 
 } // namespace
 
-QImage DrawButton(const ButtonShape& shape, const QColor& accent, ButtonState state, const QString& caption,
-                  int captionPixels, Glyph glyph, const QColor& behind, const QString& badge)
+QImage DrawButton(const ButtonShape& shape, const QColor& bodyColour, ButtonState state,
+                  const QString& caption, int captionPixels, Glyph glyph, const QColor& behind,
+                  const QString& badge, const QColor& ink)
 {
-    // Hover is about 12 % lighter, pressed about 12 % darker with the caption one pixel lower.
-    QColor base = accent;
+    // Hover is about 15 % lighter, pressed about 12 % darker with the caption one pixel lower.
+    QColor base = bodyColour;
     if (state == ButtonState::Hover) {
-        base = Mix(accent, Qt::white, 0.16);
+        base = Mix(bodyColour, Qt::white, 0.15);
     } else if (state == ButtonState::Pressed) {
-        base = Mix(accent, Qt::black, 0.14);
+        base = Mix(bodyColour, Qt::black, 0.12);
     }
     const QColor border = Mix(base, Qt::black, 0.35);
-    const QColor top = Mix(base, Qt::white, 0.22);
-    const QColor bottom = Mix(base, Qt::black, 0.10);
+    const QColor top = Mix(base, Qt::white, 0.12);
+    const QColor bottom = Mix(base, Qt::black, 0.12);
 
     QImage img = NewOpaque(shape.width, shape.height, behind);
     QPainter p(&img);
@@ -230,8 +231,8 @@ QImage DrawButton(const ButtonShape& shape, const QColor& accent, ButtonState st
         const QRectF gr(body.left() + 2, body.top() + 1, body.width() - 4, body.height() * 0.45);
         gloss.addRoundedRect(gr, std::max(1.0, shape.radius - 2), std::max(1.0, shape.radius - 2));
         QLinearGradient gg(gr.topLeft(), gr.bottomLeft());
-        gg.setColorAt(0.0, QColor(255, 255, 255, 90));
-        gg.setColorAt(1.0, QColor(255, 255, 255, 10));
+        gg.setColorAt(0.0, QColor(255, 255, 255, 45));
+        gg.setColorAt(1.0, QColor(255, 255, 255, 0));
         p.fillPath(gloss, gg);
     } else {
         QLinearGradient shade(body.topLeft(), QPointF(body.left(), body.top() + 6));
@@ -242,7 +243,8 @@ QImage DrawButton(const ButtonShape& shape, const QColor& accent, ButtonState st
 
     const double drop = state == ButtonState::Pressed ? 1.0 : 0.0;
     QRectF content = body.translated(0, drop);
-    const QColor shadow = Mix(base, Qt::black, 0.55);
+    const bool lightInk = ink.lightnessF() > 0.5;
+    const QColor shadow = lightInk ? Mix(base, Qt::black, 0.55) : Mix(base, Qt::white, 0.45);
 
     if (!badge.isEmpty()) {
         // Menu buttons carry a round badge with the mode's sign at the left.
@@ -253,17 +255,17 @@ QImage DrawButton(const ButtonShape& shape, const QColor& accent, ButtonState st
         p.drawEllipse(circle);
         QFont bf = CaptionFont(static_cast<int>(d * 0.52));
         p.setFont(bf);
-        p.setPen(Mix(base, Qt::black, 0.2));
+        p.setPen(Mix(base, Qt::black, lightInk ? 0.2 : 0.45));
         p.drawText(circle, Qt::AlignCenter, badge);
         content.setLeft(circle.right() + 2);
     }
 
     if (glyph != Glyph::None) {
         DrawGlyph(p, glyph, content.translated(1, 1), WithAlpha(shadow, 150));
-        DrawGlyph(p, glyph, content, Qt::white);
+        DrawGlyph(p, glyph, content, ink);
     }
     if (!caption.isEmpty()) {
-        DrawShadowed(p, content, caption, CaptionFont(captionPixels), Qt::white, shadow);
+        DrawShadowed(p, content, caption, CaptionFont(captionPixels), ink, shadow);
     }
     p.end();
     return img;

@@ -90,10 +90,12 @@ QPainterPath ShapePath(const ButtonShape& shape);
 // The mask: black where the shape covers at least half a pixel, pure white elsewhere.
 QImage DrawMask(const ButtonShape& shape);
 
-// A button face in one state: outside the mask it shows `behind`, inside the gradient body.
-QImage DrawButton(const ButtonShape& shape, const QColor& accent, ButtonState state, const QString& caption,
+// A button face in one state: outside the mask it shows `behind`, inside the gradient body of
+// `body`. The caption and glyph are drawn in `ink`: white ones over a dark shadow, dark ones over
+// a light edge.
+QImage DrawButton(const ButtonShape& shape, const QColor& body, ButtonState state, const QString& caption,
                   int captionPixels, Glyph glyph = Glyph::None, const QColor& behind = kPaper,
-                  const QString& badge = QString());
+                  const QString& badge = QString(), const QColor& ink = Qt::white);
 
 // A calm, light panel with a thin rounded border around the area a screen writes into.
 void DrawPanel(QPainter& p, const QRectF& area, double radius = 10.0, const QColor& fill = kPanel,

@@ -1,4 +1,5 @@
 #include "platform/MessagePanel.h"
+#include "platform/Theme.h"
 
 #include "platform/Colours.h"
 #include "platform/Fonts.h"
@@ -37,16 +38,8 @@ QString Lines(QString text)
 
 QString ButtonStyle(const QColor& accent)
 {
-    const QColor top = Mix(accent, Qt::white, 0.25);
-    const QColor edge = Mix(accent, Qt::black, 0.3);
-    return QStringLiteral(
-               "QPushButton { color: white; font-weight: bold; font-size: 16px; border: 1px solid %1;"
-               " border-radius: 8px; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
-               " stop: 0 %2, stop: 1 %3); }"
-               " QPushButton:hover { background: %2; }"
-               " QPushButton:pressed { background: %1; padding-top: 2px; }"
-               " QPushButton:focus { border: 2px solid #1F3A5F; }")
-        .arg(edge.name(), top.name(), accent.name());
+    return ThemedButtonRules(QStringLiteral("QPushButton"), accent) +
+           QStringLiteral("QPushButton { font-size: 16px; border-radius: 8px; }");
 }
 
 class PanelDialog final : public QDialog
@@ -117,30 +110,37 @@ protected:
         painter.fillPath(face, m_look.paper);
         painter.save();
         painter.setClipPath(face);
-        QLinearGradient strip(0, 0, 0, kCaptionHeight);
-        strip.setColorAt(0, Mix(m_look.accent, Qt::white, 0.2));
-        strip.setColorAt(1, m_look.accent);
-        painter.fillRect(QRectF(0, 0, width(), kCaptionHeight), strip);
+        // The strip wears the buttons' face, so its caption reads as theirs does.
+        const ButtonLook strip = ThemedButtonLook(m_look.accent, ButtonLookState::Normal);
+        QLinearGradient stripFill(0, 0, 0, kCaptionHeight);
+        stripFill.setColorAt(0, strip.top);
+        stripFill.setColorAt(1, strip.bottom);
+        painter.fillRect(QRectF(0, 0, width(), kCaptionHeight), stripFill);
         painter.restore();
         painter.setPen(QPen(Mix(m_look.accent, Qt::black, 0.25), 3));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(face);
 
         painter.setFont(m_captionFont);
-        painter.setPen(QColor(0, 0, 0, 90));
         const QRect captionArea(kMargin, 0, width() - 2 * kMargin, kCaptionHeight);
-        DrawTextIn(painter, captionArea.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
-        painter.setPen(Qt::white);
+        if (strip.text == QColor(Qt::white)) {
+            painter.setPen(QColor(0, 0, 0, 90));
+            DrawTextIn(painter, captionArea.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+        }
+        painter.setPen(strip.text);
         DrawTextIn(painter, captionArea, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
 
+        const ButtonLook badgeFace = m_icon == MessageIcon::Warning
+                                         ? ThemedButtonLook(QColor(0xE2, 0x3D, 0x3D), ButtonLookState::Normal)
+                                         : strip;
         const QRectF badge(kMargin, kCaptionHeight + kMargin, kIconSize, kIconSize);
-        painter.setPen(QPen(Mix(m_look.accent, Qt::black, 0.25), 2));
-        painter.setBrush(m_icon == MessageIcon::Warning ? QColor(0xE2, 0x3D, 0x3D) : m_look.accent);
+        painter.setPen(QPen(badgeFace.border, 2));
+        painter.setBrush(badgeFace.bottom);
         painter.drawEllipse(badge);
         QFont mark = m_captionFont;
         mark.setPixelSize(30);
         painter.setFont(mark);
-        painter.setPen(Qt::white);
+        painter.setPen(badgeFace.text);
         const QString symbol = m_icon == MessageIcon::Question  ? QStringLiteral("?")
                                : m_icon == MessageIcon::Warning ? QStringLiteral("!")
                                                                 : QStringLiteral("i");

@@ -1,15 +1,103 @@
 #include "platform/Theme.h"
 
+#include "platform/Colours.h"
+#include "platform/Contrast.h"
+
 #include <QApplication>
+#include <QStringList>
 
 namespace tallix::platform {
+
+namespace {
+
+// A dark caption with a warm cast, for light accents.
+const QColor kDarkButtonText{0x2A, 0x1A, 0x05};
+// What every state does to the accent: hover lightens it, pressed darkens it; the gradient runs
+// from a little lighter at the top to a little darker at the bottom.
+constexpr double kHoverLighter = 0.15;
+constexpr double kPressedDarker = 0.12;
+constexpr double kTopLighter = 0.2;
+constexpr double kBottomDarker = 0.08;
+// A little room above what ordinary text needs.
+constexpr double kButtonTextContrast = kReadableContrast + 0.1;
+
+ButtonLook LookOnBase(const QColor& body, const QColor& text, ButtonLookState state)
+{
+    QColor base = body;
+    if (state == ButtonLookState::Hover)
+        base = Mix(body, Qt::white, kHoverLighter);
+    else if (state == ButtonLookState::Pressed)
+        base = Mix(body, Qt::black, kPressedDarker);
+    return {text, Mix(base, Qt::white, kTopLighter), Mix(base, Qt::black, kBottomDarker),
+            Mix(base, Qt::black, 0.3)};
+}
+
+bool ReadsInEveryState(const QColor& body, const QColor& text)
+{
+    for (const ButtonLookState state :
+         {ButtonLookState::Normal, ButtonLookState::Hover, ButtonLookState::Pressed}) {
+        const ButtonLook look = LookOnBase(body, text, state);
+        if (ContrastRatio(text, look.top) < kButtonTextContrast ||
+            ContrastRatio(text, look.bottom) < kButtonTextContrast)
+            return false;
+    }
+    return true;
+}
+
+// The body colour a themed button shows for an accent, and its caption's colour.
+std::pair<QColor, QColor> BodyAndText(const QColor& accent)
+{
+    if (ReadsInEveryState(accent, kDarkButtonText))
+        return {accent, kDarkButtonText};
+    double deeper = 0.0;
+    while (deeper < 0.9 && !ReadsInEveryState(Mix(accent, Qt::black, deeper), Qt::white))
+        deeper += 0.02;
+    return {Mix(accent, Qt::black, deeper), Qt::white};
+}
+
+} // namespace
+
+ButtonLook ThemedButtonLook(const QColor& accent, ButtonLookState state)
+{
+    if (state == ButtonLookState::Disabled)
+        return {QColor(0x59, 0x60, 0x6B), QColor(0xEC, 0xE8, 0xDF), QColor(0xE2, 0xDD, 0xD2),
+                QColor(0xC9, 0xC1, 0xAE)};
+    const auto [body, text] = BodyAndText(accent);
+    return LookOnBase(body, text, state);
+}
+
+QString ThemedButtonRules(const QString& selector, const QColor& accent)
+{
+    auto with = [&selector](const QString& state) {
+        QStringList parts = selector.split(QLatin1Char(','));
+        for (QString& part : parts)
+            part = part.trimmed() + state;
+        return parts.join(QStringLiteral(", "));
+    };
+    auto rule = [&](const QString& state, ButtonLookState lookState, const QString& extra) {
+        const ButtonLook look = ThemedButtonLook(accent, lookState);
+        return QStringLiteral(
+                   "%1 { color: %2; border: 1px solid %3; background: qlineargradient(x1: 0, y1: 0, "
+                   "x2: 0, y2: 1, stop: 0 %4, stop: 1 %5);%6 }\n")
+            .arg(with(state), look.text.name(), look.border.name(), look.top.name(), look.bottom.name(),
+                 extra);
+    };
+    return QStringLiteral("%1 { font-weight: bold; border-radius: 7px; padding: 2px 10px; }\n")
+               .arg(selector) +
+           rule(QString(), ButtonLookState::Normal, QString()) +
+           rule(QStringLiteral(":hover"), ButtonLookState::Hover, QString()) +
+           rule(QStringLiteral(":pressed"), ButtonLookState::Pressed, QStringLiteral(" padding-top: 3px;")) +
+           QStringLiteral("%1 { border: 2px solid #1F3A5F; }\n").arg(with(QStringLiteral(":focus"))) +
+           rule(QStringLiteral(":disabled"), ButtonLookState::Disabled, QString());
+}
 
 QString DialogStyleSheet()
 {
     // Paper #FFF8E7, panel border #E6D9B8, ink #1F3A5F, accent sky blue #3A8DDE. Font sizes stay
     // those of each dialog, whose controls have fixed places; message boxes lay themselves out
     // and get a comfortable reading size.
-    return QStringLiteral(R"(
+    return ThemedButtonRules(QStringLiteral("QDialog QPushButton, QMessageBox QPushButton"), kDialogAccent) +
+           QStringLiteral(R"(
 QDialog, QMessageBox {
     background: #FFF8E7;
 }
@@ -30,33 +118,10 @@ QDialog QGroupBox::title {
     left: 10px;
     padding: 0 4px;
 }
-QDialog QPushButton, QMessageBox QPushButton {
-    color: white;
-    font-weight: bold;
-    border: 1px solid #2A6FB5;
-    border-radius: 7px;
-    padding: 2px 10px;
-    background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #63A9EC, stop: 1 #3A8DDE);
-}
 QMessageBox QPushButton {
     min-width: 72px;
     min-height: 26px;
     font-size: 15px;
-}
-QDialog QPushButton:hover, QMessageBox QPushButton:hover {
-    background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #7DB8F0, stop: 1 #56A0E6);
-}
-QDialog QPushButton:pressed, QMessageBox QPushButton:pressed {
-    background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #3480C9, stop: 1 #2C73B8);
-    padding-top: 3px;
-}
-QDialog QPushButton:focus, QMessageBox QPushButton:focus {
-    border: 2px solid #1F3A5F;
-}
-QDialog QPushButton:disabled, QMessageBox QPushButton:disabled {
-    color: #E8EEF5;
-    background: #A9C4DE;
-    border-color: #A9C4DE;
 }
 QDialog QCheckBox:focus {
     color: #0E2847;

@@ -5,6 +5,7 @@
 
 #include "MixedScreenFixture.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
+#include "platform/Contrast.h"
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
 #include "shell/DrillPanel.h"
@@ -19,25 +20,13 @@
 namespace tallix::test {
 namespace {
 
-// WCAG's contrast ratio of two colours, 1 to 21.
-double Contrast(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The lowest contrast of `ink` over any pixel of `area` in `picture`.
 double LowestContrast(const QImage& picture, const QRect& area, const QColor& ink)
 {
     double lowest = 21.0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            lowest = std::min(lowest, Contrast(ink, picture.pixelColor(x, y)));
+            lowest = std::min(lowest, platform::ContrastRatio(ink, picture.pixelColor(x, y)));
     return lowest;
 }
 
@@ -297,8 +286,8 @@ TEST_F(MixedReadingTest, EveryTextReadsOnItsFill)
         {"statistics", Qt::black, LowestContrast(background, MixedDrillScreen::kStatisticsArea, Qt::black)},
         {"answer label", shell::kTextRed,
          LowestContrast(background, m_screen->AnswerLabel()->geometry(), shell::kTextRed)},
-        {"answer in the blank", QColor(0, 0, 255), Contrast(QColor(0, 0, 255), slot)},
-        {"answer box", QColor(0, 0, 255), Contrast(QColor(0, 0, 255), boxFill)},
+        {"answer in the blank", QColor(0, 0, 255), platform::ContrastRatio(QColor(0, 0, 255), slot)},
+        {"answer box", QColor(0, 0, 255), platform::ContrastRatio(QColor(0, 0, 255), boxFill)},
     };
     for (const auto& c : cases)
         EXPECT_GE(c.lowest, 4.5) << c.what;

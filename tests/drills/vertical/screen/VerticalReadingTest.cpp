@@ -5,6 +5,7 @@
 
 #include "VerticalScreenFixture.h"
 #include "drills/vertical/screen/VerticalBoardPainter.h"
+#include "platform/Contrast.h"
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
 #include "shell/DrillPanel.h"
@@ -16,17 +17,6 @@
 
 namespace tallix::test {
 namespace {
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 std::string Describe(const std::vector<platform::PlacedText>& texts)
 {
@@ -124,7 +114,7 @@ TEST_F(VerticalReadingTest, EveryTextReadsOnItsFill)
         for (const QRect& area : areas)
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
-                    lowest = std::min(lowest, Contrast(ink, background.pixelColor(x, y)));
+                    lowest = std::min(lowest, platform::ContrastRatio(ink, background.pixelColor(x, y)));
         return lowest;
     };
     std::vector<QRect> fixedCells;
@@ -152,9 +142,9 @@ TEST_F(VerticalReadingTest, EveryTextReadsOnItsFill)
         {"operand digits", lowestOnBackground(Qt::black, fixedCells)},
         {"statistics", lowestOnBackground(Qt::black, {VerticalBoardPainter::kStatisticsArea})},
         {"score", lowestOnBackground(shell::kTextRed, {QRect(10, 9, 250, 110)})},
-        {"entered digit", Contrast(VerticalBoardPainter::kEntryBlue, boxFill)},
-        {"revealed right digit", Contrast(VerticalBoardPainter::kEntryBlue, boxFill)},
-        {"revealed wrong digit", Contrast(VerticalBoardPainter::kWrongDigitRed, boxFill)},
+        {"entered digit", platform::ContrastRatio(VerticalBoardPainter::kEntryBlue, boxFill)},
+        {"revealed right digit", platform::ContrastRatio(VerticalBoardPainter::kEntryBlue, boxFill)},
+        {"revealed wrong digit", platform::ContrastRatio(VerticalBoardPainter::kWrongDigitRed, boxFill)},
     };
     for (const auto& c : cases)
         EXPECT_GE(c.contrast, 4.5) << c.what;

@@ -1,4 +1,5 @@
 #include "BlockScreenFixture.h"
+#include "platform/Contrast.h"
 
 #include "games/blocks/BlockGameText.h"
 #include "platform/Pictures.h"
@@ -569,23 +570,12 @@ TEST_F(BlockScreenTest, BackSlidesOutStopsTheClockAndGivesTheMenuBack)
     m_screen = nullptr;
 }
 
-// WCAG's contrast ratio of two colours, 1 to 21.
-double Contrast(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST(BlockColours, EveryBlockStateIsReadable)
 {
     for (int selection : {kNotSelected, kInUpper, kInLower}) {
-        EXPECT_GE(Contrast(BlockBoardPainter::BlockInk(selection), BlockBoardPainter::BlockFill(selection)),
-                  4.5)
+        EXPECT_GE(
+            ContrastRatio(BlockBoardPainter::BlockInk(selection), BlockBoardPainter::BlockFill(selection)),
+            4.5)
             << "selection " << selection;
     }
 }

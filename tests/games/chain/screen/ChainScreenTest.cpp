@@ -1,4 +1,5 @@
 #include "ChainScreenFixture.h"
+#include "platform/Contrast.h"
 
 #include "platform/Cursors.h"
 #include "platform/TextAreas.h"
@@ -101,18 +102,6 @@ TEST_F(ChainScreenTest, TargetsShowDeepGreenDigitsInsideAGreenRing)
     EXPECT_GT(PixelsOf(digit.translated(plain.topLeft()), ChainPainter::kDigitInk), 20);
 }
 
-// WCAG's contrast ratio of two colours, 1 to 21.
-double Contrast(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST(ChainColours, EveryPlayableBlockReadsWell)
 {
     // Fading blocks dim away on purpose and a finished game greys every digit; every block the
@@ -126,7 +115,7 @@ TEST(ChainColours, EveryPlayableBlockReadsWell)
          {Case{kResting, false}, Case{kFalling, false}, Case{kSelected, false}, Case{kSelected, true}}) {
         for (bool target : {false, true}) {
             const ChainPainter::BlockLook look = ChainPainter::LookOf(c.state, target, c.equation, false);
-            EXPECT_GE(Contrast(look.ink, look.fill), 4.5)
+            EXPECT_GE(platform::ContrastRatio(look.ink, look.fill), 4.5)
                 << "state " << c.state << " equation " << c.equation << " target " << target;
             EXPECT_EQ(look.targetRing, target);
         }
@@ -141,8 +130,8 @@ TEST(ChainColours, TheBigMessagesReadOnTheirPanel)
     // 76-point text: large text, for which 3 : 1 is the readable contrast.
     QColor paper = ChainPainter::kMessagePanelPaper;
     paper.setAlpha(255);
-    EXPECT_GE(Contrast(ChainPainter::kLevelRed, paper), 3.0);
-    EXPECT_GE(Contrast(QColor(Qt::black), paper), 4.5);
+    EXPECT_GE(platform::ContrastRatio(ChainPainter::kLevelRed, paper), 3.0);
+    EXPECT_GE(platform::ContrastRatio(QColor(Qt::black), paper), 4.5);
 }
 
 TEST_F(ChainScreenTest, TheBoardMessagesStandOnAPanel)

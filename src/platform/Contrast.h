@@ -1,0 +1,62 @@
+#pragma once
+
+// How well a text colour reads on its fill, as the web's accessibility guidelines measure it:
+// the ratio of the two colours' relative luminances, from 1 (the same) to 21 (black on white).
+// 4.5 is what ordinary text needs, 3 what large text (24 px, or 19 px bold) needs.
+//
+// Header-only: the picture generator chooses its button shades with it, too.
+
+#include <QColor>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tallix::platform {
+
+inline constexpr double kReadableContrast = 4.5;
+inline constexpr double kReadableLargeContrast = 3.0;
+
+inline double RelativeLuminance(const QColor& c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+inline double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The worst contrast of a text against what lies behind it, from two renders of the same thing:
+// one with the text and one without. The text's fully covered pixels are those of exactly the
+// ink's colour; each is compared with the pixel the text hides (a fill of the ink's own colour
+// counts as unreadable, as it is). Edge pixels, blends of ink and fill, are left out.
+struct TextContrast
+{
+    double lowest = 21.0;
+    int inkPixels = 0; // how many pixels were compared; 0 means the text was not found
+};
+
+inline TextContrast MeasureTextContrast(const QImage& withText, const QImage& withoutText, const QColor& ink)
+{
+    TextContrast result;
+    if (withText.size() != withoutText.size())
+        return result;
+    const QRgb inkRgb = ink.rgb();
+    for (int y = 0; y < withText.height(); ++y) {
+        for (int x = 0; x < withText.width(); ++x) {
+            const QRgb shown = withText.pixel(x, y);
+            if ((shown & 0xFFFFFFu) != (inkRgb & 0xFFFFFFu) || qAlpha(shown) != 255)
+                continue;
+            ++result.inkPixels;
+            result.lowest =
+                std::min(result.lowest, ContrastRatio(ink, QColor::fromRgb(withoutText.pixel(x, y))));
+        }
+    }
+    return result;
+}
+
+} // namespace tallix::platform
