@@ -132,6 +132,9 @@ QDialog QSlider::groove:horizontal {
     border-radius: 3px;
     background: #E6D9B8;
 }
+QDialog QSlider:horizontal {
+    padding: 0 7px;
+}
 QDialog QSlider::sub-page:horizontal {
     border-radius: 3px;
     background: #3A8DDE;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -143,6 +144,48 @@ TEST(VerticalSettingsDialogTest, CancelLeavesTheRecord)
     dialog.CancelButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(settings, VerticalSettings{});
+}
+
+// The columns a slider's thumb covers as drawn: the thumb's outline is the only thing in the
+// theme's outline blue.
+std::pair<int, int> ThumbColumns(QSlider* slider, int value)
+{
+    const QSignalBlocker quiet(slider); // no couplings: this slider alone moves
+    slider->setValue(value);
+    const QImage drawn = slider->grab().toImage();
+    int left = drawn.width(), right = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixelColor(x, y) == QColor(0x2A, 0x6F, 0xB5)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+TEST(VerticalSettingsDialogTest, EverySliderThumbStaysInsideItsGroupBox)
+{
+    // The right-hand sliders' given places reach the group boxes' right edge; their thumbs stay
+    // clear of it while still travelling most of the slider.
+    VerticalSettings settings;
+    VerticalSettingsDialog dialog(settings, nullptr);
+    dialog.show();
+    int inBoxes = 0;
+    for (int i = 0; i < kVerticalSliderCount; ++i) {
+        QSlider* slider = dialog.Slider(static_cast<S>(i));
+        const auto [lowLeft, lowRight] = ThumbColumns(slider, slider->minimum());
+        const auto [highLeft, highRight] = ThumbColumns(slider, slider->maximum());
+        ASSERT_GE(lowRight, 0) << i;
+        EXPECT_GE(highLeft - lowLeft, slider->width() * 6 / 10) << i;
+        const int thumbRight = slider->mapTo(&dialog, QPoint(highRight, 0)).x();
+        for (const QGroupBox* box : dialog.findChildren<QGroupBox*>()) {
+            if (!box->geometry().contains(slider->geometry().center()))
+                continue;
+            ++inBoxes;
+            EXPECT_LE(thumbRight, box->geometry().right() - 4) << i;
+        }
+    }
+    EXPECT_EQ(inBoxes, kVerticalSliderCount - 1); // all but the exercise count's
 }
 
 } // namespace
