@@ -78,7 +78,20 @@ ModeMenu::ModeMenu(MainFrame& frame, ShellServices& services)
                 content.height() + (screen.height() - content.height()) % 2);
 
     m_hovered = kMixedDrillButton;
+    m_shotsShown = false;
     Compose();
+    m_shotsShown = true;
+}
+
+void ModeMenu::paintEvent(QPaintEvent* event)
+{
+    CanvasWidget::paintEvent(event);
+    if (!m_painted) {
+        m_painted = true;
+        // The menu comes up at once with the drawn preview; the starting mode's real screen, which
+        // takes a moment to render, follows as soon as the menu is on the screen.
+        QTimer::singleShot(0, this, [this] { Compose(); });
+    }
 }
 
 void ModeMenu::Compose()
@@ -100,7 +113,7 @@ void ModeMenu::Compose()
         const qreal ratio = m_preview.devicePixelRatio();
         painter.drawImage(QRectF(area), m_preview, QRectF(0, 0, area.width() * ratio, area.height() * ratio));
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        const QImage& shot = ShotOf(m_hovered);
+        const QImage shot = m_shotsShown ? ShotOf(m_hovered) : QImage();
         if (!shot.isNull())
             painter.drawImage(area.topLeft() + QPoint(kPreviewShot.left, kPreviewShot.top), shot);
     }

@@ -59,6 +59,7 @@ public:
 
 protected:
     void CanvasRescaled() override { Compose(); }
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void OnButtonClicked(int id);
@@ -76,6 +77,8 @@ private:
     // Each mode's screen as it really looks, rendered at the preview's scale the first time the
     // pointer rests on its button.
     QHash<int, QImage> m_shots;
+    bool m_shotsShown = true;
+    bool m_painted = false;
     int m_hovered = 1002;
 };
 

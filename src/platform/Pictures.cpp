@@ -1,17 +1,40 @@
 #include "platform/Pictures.h"
 
 #include "catalogue/PictureCatalogue.h"
+#include "platform/BitmapFile.h"
 #include "platform/DisplayScale.h"
 #include "platform/MediaLibrary.h"
 
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 
 namespace tallix::platform {
 
 namespace {
 
 bool g_largePictures = false;
+
+QByteArray FileBytes(const QString& path)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path);
+        return resource.isValid() ? resource.uncompressedData() : QByteArray();
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage ReadPicture(const QString& path, PictureKind kind)
+{
+    if (kind == PictureKind::Bitmap) {
+        const QByteArray bytes = FileBytes(path);
+        QImage picture = DecodePlainBitmap(bytes);
+        return picture.isNull() && !bytes.isEmpty() ? QImage::fromData(bytes, "BMP") : picture;
+    }
+    // The kind is known: naming the format spares the reader probing every decoder.
+    return QImage(path, PictureSuffix(kind));
+}
 
 QImage LoadAtScale(int id, int scale)
 {
@@ -20,8 +43,7 @@ QImage LoadAtScale(int id, int scale)
         return {};
     const QString path = MediaLibrary::PictureRoot() + QStringLiteral("pictures/") +
                          QString::fromStdString(PictureFileName(*info, scale));
-    // The kind is known: naming the format spares the reader probing every decoder.
-    QImage picture(path, PictureSuffix(info->kind));
+    QImage picture = ReadPicture(path, info->kind);
     if (picture.isNull())
         return scale == 1 ? QImage() : LoadAtScale(id, 1); // a library without the large set
     if (info->kind == PictureKind::Png && picture.hasAlphaChannel()) {

@@ -302,6 +302,34 @@ TEST_F(MenuTest, AModeThatRendersItselfShowsItsScreenInThePreview)
     EXPECT_EQ(Menu().Canvas().pixel(middle), qRgb(0, 0, 200));
 }
 
+int g_renders = 0;
+
+QImage CountedRedScreen()
+{
+    ++g_renders;
+    return SolidRedScreen();
+}
+
+TEST_F(MenuTest, TheStartingModesScreenFollowsTheMenusFirstPaint)
+{
+    // Rendering a screen takes a moment: the menu shows first, the starting mode's shot just after.
+    const ScreenInfo& info = mixed::MixedDrillScreen::kScreenInfo;
+    m_modes.Register(
+        info, [&info](ScreenHost& host) -> ModeScreen* { return new test::ProbeScreen(host, info); },
+        &CountedRedScreen);
+    g_renders = 0;
+    m_frame = std::make_unique<MainFrame>(m_services);
+    const QPoint middle =
+        Program().menuPreviewRect.topLeft() +
+        QPoint(kPreviewShot.left + kPreviewShot.width / 2, kPreviewShot.top + kPreviewShot.height / 2);
+    EXPECT_EQ(g_renders, 0);
+    EXPECT_EQ(Menu().Canvas().pixel(middle), qRgb(0, 0, 200));
+    m_frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Menu().Canvas().pixel(middle) == qRgb(200, 0, 0); }, 2000));
+    EXPECT_EQ(g_renders, 1);
+}
+
 TEST_F(MenuTest, EscOnTheMenuDoesNothing)
 {
     SkinButton* focused = Menu().Button(1002);

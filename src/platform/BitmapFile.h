@@ -1,0 +1,16 @@
+#pragma once
+
+// A quick reader for the library's bitmaps: uncompressed 24- or 32-bit BMP files, stored bottom-up
+// or top-down. The large backgrounds are read at every start, and a plain row copy takes a small
+// fraction of the time of the general image reader.
+
+#include <QByteArray>
+#include <QImage>
+
+namespace tallix::platform {
+
+// The picture in QImage::Format_RGB32, or a null image when the bytes are not such a bitmap (any
+// other kind, compression or palette, or a file cut short); callers then fall back on QImage.
+QImage DecodePlainBitmap(const QByteArray& bytes);
+
+} // namespace tallix::platform
