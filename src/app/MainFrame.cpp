@@ -93,6 +93,10 @@ MainFrame::MainFrame(ShellServices& services)
     m_windowMenu->addSeparator();
     m_closeAction = m_windowMenu->addAction(QStringLiteral("关闭(&C)     Alt+F4"));
     m_closeAction->setData(kCommandClose);
+    // The menu's text grows with the content it stands over.
+    m_menuDesignFont = m_windowMenu->font();
+    connect(m_windowMenu, &QMenu::aboutToShow, this,
+            [this] { m_windowMenu->setFont(ScaledFont(m_menuDesignFont)); });
     connect(m_windowMenu, &QMenu::triggered, this, [this](QAction* action) {
         // Commands are recognised with their four lowest bits cleared.
         const int command = action->data().toInt() & ~0xF;

@@ -1,6 +1,7 @@
 #include "platform/MessagePanel.h"
 
 #include "platform/Colours.h"
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/TextAreas.h"
 
@@ -35,18 +36,23 @@ QString Lines(QString text)
     return text;
 }
 
+// The buttons' look, its sizes at the design scale.
 QString ButtonStyle(const QColor& accent)
 {
     const QColor top = Mix(accent, Qt::white, 0.25);
     const QColor edge = Mix(accent, Qt::black, 0.3);
     return QStringLiteral(
-               "QPushButton { color: white; font-weight: bold; font-size: 16px; border: 1px solid %1;"
-               " border-radius: 8px; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
+               "QPushButton { color: white; font-weight: bold; font-size: %4px; border: %5px solid %1;"
+               " border-radius: %6px; background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
                " stop: 0 %2, stop: 1 %3); }"
                " QPushButton:hover { background: %2; }"
-               " QPushButton:pressed { background: %1; padding-top: 2px; }"
-               " QPushButton:focus { border: 2px solid #1F3A5F; }")
-        .arg(edge.name(), top.name(), accent.name());
+               " QPushButton:pressed { background: %1; padding-top: %7px; }"
+               " QPushButton:focus { border: %7px solid #1F3A5F; }")
+        .arg(edge.name(), top.name(), accent.name())
+        .arg(ToLogical(16))
+        .arg(std::max(1, ToLogical(1)))
+        .arg(ToLogical(8))
+        .arg(ToLogical(2));
 }
 
 class PanelDialog final : public QDialog
@@ -58,6 +64,7 @@ public:
           m_caption(caption), m_icon(icon), m_textFont(MakeFont(QStringLiteral("黑体"), 13)),
           m_captionFont(MakeFont(QStringLiteral("黑体"), 13, true))
     {
+        // Laid out in design pixels and shown at the design scale, like the screen it stands over.
         setWindowTitle(caption);
         setModal(true);
         const QFontMetrics metrics(m_textFont);
@@ -68,7 +75,8 @@ public:
         const int width = kMargin + kIconSize + 16 + textWidth + kMargin;
         const int height = kCaptionHeight + kMargin + textHeight + 18 + kButtonHeight + kMargin;
         m_textArea = QRect(kMargin + kIconSize + 16, kCaptionHeight + kMargin, textWidth, textHeight);
-        setFixedSize(width, height);
+        m_designSize = QSize(width, height);
+        setFixedSize(ToLogical(m_designSize));
 
         setStyleSheet(ButtonStyle(look.accent));
         const int buttonTop = height - kMargin - kButtonHeight;
@@ -90,10 +98,10 @@ public:
         }
 
         // The panel stands over the screen: what lies behind its rounded corners is the screen.
-        QPoint topLeft = area.center() - QPoint(width / 2, height / 2);
+        QPoint topLeft = ToLogical(area).center() - QPoint(this->width() / 2, this->height() / 2);
         if (owner != nullptr) {
-            topLeft.setX(std::clamp(topLeft.x(), 0, std::max(0, owner->width() - width)));
-            topLeft.setY(std::clamp(topLeft.y(), 0, std::max(0, owner->height() - height)));
+            topLeft.setX(std::clamp(topLeft.x(), 0, std::max(0, owner->width() - this->width())));
+            topLeft.setY(std::clamp(topLeft.y(), 0, std::max(0, owner->height() - this->height())));
             m_behind = owner->grab(QRect(topLeft, size()));
             move(owner->mapToGlobal(topLeft));
         }
@@ -107,7 +115,9 @@ protected:
         if (!m_behind.isNull())
             painter.drawPixmap(0, 0, m_behind);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF panel = QRectF(rect()).adjusted(1.5, 1.5, -4.5, -4.5);
+        painter.scale(DesignScale(), DesignScale());
+        const int width = m_designSize.width();
+        const QRectF panel = QRectF(QRect(QPoint(0, 0), m_designSize)).adjusted(1.5, 1.5, -4.5, -4.5);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 50));
         painter.drawRoundedRect(panel.translated(3, 3), kCorner, kCorner);
@@ -120,7 +130,7 @@ protected:
         QLinearGradient strip(0, 0, 0, kCaptionHeight);
         strip.setColorAt(0, Mix(m_look.accent, Qt::white, 0.2));
         strip.setColorAt(1, m_look.accent);
-        painter.fillRect(QRectF(0, 0, width(), kCaptionHeight), strip);
+        painter.fillRect(QRectF(0, 0, width, kCaptionHeight), strip);
         painter.restore();
         painter.setPen(QPen(Mix(m_look.accent, Qt::black, 0.25), 3));
         painter.setBrush(Qt::NoBrush);
@@ -128,7 +138,7 @@ protected:
 
         painter.setFont(m_captionFont);
         painter.setPen(QColor(0, 0, 0, 90));
-        const QRect captionArea(kMargin, 0, width() - 2 * kMargin, kCaptionHeight);
+        const QRect captionArea(kMargin, 0, width - 2 * kMargin, kCaptionHeight);
         DrawTextIn(painter, captionArea.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
         painter.setPen(Qt::white);
         DrawTextIn(painter, captionArea, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
@@ -164,7 +174,7 @@ private:
     QPushButton* AddButton(const QString& text, const QRect& place)
     {
         auto* button = new QPushButton(text, this);
-        button->setGeometry(place);
+        PlaceControl(button, place);
         button->setAutoDefault(true);
         return button;
     }
@@ -176,6 +186,7 @@ private:
     QFont m_textFont;
     QFont m_captionFont;
     QRect m_textArea;
+    QSize m_designSize;
     QPixmap m_behind;
 };
 
