@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -49,9 +50,28 @@ QString ScaledPage(QString page)
     return scaled;
 }
 
-// A page browser that shows the page at the design scale: its pixel measures enlarged and its
-// pictures made at the screen's full resolution for their enlarged size, smoothly, where the
-// document would stretch them pixel by pixel.
+// The widths the page sets for its pictures, in design pixels, by file name.
+QHash<QString, int> PictureWidths(const QString& page)
+{
+    static const QRegularExpression tag(QStringLiteral(R"re(<img\b[^>]*>)re"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression source(QStringLiteral(R"re(\bsrc\s*=\s*"([^"]*)")re"));
+    static const QRegularExpression width(QStringLiteral(R"re(\bwidth\s*=\s*"(\d+)")re"));
+    QHash<QString, int> widths;
+    QRegularExpressionMatchIterator it = tag.globalMatch(page);
+    while (it.hasNext()) {
+        const QString img = it.next().captured(0);
+        const QRegularExpressionMatch src = source.match(img);
+        const QRegularExpressionMatch w = width.match(img);
+        if (src.hasMatch() && w.hasMatch())
+            widths.insert(QUrl(src.captured(1)).fileName(), w.captured(1).toInt());
+    }
+    return widths;
+}
+
+// A page browser that shows the page at the design scale, its pixel measures enlarged. Its
+// pictures are made smoothly at the size they are shown at and the screen's full resolution,
+// where the document would stretch or shrink them pixel by pixel.
 class ScaledBrowser final : public QTextBrowser
 {
 public:
@@ -60,27 +80,36 @@ public:
     QVariant loadResource(int type, const QUrl& name) override
     {
         QVariant loaded = QTextBrowser::loadResource(type, name);
-        if (DesignScale() == 1.0 || !loaded.isValid())
+        if (!loaded.isValid())
             return loaded;
         if (type == QTextDocument::HtmlResource) {
             const QString page = loaded.userType() == QMetaType::QByteArray
                                      ? QString::fromUtf8(loaded.toByteArray())
                                      : loaded.toString();
-            return ScaledPage(page);
+            m_pictureWidths = PictureWidths(page);
+            return DesignScale() == 1.0 ? loaded : QVariant(ScaledPage(page));
         }
         if (type == QTextDocument::ImageResource) {
             QImage picture = loaded.userType() == QMetaType::QImage ? loaded.value<QImage>()
                                                                     : QImage::fromData(loaded.toByteArray());
             if (picture.isNull())
                 return loaded;
-            const QSizeF shown = picture.deviceIndependentSize() * CanvasFactor();
-            picture = picture.scaled(qRound(shown.width()), qRound(shown.height()), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
+            const int width = m_pictureWidths.value(name.fileName(), 0);
+            const QSizeF design = width > 0 ? QSizeF(width, width * picture.deviceIndependentSize().height() /
+                                                                picture.deviceIndependentSize().width())
+                                            : picture.deviceIndependentSize();
+            const QSize pixels = (design * CanvasFactor()).toSize();
+            if (pixels == picture.size() && picture.devicePixelRatio() == CanvasFactor())
+                return loaded;
+            picture = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             picture.setDevicePixelRatio(CanvasFactor());
             return picture;
         }
         return loaded;
     }
+
+private:
+    QHash<QString, int> m_pictureWidths;
 };
 
 } // namespace

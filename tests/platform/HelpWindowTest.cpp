@@ -79,15 +79,16 @@ TEST(HelpWindow, ThePageIsShownAtTheDesignScale)
     EXPECT_EQ(plain.readingPixels, 15);
     EXPECT_EQ(plain.titlePixels, 20);
     EXPECT_EQ(plain.pictureWidth, 100);
-    EXPECT_EQ(plain.picturePixels, QSize(40, 30));
+    // The picture is made smoothly at the size it is shown at.
+    EXPECT_EQ(plain.picturePixels, QSize(100, 75));
     EXPECT_EQ(plain.closeButton, QSize(96, 30));
 
-    // Every measure of the page grows by the scale; the picture is made at the size it is shown.
+    // Every measure of the page grows by the scale.
     const Shown large = ShowAt(1.5, page.fileName());
     EXPECT_EQ(large.readingPixels, 23);
     EXPECT_EQ(large.titlePixels, 30);
     EXPECT_EQ(large.pictureWidth, 150);
-    EXPECT_EQ(large.picturePixels, QSize(60, 45));
+    EXPECT_EQ(large.picturePixels, QSize(150, 113));
     EXPECT_EQ(large.closeButton, QSize(144, 45));
 }
 
