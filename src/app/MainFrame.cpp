@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFontInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -93,6 +94,8 @@ MainFrame::MainFrame(ShellServices& services)
     m_windowMenu->addSeparator();
     m_closeAction = m_windowMenu->addAction(QStringLiteral("关闭(&C)     Alt+F4"));
     m_closeAction->setData(kCommandClose);
+    m_menuDesignFont = m_windowMenu->font();
+    m_menuDesignWidth = m_windowMenu->sizeHint().width();
     connect(m_windowMenu, &QMenu::triggered, this, [this](QAction* action) {
         // Commands are recognised with their four lowest bits cleared.
         const int command = action->data().toInt() & ~0xF;
@@ -339,6 +342,15 @@ QAction* MainFrame::WindowMenuAction(int command) const
 
 void MainFrame::ShowWindowMenu(const QPoint& globalPosition)
 {
+    // The menu grows with the content it stands over; set before the menu measures itself. Its
+    // width grows in proportion too: measured for a larger font alone, the style's fixed margins
+    // leave too little room and it shortens the longest entry to "…".
+    QFont font = m_menuDesignFont;
+    if (DesignScale() != 1.0)
+        font.setPixelSize(ToLogical(QFontInfo(m_menuDesignFont).pixelSize()));
+    if (font != m_windowMenu->font())
+        m_windowMenu->setFont(font);
+    m_windowMenu->setMinimumWidth(DesignScale() != 1.0 ? ToLogical(m_menuDesignWidth) : 0);
     m_windowMenu->popup(globalPosition);
 }
 

@@ -10,6 +10,7 @@
 #include "app/ModeMenu.h"
 #include "shell/ScreenHost.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -123,6 +124,8 @@ private:
     platform::SkinButton* m_close = nullptr;
     QImage m_background;
     QMenu* m_windowMenu = nullptr;
+    QFont m_menuDesignFont; // the window menu's font and width at design scale 1
+    int m_menuDesignWidth = 0;
     QAction* m_restoreAction = nullptr;
     QAction* m_minimiseAction = nullptr;
     QAction* m_maximiseAction = nullptr;

@@ -126,6 +126,8 @@ const QImage& ModeMenu::ShotOf(int button)
     const MenuEntry* entry = FindMenuEntryByButton(button);
     if (entry == nullptr)
         return kNone;
+    if (m_shotsFactor.Moved())
+        m_shots.clear();
     auto found = m_shots.find(entry->mode);
     if (found == m_shots.end()) {
         // Rendered once: a mode without a renderer keeps its drawn preview (a null shot).

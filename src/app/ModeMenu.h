@@ -6,6 +6,7 @@
 
 #include "app/MenuEntries.h"
 #include "platform/Canvas.h"
+#include "platform/DisplayScale.h"
 #include "shell/ModeScreen.h"
 
 #include <QHash>
@@ -76,7 +77,8 @@ private:
     QImage m_preview;
     // Each mode's screen as it really looks, rendered at the preview's scale the first time the
     // pointer rests on its button.
-    QHash<int, QImage> m_shots;
+    QHash<int, QImage> m_shots; // made at the canvas factor m_shotsFactor last reported
+    platform::CanvasFactorWatch m_shotsFactor;
     bool m_shotsShown = true;
     bool m_painted = false;
     int m_hovered = 1002;

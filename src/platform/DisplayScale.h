@@ -54,6 +54,26 @@ void SetDevicePixelRatio(double ratio);
 // Device pixels per design pixel: what canvases and cached pictures are made at.
 double CanvasFactor();
 
+// Pictures a cache draws at the canvas factor are right for that factor only. A cache holds one
+// of these and starts afresh whenever it reports a new factor, so that after a window-mode switch
+// its pictures are drawn again at the new resolution instead of being resampled.
+class CanvasFactorWatch
+{
+public:
+    // True once for every change of the canvas factor since construction or the last true.
+    bool Moved()
+    {
+        const double factor = CanvasFactor();
+        if (factor == m_factor)
+            return false;
+        m_factor = factor;
+        return true;
+    }
+
+private:
+    double m_factor = CanvasFactor();
+};
+
 // Design pixels to the logical pixels of a widget's coordinates, and back. Rectangles keep their
 // edges on the mapped grid, so neighbouring areas stay neighbours.
 int ToLogical(int design);

@@ -2,6 +2,7 @@
 #include "platform/Theme.h"
 
 #include "platform/Colours.h"
+#include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/TextAreas.h"
 
@@ -36,10 +37,13 @@ QString Lines(QString text)
     return text;
 }
 
+// The buttons' look, its sizes at the design scale.
 QString ButtonStyle(const QColor& accent)
 {
     return ThemedButtonRules(QStringLiteral("QPushButton"), accent) +
-           QStringLiteral("QPushButton { font-size: 16px; border-radius: 8px; }");
+           QStringLiteral("QPushButton { font-size: %1px; border-radius: %2px; }")
+               .arg(ToLogical(16))
+               .arg(ToLogical(8));
 }
 
 class PanelDialog final : public QDialog
@@ -51,6 +55,7 @@ public:
           m_caption(caption), m_icon(icon), m_textFont(MakeFont(QStringLiteral("黑体"), 13)),
           m_captionFont(MakeFont(QStringLiteral("黑体"), 13, true))
     {
+        // Laid out in design pixels and shown at the design scale, like the screen it stands over.
         setWindowTitle(caption);
         setModal(true);
         const QFontMetrics metrics(m_textFont);
@@ -61,7 +66,8 @@ public:
         const int width = kMargin + kIconSize + 16 + textWidth + kMargin;
         const int height = kCaptionHeight + kMargin + textHeight + 18 + kButtonHeight + kMargin;
         m_textArea = QRect(kMargin + kIconSize + 16, kCaptionHeight + kMargin, textWidth, textHeight);
-        setFixedSize(width, height);
+        m_designSize = QSize(width, height);
+        setFixedSize(ToLogical(m_designSize));
 
         setStyleSheet(ButtonStyle(look.accent));
         const int buttonTop = height - kMargin - kButtonHeight;
@@ -83,10 +89,10 @@ public:
         }
 
         // The panel stands over the screen: what lies behind its rounded corners is the screen.
-        QPoint topLeft = area.center() - QPoint(width / 2, height / 2);
+        QPoint topLeft = ToLogical(area).center() - QPoint(this->width() / 2, this->height() / 2);
         if (owner != nullptr) {
-            topLeft.setX(std::clamp(topLeft.x(), 0, std::max(0, owner->width() - width)));
-            topLeft.setY(std::clamp(topLeft.y(), 0, std::max(0, owner->height() - height)));
+            topLeft.setX(std::clamp(topLeft.x(), 0, std::max(0, owner->width() - this->width())));
+            topLeft.setY(std::clamp(topLeft.y(), 0, std::max(0, owner->height() - this->height())));
             m_behind = owner->grab(QRect(topLeft, size()));
             move(owner->mapToGlobal(topLeft));
         }
@@ -100,7 +106,9 @@ protected:
         if (!m_behind.isNull())
             painter.drawPixmap(0, 0, m_behind);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF panel = QRectF(rect()).adjusted(1.5, 1.5, -4.5, -4.5);
+        painter.scale(DesignScale(), DesignScale());
+        const int width = m_designSize.width();
+        const QRectF panel = QRectF(QRect(QPoint(0, 0), m_designSize)).adjusted(1.5, 1.5, -4.5, -4.5);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 50));
         painter.drawRoundedRect(panel.translated(3, 3), kCorner, kCorner);
@@ -115,14 +123,14 @@ protected:
         QLinearGradient stripFill(0, 0, 0, kCaptionHeight);
         stripFill.setColorAt(0, strip.top);
         stripFill.setColorAt(1, strip.bottom);
-        painter.fillRect(QRectF(0, 0, width(), kCaptionHeight), stripFill);
+        painter.fillRect(QRectF(0, 0, width, kCaptionHeight), stripFill);
         painter.restore();
         painter.setPen(QPen(Mix(m_look.accent, Qt::black, 0.25), 3));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(face);
 
         painter.setFont(m_captionFont);
-        const QRect captionArea(kMargin, 0, width() - 2 * kMargin, kCaptionHeight);
+        const QRect captionArea(kMargin, 0, width - 2 * kMargin, kCaptionHeight);
         if (strip.text == QColor(Qt::white)) {
             painter.setPen(QColor(0, 0, 0, 90));
             DrawTextIn(painter, captionArea.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
@@ -164,7 +172,7 @@ private:
     QPushButton* AddButton(const QString& text, const QRect& place)
     {
         auto* button = new QPushButton(text, this);
-        button->setGeometry(place);
+        PlaceControl(button, place);
         button->setAutoDefault(true);
         return button;
     }
@@ -176,6 +184,7 @@ private:
     QFont m_textFont;
     QFont m_captionFont;
     QRect m_textArea;
+    QSize m_designSize;
     QPixmap m_behind;
 };
 

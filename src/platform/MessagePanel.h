@@ -19,7 +19,8 @@ struct PanelLook
     QColor paper;  // the panel's face
 };
 
-// `area` is in the owner's coordinates; the panel is centred over it.
+// `area` is in the owner's design pixels (see DisplayScale.h); the panel is centred over it and
+// shown at the design scale.
 MessageResult ShowMessagePanel(QWidget* owner, const QRect& area, const PanelLook& look, const QString& text,
                                const QString& caption, MessageIcon icon,
                                MessageButtons buttons = MessageButtons::Ok);

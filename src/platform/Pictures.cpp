@@ -102,6 +102,11 @@ QImage AtCanvasFactor(const QImage& picture)
     scaled.fill(Qt::transparent);
     QPainter painter(&scaled);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!picture.hasAlphaChannel()) {
+        // The picture's edge ends inside the last row or column of pixels when the factor does not
+        // take it to a whole pixel; that pixel takes the edge's colour instead of staying black.
+        painter.drawImage(QRectF(QPointF(0, 0), scaled.deviceIndependentSize()), picture);
+    }
     painter.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture);
     return scaled;
 }

@@ -4,6 +4,7 @@
 #include "platform/Pictures.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -167,6 +168,28 @@ TEST_F(FrameTest, AltSpaceOpensTheWindowMenu)
     QTest::mouseClick(m_frame.get(), Qt::RightButton, {}, QPoint(3, 3));
     EXPECT_TRUE(m_frame->WindowMenu()->isVisible());
     m_frame->WindowMenu()->hide();
+}
+
+TEST_F(FrameTest, TheWindowMenuTextGrowsWithTheDesignScale)
+{
+    QMenu* menu = m_frame->WindowMenu();
+    const auto shownAt = [&](double scale) {
+        SetDesignScale(scale);
+        m_frame->ShowWindowMenu(m_frame->mapToGlobal(QPoint(3, 3)));
+        const int pixels = QFontInfo(menu->font()).pixelSize();
+        const int height = menu->sizeHint().height();
+        menu->hide();
+        return std::pair{pixels, height};
+    };
+    const auto [plainPixels, plainHeight] = shownAt(1.0);
+    const auto [largePixels, largeHeight] = shownAt(1.5);
+    const auto [againPixels, againHeight] = shownAt(1.0);
+    SetDesignScale(1.0);
+    EXPECT_NEAR(largePixels, 1.5 * plainPixels, 1.0);
+    EXPECT_GT(largeHeight, plainHeight + plainHeight / 4);
+    // Back at the design's own size, the menu is as it was.
+    EXPECT_EQ(againPixels, plainPixels);
+    EXPECT_EQ(againHeight, plainHeight);
 }
 
 } // namespace

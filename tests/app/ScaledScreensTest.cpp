@@ -149,6 +149,27 @@ int Median(std::vector<int> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+using SwitchedChain = ChainScreenFixture;
+
+TEST_F(SwitchedChain, AfterAScaleChangeTheBoardIsDrawnAsIfItHadBeenAtThatScaleFromTheStart)
+{
+    Load(FivesWithBottom("5555555555"));
+    ASSERT_DOUBLE_EQ(Canvas().devicePixelRatio(), 1.0);
+    struct ScaleBack
+    {
+        ~ScaleBack() { SetDesignScale(1.0); }
+    } scaleBack;
+    SetDesignScale(2.0);
+    m_screen->Rescale();
+    // A painter that never drew at another scale: its background and block sprites are made at
+    // twice the size, where resampled ones from before the change would differ.
+    chain::ChainPainter fresh;
+    QImage expected;
+    fresh.Paint(expected, Game(), m_screen->Counters());
+    ASSERT_EQ(Canvas().size(), QSize(1962, 1398));
+    EXPECT_EQ(Canvas().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+}
+
 class SharpCardTable : public AtScale<CardScreenFixture>
 {
 protected:

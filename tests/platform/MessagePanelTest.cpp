@@ -1,7 +1,12 @@
 #include "platform/MessagePanel.h"
 
+#include "platform/DisplayScale.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +110,73 @@ TEST_F(MessagePanelTest, TheTestResponderAnswersInsteadOfThePanel)
     EXPECT_EQ(asked.caption, QStringLiteral("庆祝"));
     EXPECT_EQ(asked.icon, MessageIcon::Information);
     SetMessageResponder({});
+}
+
+TEST_F(MessagePanelTest, AtALargerScaleThePanelAndItsButtonsGrowAndStayOverTheirArea)
+{
+    struct Seen
+    {
+        QSize panel;
+        QSize button;
+        int buttonPixels = 0;
+        QPoint centre;
+    };
+    const auto shownAt = [&](double scale) {
+        SetDesignScale(scale);
+        Seen seen;
+        AnswerPanel(m_owner, MessageButtons::Ok, [&](QDialog& panel) {
+            QPushButton* ok = ButtonOf(panel, QStringLiteral("确定"));
+            seen = {panel.size(), ok->size(), QFontInfo(ok->font()).pixelSize(),
+                    QRect(m_owner.mapFromGlobal(panel.pos()), panel.size()).center()};
+            ok->click();
+        });
+        return seen;
+    };
+    const Seen plain = shownAt(1.0);
+    const Seen large = shownAt(1.5);
+    SetDesignScale(1.0);
+    EXPECT_NEAR(large.panel.width(), 1.5 * plain.panel.width(), 1.0);
+    EXPECT_NEAR(large.panel.height(), 1.5 * plain.panel.height(), 1.0);
+    EXPECT_EQ(plain.button, QSize(96, 34));
+    EXPECT_EQ(large.button, QSize(144, 51));
+    EXPECT_EQ(large.buttonPixels, 24);
+    EXPECT_EQ(plain.buttonPixels, 16);
+    // The area's design pixels (0, 0, 600, 600) are shown at (0, 0, 900, 900).
+    EXPECT_LE(std::abs(plain.centre.x() - 300), 2);
+    EXPECT_LE(std::abs(plain.centre.y() - 300), 2);
+    EXPECT_LE(std::abs(large.centre.x() - 450), 2);
+    EXPECT_LE(std::abs(large.centre.y() - 450), 2);
+}
+
+// The device pixels of the icon a message box shows.
+QSize MessageBoxIconPixels(MessageIcon icon)
+{
+    QSize seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull())
+                seen = label->pixmap().size();
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    ShowMessageBox(nullptr, QStringLiteral("不能做看过答案的题目！"), QStringLiteral("通告"), icon);
+    return seen;
+}
+
+TEST_F(MessagePanelTest, AMessageBoxIconIsDrawnAtTheDesignScale)
+{
+    for (const MessageIcon icon : {MessageIcon::Information, MessageIcon::Warning, MessageIcon::Question}) {
+        SetDesignScale(1.0);
+        const QSize plain = MessageBoxIconPixels(icon);
+        SetDesignScale(2.0);
+        const QSize large = MessageBoxIconPixels(icon);
+        SetDesignScale(1.0);
+        ASSERT_FALSE(plain.isEmpty()) << int(icon);
+        EXPECT_EQ(large, plain * 2) << int(icon);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/Pictures.h"
 #include "TestPictures.h"
 #include "platform/Canvas.h"
+#include "platform/DisplayScale.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -113,6 +114,19 @@ TEST(PicturesTest, TransparentCopyLeavesOutTheKeyColour)
     painter.end();
     EXPECT_EQ(canvas.pixel(0, 0), qRgb(9, 9, 9));
     EXPECT_EQ(canvas.pixel(1, 0), qRgb(1, 2, 3));
+}
+
+TEST(PicturesTest, AnOpaquePictureAtAFractionalFactorFillsItsLastRowAndColumn)
+{
+    // 981 x 699 at 1.375 ends an eighth of the way into its last column and row of pixels.
+    QImage picture(981, 699, QImage::Format_RGB32);
+    picture.fill(QColor(0xFF, 0xF8, 0xE7));
+    SetDesignScale(1.375);
+    const QImage scaled = AtCanvasFactor(picture);
+    SetDesignScale(1.0);
+    ASSERT_EQ(scaled.size(), QSize(1349, 962));
+    for (const QPoint& p : {QPoint(0, 0), QPoint(1348, 500), QPoint(700, 961), QPoint(1348, 961)})
+        EXPECT_EQ(scaled.pixelColor(p), QColor(0xFF, 0xF8, 0xE7)) << p.x() << "," << p.y();
 }
 
 TEST(CanvasTest, WindowShowsTheCanvas)

@@ -214,7 +214,9 @@ const QImage& CardDeck::Picture(int card)
     static const QImage none;
     if (card < 0 || card >= static_cast<int>(m_cache.size()))
         return none;
-    if (!m_rendered[card]) {
+    // A picture made at another canvas factor (before a window-mode switch) is drawn again.
+    const QImage& cached = m_cache[card];
+    if (!m_rendered[card] || (!cached.isNull() && cached.devicePixelRatio() != CanvasFactor())) {
         m_cache[card] = Render(card);
         m_rendered[card] = true;
     }

@@ -13,7 +13,8 @@ namespace tallix::platform {
 // follow the classic card-drawing library: 0..51 faces (rank = index / 4 + 1, suit =
 // index % 4: clubs, diamonds, hearts, spades), 52 the empty-slot frame, 57 the deck back,
 // 59 the plain card, 60..65 the operator cards + - x / ( ), 67 the drop highlight.
-// Pictures are rendered once on first use and then copied, so a full repaint stays cheap.
+// Pictures are rendered on first use at the canvas factor and then copied, so a full repaint stays
+// cheap; a picture is rendered again once the canvas factor has changed.
 class CardDeck
 {
 public:

@@ -1,5 +1,7 @@
 #include "platform/cards/CardDeck.h"
 
+#include "platform/DisplayScale.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -79,6 +81,31 @@ TEST(CardDeck, DrawPlacesThePictureAndIgnoresUnknownNumbers)
     const QColor inside = canvas.pixelColor(135, 98);
     EXPECT_GT(inside.red(), 200);
     EXPECT_EQ(canvas.pixelColor(99, 49), QColor(Qt::black));
+}
+
+struct FactorCase
+{
+    double scale;
+    QSize pixels; // a card's 71 x 96 design pixels at that scale
+};
+
+TEST(CardDeck, APictureIsDrawnAgainAtTheResolutionOfEachNewScale)
+{
+    CardDeck deck;
+    const int card = 4 * 7 + 2; // the eight of hearts: a big digit and a suit shape
+    ASSERT_EQ(deck.Picture(card).size(), QSize(71, 96));
+    for (const FactorCase& c : {FactorCase{1.375, {98, 132}}, FactorCase{2.0, {142, 192}},
+                                FactorCase{1.0, {71, 96}}, FactorCase{1.5, {107, 144}}}) {
+        SetDesignScale(c.scale);
+        const QImage& picture = deck.Picture(card);
+        EXPECT_EQ(picture.size(), c.pixels) << c.scale;
+        EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), c.scale);
+        // Exactly what a deck that never saw another scale draws: rendered anew, not a resample
+        // of the picture made before.
+        CardDeck fresh;
+        EXPECT_EQ(picture, fresh.Picture(card)) << c.scale;
+    }
+    SetDesignScale(1.0);
 }
 
 } // namespace

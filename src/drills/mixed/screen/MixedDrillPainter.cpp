@@ -57,19 +57,25 @@ const QColor kSlotFill(0xEE, 0xF5, 0xFD);
 const QColor kSlotBorder(0xB9, 0xD4, 0xF1);
 const QColor kHintInk(0x1F, 0x3A, 0x5F);
 
+// The drill's background at the canvas factor, ready to be copied into the canvas whole.
+QImage DrillBackground()
+{
+    QImage background = AtCanvasFactor(LoadResourcePicture(Picture::MixedDrillBackground));
+    if (background.isNull()) {
+        background = NewScaledImage(QSize(981, 699), QImage::Format_RGB32);
+        background.fill(QColor(0xFF, 0xF8, 0xE7));
+    } else if (background.format() != QImage::Format_RGB32) {
+        background = background.convertToFormat(QImage::Format_RGB32);
+    }
+    return background;
+}
+
 } // namespace
 
 MixedDrillPainter::MixedDrillPainter()
-    : m_background(AtCanvasFactor(LoadResourcePicture(Picture::MixedDrillBackground))),
-      m_scorePicture(LoadResourcePicture(Picture::ScorePicture)),
+    : m_background(DrillBackground()), m_scorePicture(LoadResourcePicture(Picture::ScorePicture)),
       m_percentFont(MakeFont(QStringLiteral("华文行楷"), 85))
 {
-    if (m_background.isNull()) {
-        m_background = NewScaledImage(QSize(981, 699), QImage::Format_RGB32);
-        m_background.fill(QColor(0xFF, 0xF8, 0xE7));
-    } else if (m_background.format() != QImage::Format_RGB32) {
-        m_background = m_background.convertToFormat(QImage::Format_RGB32);
-    }
     // The three sizes chosen by length are bold; the smaller steps for the longest texts stay
     // regular, so that their strokes keep apart.
     for (int index = 0; index < kExerciseSizeCount; ++index)
@@ -79,6 +85,10 @@ MixedDrillPainter::MixedDrillPainter()
 
 MixedExerciseLayout MixedDrillPainter::Paint(QImage& canvas, const MixedDrillView& view)
 {
+    if (m_factor.Moved()) {
+        m_background = DrillBackground();
+        m_glyphs.clear();
+    }
     canvas = m_background;
     QPainter painter(&canvas);
     const MixedExerciseLayout layout = PaintExercise(painter, view);

@@ -7,6 +7,7 @@
 
 #include "drills/mixed/MixedDrillSession.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
+#include "platform/DisplayScale.h"
 #include "shell/DrillPanel.h"
 
 #include <QColor>
@@ -60,7 +61,9 @@ private:
     void PaintBlank(QPainter& painter, const MixedDrillView& view, const MixedExerciseLayout& layout);
     void PaintMark(QPainter& painter, const MixedDrillView& view);
 
+    // The background and the glyphs are made at the canvas factor m_factor last reported.
     QImage m_background;
+    platform::CanvasFactorWatch m_factor;
     QImage m_scorePicture;
     QFont m_percentFont;
     std::array<QFont, kExerciseSizeCount> m_exerciseFonts; // by size index

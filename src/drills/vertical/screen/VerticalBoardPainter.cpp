@@ -68,6 +68,19 @@ QImage BoxImage(int size)
     return image;
 }
 
+// The drill's background at the canvas factor, ready to be copied into the canvas whole.
+QImage BoardBackground()
+{
+    QImage background = AtCanvasFactor(LoadResourcePicture(Picture::VerticalDrillBackground));
+    if (background.isNull()) {
+        background = NewScaledImage(QSize(981, 699), QImage::Format_RGB32);
+        background.fill(QColor(0xFF, 0xF8, 0xE7));
+    } else if (background.format() != QImage::Format_RGB32) {
+        background = background.convertToFormat(QImage::Format_RGB32);
+    }
+    return background;
+}
+
 } // namespace
 
 const std::vector<std::vector<QPointF>>& VerticalBoardPainter::TickStrokes()
@@ -95,25 +108,23 @@ const std::vector<std::vector<QPointF>>& VerticalBoardPainter::CrossStrokes()
 }
 
 VerticalBoardPainter::VerticalBoardPainter()
-    : m_background(AtCanvasFactor(LoadResourcePicture(Picture::VerticalDrillBackground))),
-      m_bracket(LoadResourcePicture(Picture::DivisionBracket)),
+    : m_background(BoardBackground()), m_bracket(LoadResourcePicture(Picture::DivisionBracket)),
       m_scorePicture(LoadResourcePicture(Picture::ScorePicture)),
       m_cellFont(MakeFont(QStringLiteral("黑体"), 24, true)),
       m_scoreFont(MakeFont(QStringLiteral("华文行楷"), 85)),
       m_statistics(kStatisticsArea.topLeft(), kStatisticsArea.width())
 {
-    if (m_background.isNull()) {
-        m_background = QImage(981, 699, QImage::Format_RGB32);
-        m_background.fill(QColor(0xFF, 0xF8, 0xE7));
-    } else if (m_background.format() != QImage::Format_RGB32) {
-        m_background = m_background.convertToFormat(QImage::Format_RGB32);
-    }
 }
 
 void VerticalBoardPainter::Paint(QImage& canvas, const VerticalBoard& board, const VerticalExercise* row,
                                  const shell::DrillStatistics& statistics, int score,
                                  qreal markProgress) const
 {
+    if (m_factor.Moved()) {
+        m_background = BoardBackground();
+        m_glyphs.clear();
+        m_box = QImage();
+    }
     canvas = m_background;
     QPainter painter(&canvas);
     PaintBoard(painter, board, row);

@@ -8,6 +8,7 @@
 
 #include "drills/vertical/VerticalBoard.h"
 #include "drills/vertical/VerticalDrillSession.h"
+#include "platform/DisplayScale.h"
 #include "shell/DrillPanel.h"
 
 #include <QColor>
@@ -61,7 +62,9 @@ private:
     // Made once per character and colour, then copied.
     const Glyph& GlyphOf(QChar c, QRgb colour) const;
 
-    QImage m_background;
+    // The background, the glyphs and the box are made at the canvas factor m_factor last reported.
+    mutable QImage m_background;
+    mutable platform::CanvasFactorWatch m_factor;
     QImage m_bracket;
     QImage m_scorePicture;
     QFont m_cellFont;

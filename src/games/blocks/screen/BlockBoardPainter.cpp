@@ -69,15 +69,20 @@ void DrawCentredLines(QPainter& painter, const QRect& area, const QString& text,
 } // namespace
 
 BlockBoardPainter::BlockBoardPainter()
-    : m_background(AtCanvasFactor(LoadResourcePicture(Picture::BlockBoardBackground))),
-      m_upperMarker(LoadResourcePicture(Picture::UpperMarker)),
+    : m_upperMarker(LoadResourcePicture(Picture::UpperMarker)),
       m_lowerMarker(LoadResourcePicture(Picture::LowerMarker)),
       m_blockFont(MakeFont(QStringLiteral("黑体"), 40, true)),
       m_statisticsFont(ColumnFont(QStringLiteral("黑体"), 13)),
       m_expressionFont(MakeFont(QStringLiteral("黑体"), 17)), m_hintFont(MakeFont(QStringLiteral("宋体"), 10))
 {
+    MakePictures();
+}
+
+void BlockBoardPainter::MakePictures() const
+{
+    m_background = AtCanvasFactor(LoadResourcePicture(Picture::BlockBoardBackground));
     if (m_background.isNull()) {
-        m_background = QImage(BlockBoardLayout::kCanvasSize, QImage::Format_RGB32);
+        m_background = NewScaledImage(BlockBoardLayout::kCanvasSize, QImage::Format_RGB32);
         m_background.fill(kCanvasFallback);
     } else if (m_background.format() != QImage::Format_RGB32) {
         m_background = m_background.convertToFormat(QImage::Format_RGB32);
@@ -100,7 +105,7 @@ void BlockBoardPainter::SetPictureIndex(int index)
     ComposeBases();
 }
 
-void BlockBoardPainter::ComposeBases()
+void BlockBoardPainter::ComposeBases() const
 {
     m_fadedBase = m_background.copy();
     m_revealedBase = m_background.copy();
@@ -186,6 +191,8 @@ const QImage& BlockBoardPainter::Sprite(char16_t block, int selection, bool last
 void BlockBoardPainter::Paint(QImage& canvas, const BlockGame& game, const QString& hintText,
                               const EliminationFeedback* feedback) const
 {
+    if (m_factor.Moved())
+        MakePictures();
     QPainter painter(&canvas);
     // The background comes back whole at every repaint, so nothing of the last frame remains;
     // the prize stays faint behind the blocks until the last digit block is gone.

@@ -7,6 +7,7 @@
 
 #include "games/blocks/BlockGame.h"
 #include "games/blocks/screen/BlockBoardLayout.h"
+#include "platform/DisplayScale.h"
 
 #include <QBrush>
 #include <QFont>
@@ -57,8 +58,10 @@ public:
     const QFont& HintFont() const { return m_hintFont; }
 
 private:
+    // The background, the bases and the sprites at the current canvas factor.
+    void MakePictures() const;
     // The background with the prize blended in, faint and opaque, made once per picture.
-    void ComposeBases();
+    void ComposeBases() const;
     // A block square as drawn on the board: its rounded rectangle in a selection colour and its
     // character, black or white. Drawn once for every kind, colour and character colour.
     QImage MakeBlockSprite(char16_t block, int selection, bool last) const;
@@ -71,9 +74,11 @@ private:
     void PaintTexts(QPainter& painter, const BlockGame& game, const QString& hintText) const;
 
     BlockBoardLayout m_layout;
-    QImage m_background;
-    QImage m_fadedBase;
-    QImage m_revealedBase;
+    // The background, the bases and the sprites are made at the canvas factor m_factor last reported.
+    mutable QImage m_background;
+    mutable QImage m_fadedBase;
+    mutable QImage m_revealedBase;
+    mutable platform::CanvasFactorWatch m_factor;
     QImage m_picture;
     int m_pictureIndex = -1;
     QImage m_upperMarker;
@@ -85,7 +90,7 @@ private:
     QFont m_hintFont;       // D: hint text
 
     // [kind][selection 0..2][last 0..1]
-    QImage m_sprites[kBlockKindCount][3][2];
+    mutable QImage m_sprites[kBlockKindCount][3][2];
 };
 
 } // namespace tallix::blocks

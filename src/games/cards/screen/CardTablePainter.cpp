@@ -43,11 +43,19 @@ QString Lines(std::u16string_view text)
     return out;
 }
 
+// The table's background at the canvas factor, ready to be copied into the canvas whole.
+QImage TableBackground()
+{
+    QImage background = AtCanvasFactor(LoadResourcePicture(Picture::CardTableBackground));
+    if (!background.isNull() && background.format() != QImage::Format_RGB32)
+        background = background.convertToFormat(QImage::Format_RGB32);
+    return background;
+}
+
 } // namespace
 
 CardTablePainter::CardTablePainter()
-    : m_background(AtCanvasFactor(LoadResourcePicture(Picture::CardTableBackground))),
-      m_dragBase(LoadResourcePicture(Picture::CardDragBitmap)),
+    : m_background(TableBackground()), m_dragBase(LoadResourcePicture(Picture::CardDragBitmap)),
       m_bigRight(LoadResourcePicture(Picture::BigRightStamp)),
       m_bigWrong(LoadResourcePicture(Picture::BigWrongStamp)),
       m_smallRight(LoadResourcePicture(Picture::SmallRightMark)),
@@ -56,8 +64,6 @@ CardTablePainter::CardTablePainter()
       m_listFont(MakeFont(QStringLiteral("Times New Roman"), 12)),
       m_smallFont(MakeFont(QStringLiteral("黑体"), 16)), m_captionFont(MakeFont(QStringLiteral("黑体"), 30))
 {
-    if (!m_background.isNull() && m_background.format() != QImage::Format_RGB32)
-        m_background = m_background.convertToFormat(QImage::Format_RGB32);
     if (m_dragBase.isNull()) {
         m_dragBase = QImage(CardDeck::Init(), QImage::Format_RGB32);
         m_dragBase.fill(Qt::white);
@@ -67,14 +73,16 @@ CardTablePainter::CardTablePainter()
 void CardTablePainter::Paint(QImage& canvas, const CardTable& table, const CardTableLayout& layout,
                              int hoverSlot, const QString& hintText)
 {
+    if (m_factor.Moved())
+        m_background = TableBackground();
     if (!m_background.isNull() && canvas.size() == m_background.size() &&
         canvas.format() == m_background.format()) {
         std::memcpy(canvas.bits(), m_background.constBits(), static_cast<std::size_t>(canvas.sizeInBytes()));
     } else if (!m_background.isNull()) {
         canvas = m_background.copy();
     } else {
-        if (canvas.isNull())
-            canvas = QImage(981, 699, QImage::Format_RGB32);
+        if (canvas.isNull() || canvas.devicePixelRatio() != CanvasFactor())
+            canvas = NewScaledImage(QSize(981, 699), QImage::Format_RGB32);
         canvas.fill(kMissingBackground);
     }
 
@@ -284,8 +292,10 @@ void CardTablePainter::PaintCard(QImage& canvas, int card, const QPoint& at)
 
 QImage CardTablePainter::DragPicture(int token)
 {
-    QImage surface = m_dragBase.copy();
+    // At the canvas factor, so that the picture riding on the pointer is as sharp as the table.
+    QImage surface = NewScaledImage(PictureSize(m_dragBase), QImage::Format_RGB32);
     QPainter painter(&surface);
+    DrawPicture(painter, QRect(QPoint(0, 0), PictureSize(m_dragBase)), m_dragBase);
     m_cards.Draw(painter, 0, 0, token, IsOperatorToken(token) ? 1 : 0);
     painter.end();
     return surface;

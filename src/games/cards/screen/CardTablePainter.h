@@ -8,6 +8,7 @@
 
 #include "games/cards/CardTable.h"
 #include "games/cards/screen/CardTableLayout.h"
+#include "platform/DisplayScale.h"
 #include "platform/cards/CardDeck.h"
 
 #include <QFont>
@@ -45,7 +46,8 @@ private:
     // Pictures are rendered on first use, so drawing changes the deck's cache.
     platform::CardDeck m_cards;
 
-    QImage m_background;
+    QImage m_background; // at the canvas factor of m_factor
+    platform::CanvasFactorWatch m_factor;
     QImage m_dragBase;
     QImage m_bigRight;
     QImage m_bigWrong;

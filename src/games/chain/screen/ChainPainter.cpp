@@ -114,6 +114,10 @@ const QImage& ChainPainter::Sprite(const BlockLook& look, int digit) const
 
 void ChainPainter::Paint(QImage& canvas, const ChainGame& game, const ChainCounters& counters) const
 {
+    if (m_factor.Moved()) {
+        m_background = AtCanvasFactor(LoadResourcePicture(Picture::ChainBackground));
+        m_sprites.clear();
+    }
     if (canvas.deviceIndependentSize().toSize() != ChainLayout::kCanvasSize ||
         canvas.devicePixelRatio() != CanvasFactor())
         canvas = NewScaledImage(ChainLayout::kCanvasSize, QImage::Format_RGB32);

@@ -7,6 +7,7 @@
 
 #include "games/chain/ChainGame.h"
 #include "games/chain/screen/ChainLayout.h"
+#include "platform/DisplayScale.h"
 
 #include <QColor>
 #include <QFont>
@@ -80,7 +81,9 @@ private:
     void PaintEquations(QPainter& painter, const ChainGame& game, const ChainCounters& counters) const;
     void PaintMessage(QPainter& painter, const ChainGame& game) const;
 
-    QImage m_background;
+    // The background and the sprites are made at the canvas factor m_factor last reported.
+    mutable QImage m_background;
+    mutable platform::CanvasFactorWatch m_factor;
     QFont m_digitFont;   // 黑体 40 pt
     QFont m_panelFont;   // 方正卡通简体 20 pt
     QFont m_bigFont;     // 方正卡通简体 76 pt

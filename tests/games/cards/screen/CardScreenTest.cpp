@@ -2,8 +2,10 @@
 
 #include "games/cards/CardSolver.h"
 #include "platform/Cursors.h"
+#include "platform/DisplayScale.h"
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
+#include "platform/cards/CardDeck.h"
 
 #include <QLabel>
 
@@ -448,6 +450,43 @@ TEST_F(CardScreen, ThePreviewIsTheTableWithAnExpressionBegunAndItsButtons)
         const QRect button = m_screen->Button(id)->geometry();
         EXPECT_NE(preview.copy(button), background.copy(button)) << id;
     }
+}
+
+TEST_F(CardScreen, AfterAScaleChangeTheCardsAreDrawnAgainAtTheNewResolution)
+{
+    StartGame({Card(8, 2), Card(4, 0), Card(8, 3), Card(4, 1)});
+    ASSERT_DOUBLE_EQ(m_screen->Canvas().devicePixelRatio(), 1.0);
+    struct ScaleBack
+    {
+        ~ScaleBack() { SetDesignScale(1.0); }
+    } scaleBack;
+    SetDesignScale(2.0);
+    m_screen->Rescale();
+    const QImage canvas = m_screen->Canvas().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(canvas.size(), QSize(1962, 1398));
+
+    // Inside each card's rounded edge the canvas holds the face exactly as a deck drawing at
+    // twice the size for the first time makes it: nothing of the first, smaller pictures remains.
+    CardDeck fresh;
+    const QRect inside(QPoint(16, 16), QSize(CardDeck::kWidth - 16, CardDeck::kHeight - 16) * 2);
+    const auto faceOf = [&](int slot) {
+        return fresh.Picture(m_screen->Table().TokenAt(slot))
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(inside);
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QPoint at = m_screen->HandSlotRect(i).topLeft() * 2;
+        EXPECT_EQ(canvas.copy(inside.translated(at)), faceOf(i)) << i;
+    }
+
+    // The picture a lifted card rides on is made at the new resolution too.
+    const QImage lifted = faceOf(0);
+    QTest::mousePress(m_screen, Qt::LeftButton, {}, Centre(0) * 2);
+    ASSERT_TRUE(m_screen->DragPicture()->isVisible());
+    const QPixmap riding = m_screen->DragPicture()->pixmap();
+    EXPECT_EQ(riding.size(), QSize(2 * CardDeck::kWidth, 2 * CardDeck::kHeight));
+    EXPECT_EQ(riding.toImage().convertToFormat(QImage::Format_RGB32).copy(inside), lifted);
+    QTest::mouseRelease(m_screen, Qt::LeftButton, {}, Centre(0) * 2);
 }
 
 // Every text of the table, painted after the pointer has visited each hinted area and nowhere,
