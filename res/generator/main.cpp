@@ -137,13 +137,15 @@ int Generate(const QString& folder)
     }
     QTextStream out(&qrc);
     out << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    // The menu's base picture at the design's size is read before the first paint on the design's
-    // screen; kept uncompressed it is decoded straight from the mapped bundle instead of being
-    // inflated first.
+    // The pictures read before the first paint on the design's screen (the menu's base, the
+    // starting mode's preview, the frame's tile), at the design's size: kept uncompressed they are
+    // decoded straight from the mapped bundle instead of being inflated first.
     QStringList uncompressed;
-    if (const tallix::PictureInfo* menuBase =
-            tallix::FindPicture(tallix::PictureId(tallix::Picture::MenuBase)))
-        uncompressed << "pictures/" + QString::fromStdString(tallix::PictureFileName(*menuBase));
+    for (const tallix::Picture early :
+         {tallix::Picture::MenuBase, tallix::Picture::MixedDrillPreview, tallix::Picture::FrameTile}) {
+        if (const tallix::PictureInfo* info = tallix::FindPicture(tallix::PictureId(early)))
+            uncompressed << "pictures/" + QString::fromStdString(tallix::PictureFileName(*info));
+    }
     for (const auto& f : files) {
         out << (uncompressed.contains(f) ? "  <file threshold=\"100\">" : "  <file>") << f << "</file>\n";
     }

@@ -399,32 +399,11 @@ void MainFrame::Layout()
 
 void MainFrame::RebuildBackground()
 {
-    // Drawn in design pixels at the canvas factor, like the screens.
-    const QSize design(qCeil(qMax(width(), 1) / DesignScale()), qCeil(qMax(height(), 1) / DesignScale()));
-    const int cw = design.width();
-    const int ch = design.height();
-    m_background = NewScaledImage(design, QImage::Format_RGB32);
-    m_background.fill(kPaper);
-    QPainter painter(&m_background);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (qAbs(Program().windowMode) == kWindowed) {
-        const QImage strip = LoadResourcePicture(Picture::TitleStrip);
-        if (!strip.isNull())
-            painter.drawImage(QRect(0, 0, 981, 28), strip, ScaledSource(strip, QRect(0, 0, 981, 28)));
-    } else {
-        const QImage tile = LoadResourcePicture(Picture::FrameTile);
-        if (!tile.isNull() && cw >= 0) {
-            const QRect source = ScaledSource(tile, QRect(0, 0, 100, 100));
-            for (int x = 0; x <= cw; x += 100) {
-                for (int y = 0; y <= ch; y += 100)
-                    painter.drawImage(QRect(x, y, 100, 100), tile, source);
-            }
-        }
-    }
-    painter.end();
+    // Only the picture the frame repeats is kept: the frame shows little of itself around the
+    // screens, and paints that little straight from it.
+    m_backgroundWindowed = qAbs(Program().windowMode) == kWindowed;
+    m_backgroundPiece = LoadResourcePicture(m_backgroundWindowed ? Picture::TitleStrip : Picture::FrameTile);
     update();
-    repaint();
 }
 
 void MainFrame::ToggleSize()
@@ -542,7 +521,7 @@ void MainFrame::EndFrame()
     if (m_ended)
         return;
     m_ended = true;
-    m_background = QImage();
+    m_backgroundPiece = QImage();
     emit Ended();
     close();
 }
@@ -562,11 +541,30 @@ void MainFrame::closeEvent(QCloseEvent* event)
 
 void MainFrame::paintEvent(QPaintEvent* event)
 {
-    if (isMinimized() || m_background.isNull())
+    if (isMinimized() || m_ended)
         return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    DrawScaledArea(painter, event->rect(), m_background, DesignScale());
+    painter.setClipRegion(event->region());
+    // Drawn in design pixels, like the screens.
+    const double scale = DesignScale();
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF dirty(event->rect().x() / scale, event->rect().y() / scale, event->rect().width() / scale,
+                       event->rect().height() / scale);
+    painter.fillRect(dirty, kPaper);
+    if (m_backgroundPiece.isNull())
+        return;
+    if (m_backgroundWindowed) {
+        painter.drawImage(QRect(0, 0, 981, 28), m_backgroundPiece,
+                          ScaledSource(m_backgroundPiece, QRect(0, 0, 981, 28)));
+        return;
+    }
+    const QRect source = ScaledSource(m_backgroundPiece, QRect(0, 0, 100, 100));
+    for (int x = int(dirty.left()) / 100 * 100; x < dirty.right(); x += 100) {
+        for (int y = int(dirty.top()) / 100 * 100; y < dirty.bottom(); y += 100)
+            painter.drawImage(QRect(x, y, 100, 100), m_backgroundPiece, source);
+    }
 }
 
 void MainFrame::mousePressEvent(QMouseEvent* event)

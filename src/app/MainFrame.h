@@ -74,7 +74,6 @@ public:
     void ShowWindowMenu(const QPoint& globalPosition);
 
     platform::SkinButton* CaptionButton(int id) const;
-    const QImage& Background() const { return m_background; }
     bool HasEnded() const { return m_ended; }
 
     static QSize ScreenSize();
@@ -122,7 +121,9 @@ private:
     platform::SkinButton* m_minimise = nullptr;
     platform::SkinButton* m_toggle = nullptr;
     platform::SkinButton* m_close = nullptr;
-    QImage m_background;
+    // The frame's tile (full screen) or title strip (windowed), at the canvas factor.
+    QImage m_backgroundPiece;
+    bool m_backgroundWindowed = false;
     QMenu* m_windowMenu = nullptr;
     QFont m_menuDesignFont; // the window menu's font and width at design scale 1
     int m_menuDesignWidth = 0;

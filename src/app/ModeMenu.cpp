@@ -96,15 +96,16 @@ void ModeMenu::paintEvent(QPaintEvent* event)
 
 void ModeMenu::Compose()
 {
-    // The base picture is decoded once and kept at the canvas's resolution; putting it back is a
-    // copy, so following the pointer stays quick.
-    if (m_base.isNull() || m_base.devicePixelRatio() != CanvasFactor()) {
-        m_base = AtCanvasFactor(LoadResourcePicture(Picture::MenuBase));
-        if (!m_base.isNull() && m_base.format() != QImage::Format_RGB32)
-            m_base = m_base.convertToFormat(QImage::Format_RGB32);
-    }
-    LoadCanvas(m_base, kPaper);
     m_preview = LoadResourcePicture(PreviewOf(m_hovered));
+    // Every preview covers its whole area, so the base picture is laid once, and again only at
+    // another scale or when a preview is missing.
+    if (m_baseFactor != CanvasFactor() || m_preview.isNull()) {
+        QImage base = AtCanvasFactor(LoadResourcePicture(Picture::MenuBase));
+        if (!base.isNull() && base.format() != QImage::Format_RGB32)
+            base = base.convertToFormat(QImage::Format_RGB32);
+        LoadCanvas(base, kPaper);
+        m_baseFactor = CanvasFactor();
+    }
     const QRect area = Program().menuPreviewRect;
     if (!m_preview.isNull()) {
         QPainter painter(&Canvas());

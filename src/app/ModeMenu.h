@@ -73,7 +73,7 @@ private:
     ShellServices& m_services;
     QMap<int, platform::SkinButton*> m_buttons;
     QMap<int, QTimer*> m_launchTimers;
-    QImage m_base;
+    double m_baseFactor = 0; // the canvas factor the base picture was laid at
     QImage m_preview;
     // Each mode's screen as it really looks, rendered at the preview's scale the first time the
     // pointer rests on its button.

@@ -1,6 +1,11 @@
 #include "platform/BitmapFile.h"
 
+#include "platform/LargeImage.h"
+
+#include <QtEndian>
+
 #include <cstdint>
+#include <cstring>
 
 namespace tallix::platform {
 
@@ -50,14 +55,21 @@ QImage DecodePlainBitmap(const QByteArray& bytes)
     if (pixelsAt < kFileHeaderBytes + headerBytes || pixelsAt + stride * height > size)
         return {};
 
-    QImage picture(int(width), int(height), QImage::Format_RGB32);
+    QImage picture = NewLargeImage(int(width), int(height), QImage::Format_RGB32);
     if (picture.isNull())
         return {};
     for (std::int64_t row = 0; row < height; ++row) {
         const uchar* source = data + pixelsAt + stride * (topDown ? row : height - 1 - row);
         auto* target = reinterpret_cast<QRgb*>(picture.scanLine(int(row)));
-        for (std::int64_t x = 0; x < width; ++x, source += bytesPerPixel)
-            target[x] = qRgb(source[2], source[1], source[0]);
+        // A pixel's blue, green and red bytes, read as one little-endian word, are the opaque
+        // pixel less its alpha. The row's last pixel is read bytewise: its word could reach past
+        // the end of the file.
+        for (std::int64_t x = 0; x + 1 < width; ++x, source += bytesPerPixel) {
+            std::uint32_t word;
+            std::memcpy(&word, source, sizeof word);
+            target[x] = qToLittleEndian(word) | 0xFF000000u;
+        }
+        target[width - 1] = qRgb(source[2], source[1], source[0]);
     }
     return picture;
 }

@@ -37,7 +37,8 @@ void CanvasWidget::LoadCanvas(const QImage& picture, const QColor& fallback)
         return;
     }
     if (picture.devicePixelRatio() == CanvasFactor()) {
-        m_canvas = picture.format() == QImage::Format_RGB32 ? picture.copy()
+        // Shared until either side draws: a picture handed over for good is never copied.
+        m_canvas = picture.format() == QImage::Format_RGB32 ? picture
                                                             : picture.convertToFormat(QImage::Format_RGB32);
         return;
     }

@@ -1,5 +1,7 @@
 #include "platform/DisplayScale.h"
 
+#include "platform/LargeImage.h"
+
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -168,8 +170,9 @@ QRect ToDesign(const QRect& logical)
 QImage NewScaledImage(const QSize& designSize, QImage::Format format)
 {
     const double factor = CanvasFactor();
-    QImage image(std::max(1, static_cast<int>(std::ceil(designSize.width() * factor - 1e-9))),
-                 std::max(1, static_cast<int>(std::ceil(designSize.height() * factor - 1e-9))), format);
+    QImage image =
+        NewLargeImage(std::max(1, static_cast<int>(std::ceil(designSize.width() * factor - 1e-9))),
+                      std::max(1, static_cast<int>(std::ceil(designSize.height() * factor - 1e-9))), format);
     image.setDevicePixelRatio(factor);
     return image;
 }

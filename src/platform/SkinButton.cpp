@@ -1,9 +1,11 @@
 #include "platform/SkinButton.h"
 
 #include "platform/DisplayScale.h"
+#include "platform/MediaLibrary.h"
 #include "platform/Pictures.h"
 
 #include <QEnterEvent>
+#include <QHash>
 #include <QPainter>
 
 namespace tallix::platform {
@@ -41,9 +43,18 @@ SkinButton::SkinButton(int id, QWidget* parent) : QAbstractButton(parent), m_id(
 void SkinButton::ApplyButtonSkin(int normal, int pressed, int hover, int disabled, int mask)
 {
     const QImage normalPicture = LoadResourcePicture(normal);
-    // The mask decides where the button is hit: it stays in design pixels.
-    ApplyButtonSkin(normalPicture, LoadResourcePicture(pressed), LoadResourcePicture(hover),
-                    disabled == 0 ? normalPicture : LoadResourcePicture(disabled), LoadDesignPicture(mask));
+    // The mask decides where the button is hit: it stays in design pixels. Buttons of a family
+    // share theirs.
+    static QHash<QString, QImage> masks;
+    const QString key = MediaLibrary::PictureRoot() + QString::number(mask);
+    auto known = masks.find(key);
+    if (known == masks.end())
+        known = masks.insert(key, LoadDesignPicture(mask));
+    ApplyButtonSkin(normalPicture, QImage(), QImage(),
+                    disabled == 0 ? normalPicture : LoadResourcePicture(disabled), *known);
+    // The pressed and hover faces are read when first shown: a screen comes up sooner.
+    m_pressedId = pressed;
+    m_hoverId = hover;
 }
 
 void SkinButton::ApplyButtonSkin(Picture normal, Picture pressed, Picture hover, Picture disabled,
@@ -59,6 +70,7 @@ void SkinButton::ApplyButtonSkin(const QImage& normal, const QImage& pressed, co
     m_normal = normal;
     m_pressed = pressed;
     m_hover = hover;
+    m_pressedId = m_hoverId = 0;
     m_disabled = disabled.isNull() ? normal : disabled;
     if (!mask.isNull()) {
         m_maskPicture = mask;
@@ -90,6 +102,15 @@ void SkinButton::resizeEvent(QResizeEvent* event)
     UpdateShape();
 }
 
+const QImage& SkinButton::StatePicture(QImage& picture, int& pendingId)
+{
+    if (pendingId != 0) {
+        picture = LoadResourcePicture(pendingId);
+        pendingId = 0;
+    }
+    return picture;
+}
+
 SkinButton::DrawState SkinButton::CurrentDrawState() const
 {
     if (!isEnabled())
@@ -115,10 +136,10 @@ void SkinButton::paintEvent(QPaintEvent*)
         picture = &m_disabled;
         break;
     case DrawState::Pressed:
-        picture = &m_pressed;
+        picture = &StatePicture(m_pressed, m_pressedId);
         break;
     case DrawState::Hover:
-        picture = &m_hover;
+        picture = &StatePicture(m_hover, m_hoverId);
         break;
     case DrawState::Normal:
         break;

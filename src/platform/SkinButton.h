@@ -61,6 +61,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A face read on first use.
+    static const QImage& StatePicture(QImage& picture, int& pendingId);
     void UpdateShape();
 
     int m_id;
@@ -69,6 +71,9 @@ private:
     QImage m_pressed;
     QImage m_hover;
     QImage m_disabled;
+    // Faces not read yet: their picture ids, 0 once read.
+    int m_pressedId = 0;
+    int m_hoverId = 0;
     bool m_hovered = false;
     bool m_focusRing = false;
 };

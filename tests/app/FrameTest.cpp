@@ -51,7 +51,11 @@ TEST_F(FrameTest, StartsFullScreenWithTheMenuOnTheContentRectangle)
     EXPECT_EQ(Menu().geometry(), QRect(21, 49, 982, 700));
     EXPECT_EQ(m_frame->CurrentMode(), -1);
     EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Tallix"));
-    EXPECT_EQ(m_frame->Background().size(), QSize(1024, 768));
+    // Around the menu the frame shows its repeated tile.
+    const QImage tile = LoadResourcePicture(Picture::FrameTile);
+    const QImage shown = m_frame->grab().toImage();
+    for (const QPoint& at : {QPoint(5, 5), QPoint(1010, 30), QPoint(130, 760)})
+        EXPECT_EQ(shown.pixel(at), tile.pixel(at.x() % 100, at.y() % 100)) << at.x() << "," << at.y();
     ExpectEntries(true, true, false);
     ExpectCaptionButtonsAtRightEdge(1024);
 }
@@ -95,7 +99,11 @@ TEST_F(FrameTest, ToggleGivesTheCentredWindowAndBack)
     EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
     EXPECT_EQ(m_frame->ContentRect(), QRect(0, 28, 981, 699));
     EXPECT_EQ(Menu().geometry(), QRect(0, 28, 981, 699));
-    EXPECT_EQ(m_frame->Background().size(), QSize(981, 727));
+    // The windowed frame's caption is its title strip.
+    const QImage strip = LoadResourcePicture(Picture::TitleStrip);
+    const QImage shown = m_frame->grab().toImage();
+    for (const QPoint& at : {QPoint(5, 5), QPoint(400, 20)})
+        EXPECT_EQ(shown.pixel(at), strip.pixel(at)) << at.x() << "," << at.y();
     ExpectEntries(false, true, true);
     ExpectCaptionButtonsAtRightEdge(981);
 
