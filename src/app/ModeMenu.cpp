@@ -89,8 +89,12 @@ void ModeMenu::paintEvent(QPaintEvent* event)
     if (!m_painted) {
         m_painted = true;
         // The menu comes up at once with the drawn preview; the starting mode's real screen, which
-        // takes a moment to render, follows as soon as the menu is on the screen.
-        QTimer::singleShot(0, this, [this] { Compose(); });
+        // takes a moment to render, and the sound output follow as soon as the menu is on the
+        // screen.
+        QTimer::singleShot(0, this, [this] {
+            Compose();
+            m_services.sounds.PrepareOutput();
+        });
     }
 }
 

@@ -2,15 +2,41 @@
 
 #include "platform/MediaLibrary.h"
 
+#include "platform/SoundOutput.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace tallix::platform {
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
-SoundPlayer::~SoundPlayer() = default; // the effects are children of this object
+SoundPlayer::~SoundPlayer() = default;
+
+bool SoundPlayer::PrepareOutput()
+{
+    if (!m_outputEnabled)
+        return false;
+    if (m_outputTried)
+        return m_output != nullptr;
+    m_outputTried = true;
+    // Beside the program in the build tree; below the library folder once installed. The module
+    // stays loaded to the end, as the effects it made live until then.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    for (const QString& folder :
+         {programFolder, programFolder + QStringLiteral("/" TALLIX_SOUND_MODULE_FROM_PROGRAM)}) {
+        QLibrary module(folder + QStringLiteral("/tallix-sound"));
+        if (!module.load())
+            continue;
+        if (const auto create =
+                reinterpret_cast<CreateSoundOutputFunction>(module.resolve(kCreateSoundOutputEntry))) {
+            m_output.reset(create());
+            return m_output != nullptr;
+        }
+    }
+    return false;
+}
 
 QString SoundPlayer::Normalise(const QString& name)
 {
@@ -38,22 +64,13 @@ void SoundPlayer::Play(const QString& name)
         m_observer(relative);
     if (!m_outputEnabled)
         return;
-    if (m_current != nullptr)
-        m_current->stop();
-    m_current = nullptr;
-
-    QSoundEffect* effect = m_effects.value(relative, nullptr);
-    if (effect == nullptr) {
-        const QString file = ResolvePath(relative);
-        if (!QFileInfo(file).isFile())
-            return; // a missing sound is silent
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl::fromLocalFile(file));
-        m_effects.insert(relative, effect);
-    }
-    // play() on a sound still loading starts it once it is loaded; it never blocks.
-    effect->play();
-    m_current = effect;
+    if (m_output)
+        m_output->Stop();
+    const QString file = ResolvePath(relative);
+    if (!QFileInfo(file).isFile())
+        return; // a missing sound is silent
+    if (PrepareOutput())
+        m_output->Play(file);
 }
 
 } // namespace tallix::platform

@@ -1,7 +1,8 @@
 #pragma once
 
 // Plays the program's WAV files: asynchronously, a new sound cutting off the one playing, silent
-// when the file or the audio device is missing. Nothing ever waits for a sound to end.
+// when the file, the sound module or the audio device is missing. Nothing ever waits for a sound
+// to end.
 
 #include "catalogue/MediaNames.h"
 
@@ -10,10 +11,11 @@
 #include <QString>
 
 #include <functional>
-
-class QSoundEffect;
+#include <memory>
 
 namespace tallix::platform {
+
+class SoundOutput;
 
 class SoundPlayer : public QObject
 {
@@ -28,6 +30,10 @@ public:
     // A sound of the catalogue.
     void Play(Sound sound);
 
+    // Loads the sound module (see SoundOutput.h) unless output is off or it is loaded already;
+    // the first sound does it otherwise. False when there is no module to load.
+    bool PrepareOutput();
+
     // The file `name` refers to.
     static QString ResolvePath(const QString& name);
 
@@ -39,8 +45,8 @@ public:
 private:
     static QString Normalise(const QString& name);
 
-    QHash<QString, QSoundEffect*> m_effects;
-    QSoundEffect* m_current = nullptr;
+    std::unique_ptr<SoundOutput> m_output;
+    bool m_outputTried = false;
     std::function<void(const QString&)> m_observer;
     bool m_outputEnabled = true;
 };

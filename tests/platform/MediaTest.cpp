@@ -68,6 +68,17 @@ TEST(SoundPlayerTest, MissingFilesAreSilentAndBothPathFormsAreOneFile)
     MediaLibrary::SetDataFolder(QString());
 }
 
+TEST(SoundPlayerTest, FindsItsSoundModuleUnlessOutputIsOff)
+{
+    // The audio libraries come with the module, loaded on demand: it must be built beside the
+    // program, and a player whose output is off never loads it.
+    SoundPlayer silent;
+    silent.SetOutputEnabled(false);
+    EXPECT_FALSE(silent.PrepareOutput());
+    SoundPlayer player;
+    EXPECT_TRUE(player.PrepareOutput());
+}
+
 TEST(MessageBoxTest, StandardButtonsReadInChinese)
 {
     ASSERT_TRUE(InstallChineseTranslation(*qApp));
