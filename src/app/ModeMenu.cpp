@@ -98,29 +98,30 @@ void ModeMenu::paintEvent(QPaintEvent* event)
     }
 }
 
+void ModeMenu::LayBase()
+{
+    QImage base = AtCanvasFactor(LoadResourcePicture(Picture::MenuBase));
+    if (!base.isNull() && base.format() != QImage::Format_RGB32)
+        base = base.convertToFormat(QImage::Format_RGB32);
+    LoadCanvas(base, kPaper);
+    m_baseFactor = CanvasFactor();
+}
+
 void ModeMenu::Compose()
 {
-    m_preview = LoadResourcePicture(PreviewOf(m_hovered));
     // Every preview covers its whole area, so the base picture is laid once, and again only at
-    // another scale or when a preview is missing.
-    if (m_baseFactor != CanvasFactor() || m_preview.isNull()) {
-        QImage base = AtCanvasFactor(LoadResourcePicture(Picture::MenuBase));
-        if (!base.isNull() && base.format() != QImage::Format_RGB32)
-            base = base.convertToFormat(QImage::Format_RGB32);
-        LoadCanvas(base, kPaper);
-        m_baseFactor = CanvasFactor();
-    }
+    // another scale or where a preview is missing.
+    if (m_baseFactor != CanvasFactor())
+        LayBase();
     const QRect area = Program().menuPreviewRect;
-    if (!m_preview.isNull()) {
-        QPainter painter(&Canvas());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const qreal ratio = m_preview.devicePixelRatio();
-        painter.drawImage(QRectF(area), m_preview, QRectF(0, 0, area.width() * ratio, area.height() * ratio));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!PutResourcePicture(Canvas(), area.topLeft(), PreviewOf(m_hovered))) {
+        LayBase();
+    } else {
         const QImage shot = m_shotsShown ? ShotOf(m_hovered) : QImage();
-        if (!shot.isNull())
+        if (!shot.isNull()) {
+            QPainter painter(&Canvas());
             painter.drawImage(area.topLeft() + QPoint(kPreviewShot.left, kPreviewShot.top), shot);
+        }
     }
     RepaintCanvas(area);
 }

@@ -63,6 +63,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Puts the base picture into the canvas at the current scale.
+    void LayBase();
     void OnButtonClicked(int id);
     void SetHovered(int id);
     // The still of the mode this button launches, at the preview's scale; null when it has none.
@@ -74,7 +76,6 @@ private:
     QMap<int, platform::SkinButton*> m_buttons;
     QMap<int, QTimer*> m_launchTimers;
     double m_baseFactor = 0; // the canvas factor the base picture was laid at
-    QImage m_preview;
     // Each mode's screen as it really looks, rendered at the preview's scale the first time the
     // pointer rests on its button.
     QHash<int, QImage> m_shots; // made at the canvas factor m_shotsFactor last reported

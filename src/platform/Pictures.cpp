@@ -62,6 +62,29 @@ QImage LoadResourcePicture(int id)
     return LoadAtScale(id, g_largePictures ? 2 : 1);
 }
 
+bool PutResourcePicture(QImage& canvas, const QPoint& designTopLeft, Picture picture)
+{
+    const int id = PictureId(picture);
+    const PictureInfo* info = FindPicture(id);
+    if (info == nullptr)
+        return false;
+    const int scale = g_largePictures ? 2 : 1;
+    if (info->kind == PictureKind::Bitmap && canvas.devicePixelRatio() == scale) {
+        const QString path = MediaLibrary::PictureRoot() + QStringLiteral("pictures/") +
+                             QString::fromStdString(PictureFileName(*info, scale));
+        if (CopyPlainBitmap(FileBytes(path), canvas, designTopLeft * scale))
+            return true;
+    }
+    const QImage loaded = LoadResourcePicture(id);
+    if (loaded.isNull())
+        return false;
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(designTopLeft, loaded.deviceIndependentSize()), loaded);
+    return true;
+}
+
 QImage LoadResourcePicture(Picture picture)
 {
     return LoadResourcePicture(PictureId(picture));

@@ -27,6 +27,12 @@ QImage LoadResourcePicture(Picture picture);
 QImage LoadDesignPicture(int id);
 QImage LoadDesignPicture(Picture picture);
 
+// Puts picture `picture` into `canvas` (drawn in design pixels) with its top left corner at
+// `designTopLeft`, replacing what lies there. A bitmap of the canvas's own resolution goes
+// straight from the library into the canvas, without being loaded as a picture first. False when
+// the picture is missing.
+bool PutResourcePicture(QImage& canvas, const QPoint& designTopLeft, Picture picture);
+
 // Whether LoadResourcePicture gives the large pictures; the program decides once at start-up
 // from the largest factor it may show the design at, so the other scale is never read.
 void UseLargePictures(bool large);

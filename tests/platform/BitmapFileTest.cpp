@@ -1,8 +1,10 @@
 #include "platform/BitmapFile.h"
 #include "catalogue/PictureCatalogue.h"
+#include "platform/Pictures.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,41 @@ TEST(PlainBitmaps, LeaveEverythingElseToTheGeneralReader)
                  {"huge width", huge}};
     for (const auto& c : cases)
         EXPECT_TRUE(DecodePlainBitmap(c.bytes).isNull()) << c.name;
+}
+
+TEST(PlainBitmaps, CopyStraightIntoACanvasClippedToIt)
+{
+    const QImage sample = Sample();
+    const QByteArray file = AsBmp(sample.convertToFormat(QImage::Format_RGB888));
+    const QRgb paper = qRgb(9, 9, 9);
+    for (const QPoint at : {QPoint(0, 0), QPoint(2, 3), QPoint(-1, -1), QPoint(3, 0), QPoint(-5, 0)}) {
+        QImage canvas(4, 4, QImage::Format_RGB32);
+        canvas.fill(paper);
+        ASSERT_TRUE(CopyPlainBitmap(file, canvas, at));
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const QPoint inPicture = QPoint(x, y) - at;
+                const bool covered = QRect(0, 0, 3, 2).contains(inPicture);
+                EXPECT_EQ(canvas.pixel(x, y), covered ? sample.pixel(inPicture) : paper)
+                    << "at " << at.x() << "," << at.y() << " pixel " << x << "," << y;
+            }
+        }
+    }
+    QImage other(4, 4, QImage::Format_ARGB32);
+    EXPECT_FALSE(CopyPlainBitmap(file, other, QPoint(0, 0)));
+    QImage canvas(4, 4, QImage::Format_RGB32);
+    EXPECT_FALSE(CopyPlainBitmap(file.left(60), canvas, QPoint(0, 0)));
+}
+
+TEST(PlainBitmaps, APicturePutIntoACanvasIsThePictureDrawnThere)
+{
+    QImage straight(981, 699, QImage::Format_RGB32);
+    straight.fill(Qt::white);
+    QImage drawn = straight.copy();
+    ASSERT_TRUE(PutResourcePicture(straight, QPoint(229, 187), Picture::MixedDrillPreview));
+    QPainter(&drawn).drawImage(QPoint(229, 187), LoadResourcePicture(Picture::MixedDrillPreview));
+    EXPECT_EQ(straight, drawn);
+    EXPECT_NE(straight.pixel(500, 400), qRgb(255, 255, 255));
 }
 
 TEST(PlainBitmaps, EveryBitmapOfTheLibraryReadsExactly)
