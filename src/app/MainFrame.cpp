@@ -95,7 +95,6 @@ MainFrame::MainFrame(ShellServices& services)
     m_closeAction = m_windowMenu->addAction(QStringLiteral("关闭(&C)     Alt+F4"));
     m_closeAction->setData(kCommandClose);
     m_menuDesignFont = m_windowMenu->font();
-    m_menuDesignWidth = m_windowMenu->sizeHint().width();
     connect(m_windowMenu, &QMenu::triggered, this, [this](QAction* action) {
         // Commands are recognised with their four lowest bits cleared.
         const int command = action->data().toInt() & ~0xF;
@@ -345,6 +344,12 @@ void MainFrame::ShowWindowMenu(const QPoint& globalPosition)
     // The menu grows with the content it stands over; set before the menu measures itself. Its
     // width grows in proportion too: measured for a larger font alone, the style's fixed margins
     // leave too little room and it shortens the longest entry to "…".
+    if (m_menuDesignWidth == 0) {
+        // Measured when first needed: measuring loads the fonts, which the start need not wait for.
+        m_windowMenu->setFont(m_menuDesignFont);
+        m_windowMenu->setMinimumWidth(0);
+        m_menuDesignWidth = m_windowMenu->sizeHint().width();
+    }
     QFont font = m_menuDesignFont;
     if (DesignScale() != 1.0)
         font.setPixelSize(ToLogical(QFontInfo(m_menuDesignFont).pixelSize()));
