@@ -111,7 +111,6 @@ MainFrame::MainFrame(ShellServices& services)
         }
     });
 
-    setWindowIcon(ProgramIcon());
     setWindowTitle(QStringLiteral("Tallix"));
 
     Program().frame = this;
@@ -546,6 +545,12 @@ void MainFrame::closeEvent(QCloseEvent* event)
 
 void MainFrame::paintEvent(QPaintEvent* event)
 {
+    if (!m_iconSet) {
+        m_iconSet = true;
+        // The icon, read at every size the desktop may ask for, only shows in the task bar and the
+        // window switcher: it follows as soon as the window is on the screen.
+        QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
+    }
     if (isMinimized() || m_ended)
         return;
     QPainter painter(this);

@@ -124,6 +124,7 @@ private:
     // The frame's tile (full screen) or title strip (windowed), at the canvas factor.
     QImage m_backgroundPiece;
     bool m_backgroundWindowed = false;
+    bool m_iconSet = false;
     QMenu* m_windowMenu = nullptr;
     QFont m_menuDesignFont; // the window menu's font and width at design scale 1
     int m_menuDesignWidth = 0;

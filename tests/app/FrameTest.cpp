@@ -60,6 +60,14 @@ TEST_F(FrameTest, StartsFullScreenWithTheMenuOnTheContentRectangle)
     ExpectCaptionButtonsAtRightEdge(1024);
 }
 
+TEST_F(FrameTest, TheProgramIconFollowsTheFirstPaintAtEverySize)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_frame->windowIcon().isNull(); }, 2000));
+    const QList<QSize> sizes = m_frame->windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
 TEST_F(FrameTest, WindowMenuHasItsEntriesWithTheirTexts)
 {
     const QList<QAction*> actions = m_frame->WindowMenu()->actions();
