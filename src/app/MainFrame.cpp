@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/ProgramState.h"
+#include "catalogue/PictureCatalogue.h"
 #include "platform/DisplayScale.h"
 #include "platform/MediaLibrary.h"
 #include "platform/PauseHelper.h"
@@ -43,13 +44,19 @@ constexpr int kContentWidth = 981;
 constexpr int kContentHeight = 699;
 const QColor kPaper(0xFF, 0xF8, 0xE7);
 
+// The window's icon at the sizes a window list or task bar shows. The larger ones stay in the
+// desktop's icon theme, where the installed program puts them: sent with the window they would
+// only be a large upload to the display server at every start.
 QIcon ProgramIcon()
 {
+    constexpr int kLargestWindowIcon = 64;
     QIcon icon;
-    const QString folder = MediaLibrary::PictureRoot() + QStringLiteral("icons");
-    const QStringList files = QDir(folder).entryList({QStringLiteral("128-*.png")}, QDir::Files);
-    for (const QString& file : files)
-        icon.addFile(folder + QLatin1Char('/') + file);
+    const QString folder = MediaLibrary::PictureRoot() + QStringLiteral("icons/");
+    for (const int size : tallix::IconSizes()) {
+        if (size <= kLargestWindowIcon)
+            icon.addFile(folder + QStringLiteral("%1-%2.png").arg(tallix::kIconId).arg(size),
+                         QSize(size, size));
+    }
     return icon;
 }
 

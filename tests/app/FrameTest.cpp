@@ -60,11 +60,11 @@ TEST_F(FrameTest, StartsFullScreenWithTheMenuOnTheContentRectangle)
     ExpectCaptionButtonsAtRightEdge(1024);
 }
 
-TEST_F(FrameTest, TheProgramIconFollowsTheFirstPaintAtEverySize)
+TEST_F(FrameTest, TheProgramIconFollowsTheFirstPaintAtTheWindowListsSizes)
 {
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_frame->windowIcon().isNull(); }, 2000));
     const QList<QSize> sizes = m_frame->windowIcon().availableSizes();
-    for (const int size : {16, 32, 48, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
