@@ -14,9 +14,9 @@ namespace {
 const QColor kDarkButtonText{0x2A, 0x1A, 0x05};
 // What every state does to the accent: hover lightens it, pressed darkens it; the gradient runs
 // from a little lighter at the top to a little darker at the bottom.
-constexpr double kHoverLighter = 0.15;
+constexpr double kHoverLighter = 0.12;
 constexpr double kPressedDarker = 0.12;
-constexpr double kTopLighter = 0.2;
+constexpr double kTopLighter = 0.1;
 constexpr double kBottomDarker = 0.08;
 // A little room above what ordinary text needs.
 constexpr double kButtonTextContrast = kReadableContrast + 0.1;
@@ -44,14 +44,23 @@ bool ReadsInEveryState(const QColor& body, const QColor& text)
     return true;
 }
 
-// The body colour a themed button shows for an accent, and its caption's colour.
+// The least change of `accent` towards `towards` at which `text` reads in every state.
+double LeastChange(const QColor& accent, const QColor& text, const QColor& towards)
+{
+    double change = 0.0;
+    while (change < 0.9 && !ReadsInEveryState(Mix(accent, towards, change), text))
+        change += 0.02;
+    return change;
+}
+
+// The body colour a themed button shows for an accent, and its caption's colour: white on a
+// deeper shade, unless a dark caption reads on a much slighter tint (the warm, light accents).
 std::pair<QColor, QColor> BodyAndText(const QColor& accent)
 {
-    if (ReadsInEveryState(accent, kDarkButtonText))
-        return {accent, kDarkButtonText};
-    double deeper = 0.0;
-    while (deeper < 0.9 && !ReadsInEveryState(Mix(accent, Qt::black, deeper), Qt::white))
-        deeper += 0.02;
+    const double deeper = LeastChange(accent, Qt::white, Qt::black);
+    const double lighter = LeastChange(accent, kDarkButtonText, Qt::white);
+    if (2 * lighter < deeper)
+        return {Mix(accent, Qt::white, lighter), kDarkButtonText};
     return {Mix(accent, Qt::black, deeper), Qt::white};
 }
 
