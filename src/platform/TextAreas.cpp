@@ -40,7 +40,7 @@ void RecordTextIn(const QPainter& painter, const QRectF& area, const QRectF& bou
 {
     if (t_log != nullptr) {
         const QTransform& toDevice = painter.deviceTransform();
-        t_log->Record({toDevice.mapRect(area), toDevice.mapRect(bounds), text});
+        t_log->Record({toDevice.mapRect(area), toDevice.mapRect(bounds), text, painter.pen().color()});
     }
 }
 
@@ -64,7 +64,8 @@ void DrawTextLineIn(QPainter& painter, const QRectF& area, int flags, const QStr
     painter.drawText(QPointF(x, y), text);
     if (t_log != nullptr) {
         const QTransform& toDevice = painter.deviceTransform();
-        t_log->Record({toDevice.mapRect(area), toDevice.mapRect(ink.translated(x, y)), text});
+        t_log->Record(
+            {toDevice.mapRect(area), toDevice.mapRect(ink.translated(x, y)), text, painter.pen().color()});
     }
 }
 

@@ -4,6 +4,7 @@
 // whether any text left its area (clipped at the edge of a panel, or drawn under a label) at the
 // largest font and the longest content, without repeating the painters' arithmetic.
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -33,6 +34,7 @@ struct PlacedText
     QRectF area;   // in device pixels of the painted picture
     QRectF bounds; // the text's laid-out box, in the same pixels
     QString text;
+    QColor ink; // the pen it was written with
 };
 
 // While one exists, every DrawTextIn on its thread is recorded. Not nestable.

@@ -18,11 +18,11 @@ namespace tallix::cards {
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kRed(255, 0, 0);
-const QColor kDarkRed(230, 0, 0);
-const QColor kBrownRed(120, 0, 0);
-const QColor kPromptRed(220, 0, 0);
+const QColor kBlack = CardTablePainter::kLabelInk;
+const QColor kRed = CardTablePainter::kTargetInk;
+const QColor kDarkRed = CardTablePainter::kValueInk;
+const QColor kBrownRed = CardTablePainter::kHintInk;
+const QColor kPromptRed = CardTablePainter::kPromptInk;
 const QColor kMissingBackground(0x2E, 0x7D, 0x4F);
 const QColor kAnswersFrame(0xB5, 0xCD, 0xBC);
 const QColor kPromptBacking(255, 255, 255, 225);
@@ -226,7 +226,7 @@ void CardTablePainter::PaintLists(QPainter& painter, const CardTable& table) con
     // A soft frame: the panel around it already sets the list apart.
     painter.save();
     painter.setPen(QPen(kAnswersFrame, 1));
-    painter.setBrush(QColor(255, 255, 255, 150));
+    painter.setBrush(QColor(255, 255, 255, kAnswersPanelAlpha));
     painter.drawRoundedRect(QRectF(answers).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     painter.restore();
     painter.setRenderHint(QPainter::Antialiasing, false);

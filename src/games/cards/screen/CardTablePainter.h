@@ -11,6 +11,7 @@
 #include "platform/DisplayScale.h"
 #include "platform/cards/CardDeck.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -22,7 +23,15 @@ namespace tallix::cards {
 class CardTablePainter
 {
 public:
-    // Picture ids of the media library.
+    // The inks of the table's texts: statistics labels and values, the hint, the captions and
+    // lists, "=" and the target on their cards, the "deal" prompt.
+    static constexpr QColor kLabelInk{0, 0, 0};
+    static constexpr QColor kValueInk{230, 0, 0};
+    static constexpr QColor kHintInk{120, 0, 0};
+    static constexpr QColor kTargetInk{255, 0, 0};
+    static constexpr QColor kPromptInk{220, 0, 0};
+    // The answers' panel: white at this opacity over the table.
+    static constexpr int kAnswersPanelAlpha = 150;
 
     // Loads the pictures and the fonts.
     CardTablePainter();

@@ -20,16 +20,6 @@
 namespace tallix::test {
 namespace {
 
-// The lowest contrast of `ink` over any pixel of `area` in `picture`.
-double LowestContrast(const QImage& picture, const QRect& area, const QColor& ink)
-{
-    double lowest = 21.0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            lowest = std::min(lowest, platform::ContrastRatio(ink, picture.pixelColor(x, y)));
-    return lowest;
-}
-
 std::string Describe(const std::vector<platform::PlacedText>& texts)
 {
     std::string out;
@@ -278,14 +268,16 @@ TEST_F(MixedReadingTest, EveryTextReadsOnItsFill)
         QColor ink;
         double lowest;
     } cases[] = {
-        {"exercise", Qt::black, LowestContrast(background, MixedDrillScreen::kExerciseArea, Qt::black)},
+        {"exercise", Qt::black,
+         platform::LowestContrastOver(background, MixedDrillScreen::kExerciseArea, Qt::black)},
         {"hint", QColor(0x1F, 0x3A, 0x5F),
-         LowestContrast(background, MixedDrillScreen::kExerciseArea, QColor(0x1F, 0x3A, 0x5F))},
+         platform::LowestContrastOver(background, MixedDrillScreen::kExerciseArea, QColor(0x1F, 0x3A, 0x5F))},
         {"score", shell::kTextRed,
-         LowestContrast(background, MixedDrillScreen::kExerciseArea, shell::kTextRed)},
-        {"statistics", Qt::black, LowestContrast(background, MixedDrillScreen::kStatisticsArea, Qt::black)},
+         platform::LowestContrastOver(background, MixedDrillScreen::kExerciseArea, shell::kTextRed)},
+        {"statistics", Qt::black,
+         platform::LowestContrastOver(background, MixedDrillScreen::kStatisticsArea, Qt::black)},
         {"answer label", shell::kTextRed,
-         LowestContrast(background, m_screen->AnswerLabel()->geometry(), shell::kTextRed)},
+         platform::LowestContrastOver(background, m_screen->AnswerLabel()->geometry(), shell::kTextRed)},
         {"answer in the blank", QColor(0, 0, 255), platform::ContrastRatio(QColor(0, 0, 255), slot)},
         {"answer box", QColor(0, 0, 255), platform::ContrastRatio(QColor(0, 0, 255), boxFill)},
     };

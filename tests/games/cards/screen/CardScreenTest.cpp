@@ -1,6 +1,8 @@
 #include "CardScreenFixture.h"
 
 #include "games/cards/CardSolver.h"
+#include "games/cards/screen/CardTablePainter.h"
+#include "platform/Contrast.h"
 #include "platform/Cursors.h"
 #include "platform/DisplayScale.h"
 #include "platform/Pictures.h"
@@ -8,6 +10,7 @@
 #include "platform/cards/CardDeck.h"
 
 #include <QLabel>
+#include <QPainter>
 
 using namespace tallix::platform;
 
@@ -574,6 +577,50 @@ TEST_F(CardScreen, EveryTextStaysInItsAreaWithTheLongestContent)
             m_screen->Table().QuickMove(slot);
         ASSERT_EQ(m_screen->Table().ResultText(), c.result);
         ExpectEveryTextInItsArea(*m_screen, "long result");
+    }
+}
+
+// White at `alpha` over `area` of a copy of `picture`: the fill of a light panel drawn there.
+QImage WithPanel(const QImage& picture, const QRect& area, int alpha)
+{
+    QImage fill = picture.convertToFormat(QImage::Format_RGB32);
+    QPainter(&fill).fillRect(area, QColor(255, 255, 255, alpha));
+    return fill;
+}
+
+TEST_F(CardScreen, EveryTextReadsOnWhatItStandsOn)
+{
+    // A busy table: a hand dealt, a problem listed with its answers, tokens in the row, a hint.
+    StartGame({Card(1), Card(2), Card(3), Card(4)});
+    Drag(Centre(0), m_screen->RowSlotRect(0).center());
+    m_screen->UpdateCursorAndHint(m_screen->HandSlotRect(1).center());
+    TextPlacementLog log;
+    m_screen->Repaint(CardTableChange::Statistics | CardTableChange::Cards | CardTableChange::ProblemList |
+                      CardTableChange::Row | CardTableChange::Hint);
+    ASSERT_GE(log.Placed().size(), 12u);
+
+    // Every pixel a text writes in (nearly) its own colour, against the table picture (or the
+    // answers' panel over it) that it covers.
+    const QImage table =
+        LoadResourcePicture(Picture::CardTableBackground).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(table.isNull());
+    const QImage answers =
+        WithPanel(table, CardTableLayout::AnswersArea(), CardTablePainter::kAnswersPanelAlpha);
+    const QImage shown = m_screen->Canvas().convertToFormat(QImage::Format_RGB32);
+    const QRect equals = m_screen->RowSlotRect(CardTableLayout::kEqualsCard);
+    const QRect target = m_screen->RowSlotRect(CardTableLayout::kTargetCard);
+    for (const PlacedText& placed : log.Placed()) {
+        const QRect box = placed.bounds.toAlignedRect().intersected(placed.area.toAlignedRect());
+        const std::string what = placed.text.toStdString();
+        if (equals.contains(box) || target.contains(box)) {
+            // Large figures on a white card face.
+            EXPECT_GE(ContrastRatio(placed.ink, Qt::white), kReadableLargeContrast) << what;
+            continue;
+        }
+        const QImage& fill = CardTableLayout::AnswersArea().contains(box) ? answers : table;
+        const TextContrast contrast = MeasureTextContrast(shown, fill, placed.ink, box, 40);
+        EXPECT_GT(contrast.inkPixels, 0) << what;
+        EXPECT_GE(contrast.lowest, kReadableContrast) << what;
     }
 }
 
