@@ -127,6 +127,9 @@ QDialog QGroupBox::title {
     left: 10px;
     padding: 0 4px;
 }
+QDialogButtonBox {
+    dialogbuttonbox-buttons-have-icons: 0;
+}
 QMessageBox QPushButton {
     min-width: 72px;
     min-height: 26px;
