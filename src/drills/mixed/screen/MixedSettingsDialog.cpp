@@ -60,7 +60,7 @@ QCheckBox* MakeTextLeftBox(const char16_t* text, const QRect& units, int id, QWi
 } // namespace
 
 MixedSettingsDialog::MixedSettingsDialog(MixedDrillSettings& settings, QWidget* parent)
-    : QDialog(parent), m_settings(settings)
+    : DrillSettingsDialog(parent), m_settings(settings)
 {
     setWindowTitle(QStringLiteral("四则混合运算-题型设置"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -111,21 +111,11 @@ MixedSettingsDialog::MixedSettingsDialog(MixedDrillSettings& settings, QWidget* 
     m_form->setChecked(settings.askResult != 0);
     const std::array<std::uint8_t, 4> flags{settings.allowAdd, settings.allowSubtract, settings.allowMultiply,
                                             settings.allowDivide};
-    for (std::size_t i = 0; i < m_operations.size(); ++i) {
+    for (std::size_t i = 0; i < m_operations.size(); ++i)
         m_operations[i]->setChecked(flags[i] != 0);
-        QCheckBox* box = m_operations[i];
-        connect(box, &QCheckBox::clicked, this, [this, box] { OperationClicked(box); });
-    }
+    KeepOneTicked(m_operations);
 
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
-    m_ok->setGeometry(DialogUnitsToPixels(QRect(67, 168, 50, 14)));
-    m_ok->setDefault(true);
-    m_ok->setAutoDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &MixedSettingsDialog::accept);
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
-    m_cancel->setGeometry(DialogUnitsToPixels(QRect(131, 168, 50, 14)));
-    m_cancel->setAutoDefault(false);
-    connect(m_cancel, &QPushButton::clicked, this, &MixedSettingsDialog::reject);
+    AddOkAndCancel(QRect(67, 168, 50, 14), QRect(131, 168, 50, 14));
 }
 
 void MixedSettingsDialog::SetResponder(std::function<void(MixedSettingsDialog&)> responder)
@@ -135,13 +125,7 @@ void MixedSettingsDialog::SetResponder(std::function<void(MixedSettingsDialog&)>
 
 int MixedSettingsDialog::Run()
 {
-    if (Responder()) {
-        setResult(QDialog::Rejected);
-        Responder()(*this);
-        return result();
-    }
-    ScaleDialog(this);
-    return exec();
+    return DrillSettingsDialog::Run(*this, Responder());
 }
 
 QCheckBox* MixedSettingsDialog::CheckBox(int id) const
@@ -166,16 +150,6 @@ void MixedSettingsDialog::RefreshValueLabels()
 {
     for (std::size_t i = 0; i < m_valueLabels.size(); ++i)
         m_valueLabels[i]->setText(QString::number(m_values[i]));
-}
-
-void MixedSettingsDialog::OperationClicked(QCheckBox* box)
-{
-    for (const QCheckBox* operation : m_operations) {
-        if (operation->isChecked())
-            return;
-    }
-    // The last ticked operation cannot be cleared.
-    box->setChecked(true);
 }
 
 void MixedSettingsDialog::accept()

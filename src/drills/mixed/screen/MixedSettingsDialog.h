@@ -6,8 +6,7 @@
 // Cancel and the close box leave the record untouched.
 
 #include "drills/mixed/MixedDrillSettings.h"
-
-#include <QDialog>
+#include "shell/DrillSettingsDialog.h"
 
 #include <array>
 #include <functional>
@@ -19,7 +18,7 @@ class QSlider;
 
 namespace tallix::mixed {
 
-class MixedSettingsDialog : public QDialog
+class MixedSettingsDialog : public shell::DrillSettingsDialog
 {
     Q_OBJECT
 public:
@@ -45,8 +44,6 @@ public:
     QLabel* ValueLabel(int index) const { return m_valueLabels[static_cast<std::size_t>(index)]; }
     // The check box of id 1043, 1044, 1045, 1047 or 1048, or nullptr.
     QCheckBox* CheckBox(int id) const;
-    QPushButton* OkButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
     // The integers the value labels show.
     const std::array<int, 5>& ShownValues() const { return m_values; }
 
@@ -54,7 +51,6 @@ public:
 
 private:
     void RefreshValueLabels();
-    void OperationClicked(QCheckBox* box);
 
     MixedDrillSettings& m_settings;
     std::array<QSlider*, 5> m_sliders{};
@@ -62,8 +58,6 @@ private:
     std::array<int, 5> m_values{};
     QCheckBox* m_form = nullptr;
     std::array<QCheckBox*, 4> m_operations{}; // add, subtract, multiply, divide
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
 };
 
 } // namespace tallix::mixed

@@ -64,7 +64,7 @@ QCheckBox* MakeTextLeftBox(const char16_t* text, const QRect& units, int id, QWi
 } // namespace
 
 VerticalSettingsDialog::VerticalSettingsDialog(VerticalSettings& settings, QWidget* parent)
-    : QDialog(parent), m_settings(settings)
+    : DrillSettingsDialog(parent), m_settings(settings)
 {
     setWindowTitle(QStringLiteral("竖式运算-题型设置"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -122,24 +122,14 @@ VerticalSettingsDialog::VerticalSettingsDialog(VerticalSettings& settings, QWidg
 
     const std::array<std::uint8_t, 5> flags{settings.enableAdd, settings.enableSub, settings.enableMul,
                                             settings.enableDiv, settings.enableChain};
-    for (std::size_t i = 0; i < m_operations.size(); ++i) {
+    for (std::size_t i = 0; i < m_operations.size(); ++i)
         m_operations[i]->setChecked(flags[i] != 0);
-        QCheckBox* box = m_operations[i];
-        connect(box, &QCheckBox::clicked, this, [this, box] { OperationClicked(box); });
-    }
+    KeepOneTicked(m_operations);
     m_random->setChecked(settings.randomDigits != 0);
     EnableWidthSliders(!m_random->isChecked());
     connect(m_random, &QCheckBox::clicked, this, [this] { EnableWidthSliders(!m_random->isChecked()); });
 
-    m_ok = new QPushButton(QStringLiteral("确定"), this);
-    m_ok->setGeometry(DialogUnitsToPixels(QRect(78, 226, 50, 14)));
-    m_ok->setDefault(true);
-    m_ok->setAutoDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &VerticalSettingsDialog::accept);
-    m_cancel = new QPushButton(QStringLiteral("取消"), this);
-    m_cancel->setGeometry(DialogUnitsToPixels(QRect(142, 226, 50, 14)));
-    m_cancel->setAutoDefault(false);
-    connect(m_cancel, &QPushButton::clicked, this, &VerticalSettingsDialog::reject);
+    AddOkAndCancel(QRect(78, 226, 50, 14), QRect(142, 226, 50, 14));
 }
 
 void VerticalSettingsDialog::SetResponder(std::function<void(VerticalSettingsDialog&)> responder)
@@ -149,13 +139,7 @@ void VerticalSettingsDialog::SetResponder(std::function<void(VerticalSettingsDia
 
 int VerticalSettingsDialog::Run()
 {
-    if (Responder()) {
-        setResult(QDialog::Rejected);
-        Responder()(*this);
-        return result();
-    }
-    ScaleDialog(this);
-    return exec();
+    return DrillSettingsDialog::Run(*this, Responder());
 }
 
 QCheckBox* VerticalSettingsDialog::CheckBox(int id) const
@@ -190,16 +174,6 @@ void VerticalSettingsDialog::SliderMoved(VerticalSlider slider, int value)
     // Moving the coupled slider runs this again for it, so its own coupling follows in turn.
     if (CouplingOf(working, slider, step))
         m_sliders[static_cast<std::size_t>(step.slider)]->setValue(step.value);
-}
-
-void VerticalSettingsDialog::OperationClicked(QCheckBox* box)
-{
-    for (const QCheckBox* operation : m_operations) {
-        if (operation->isChecked())
-            return;
-    }
-    // The last ticked operation cannot be cleared.
-    box->setChecked(true);
 }
 
 void VerticalSettingsDialog::EnableWidthSliders(bool enabled)

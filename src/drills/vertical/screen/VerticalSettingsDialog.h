@@ -8,8 +8,7 @@
 // OK writes the shown values into the record it was given; Cancel leaves it untouched.
 
 #include "drills/vertical/VerticalSettings.h"
-
-#include <QDialog>
+#include "shell/DrillSettingsDialog.h"
 
 #include <array>
 #include <functional>
@@ -21,7 +20,7 @@ class QSlider;
 
 namespace tallix::vertical {
 
-class VerticalSettingsDialog : public QDialog
+class VerticalSettingsDialog : public shell::DrillSettingsDialog
 {
     Q_OBJECT
 public:
@@ -51,8 +50,6 @@ public:
         return m_valueLabels[static_cast<std::size_t>(slider)];
     }
     QCheckBox* CheckBox(int id) const;
-    QPushButton* OkButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
     // The working value of a slider, as its label shows it.
     int ShownValue(VerticalSlider slider) const { return m_values[static_cast<std::size_t>(slider)]; }
 
@@ -60,7 +57,6 @@ public:
 
 private:
     void SliderMoved(VerticalSlider slider, int value);
-    void OperationClicked(QCheckBox* box);
     void EnableWidthSliders(bool enabled);
 
     VerticalSettings& m_settings;
@@ -69,8 +65,6 @@ private:
     std::array<int, kVerticalSliderCount> m_values{};
     std::array<QCheckBox*, 5> m_operations{}; // add, subtract, multiply, divide, chain
     QCheckBox* m_random = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_cancel = nullptr;
 };
 
 } // namespace tallix::vertical
