@@ -93,26 +93,20 @@ const std::vector<ButtonDesign>& Designs()
             {{1218, 1219, 1220, 1214}, "", Mix(kTeal, Qt::black, 0.2), 0, Glyph::ArrowLeft, ""},
             {{1221, 1222, 1223, 1214}, "", Mix(kTeal, Qt::black, 0.2), 0, Glyph::ArrowRight, ""},
         };
-        for (int digit = 1; digit <= 9; ++digit) {
-            const int first = 1107 + 3 * (digit - 1);
-            d.push_back({{first, first + 1, first + 2, 1135},
-                         QString::number(digit),
-                         kSky,
-                         24,
-                         Glyph::None,
-                         "",
-                         true});
-        }
-        for (int digit = 0; digit <= 9; ++digit) {
-            const int first = 1184 + 3 * digit;
-            d.push_back({{first, first + 1, first + 2, 1214},
-                         QString::number(digit),
-                         kTeal,
-                         24,
-                         Glyph::None,
-                         "",
-                         true});
-        }
+        // Keypad digits: three pictures per key from `first`, dark captions on a light tint.
+        const auto keys = [&d](int first, int from, int to, int mask, const QColor& accent) {
+            for (int digit = from; digit <= to; ++digit, first += 3) {
+                d.push_back({{first, first + 1, first + 2, mask},
+                             QString::number(digit),
+                             accent,
+                             24,
+                             Glyph::None,
+                             "",
+                             true});
+            }
+        };
+        keys(1107, 1, 9, 1135, kSky);
+        keys(1184, 0, 9, 1214, kTeal);
         return d;
     }();
     return designs;
@@ -237,13 +231,8 @@ std::optional<ButtonState> StateOf(const ButtonDesign& d, int id)
 
 bool DrawFace(int id, QImage& out, bool withCaption)
 {
-    for (const auto& d : Designs()) {
-        if (!KnownFamily(d)) {
-            return false;
-        }
-    }
     const ButtonDesign* d = DesignOf(id);
-    if (d == nullptr) {
+    if (d == nullptr || !KnownFamily(*d)) {
         return false;
     }
     if (id == d->ids.mask) {

@@ -2,6 +2,7 @@
 
 #include "app/ProgramState.h"
 #include "catalogue/PictureCatalogue.h"
+#include "platform/Colours.h"
 #include "platform/DisplayScale.h"
 #include "platform/MediaLibrary.h"
 #include "platform/PauseHelper.h"
@@ -42,7 +43,6 @@ constexpr int kWindowedWidth = 981;
 constexpr int kWindowedHeight = 727;
 constexpr int kContentWidth = 981;
 constexpr int kContentHeight = 699;
-const QColor kPaper(0xFF, 0xF8, 0xE7);
 
 // The window's icon at the sizes a window list or task bar shows. The larger ones stay in the
 // desktop's icon theme, where the installed program puts them: sent with the window they would

@@ -4,6 +4,7 @@
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
 #include "catalogue/PictureCatalogue.h"
+#include "platform/Colours.h"
 #include "platform/Cursors.h"
 #include "platform/DisplayScale.h"
 #include "platform/HelpWindow.h"
@@ -25,7 +26,6 @@ namespace tallix::shell {
 namespace {
 
 constexpr int kMixedDrillButton = 1002;
-const QColor kPaper(0xFF, 0xF8, 0xE7);
 
 struct MenuButton
 {
@@ -100,10 +100,7 @@ void ModeMenu::paintEvent(QPaintEvent* event)
 
 void ModeMenu::LayBase()
 {
-    QImage base = AtCanvasFactor(LoadResourcePicture(Picture::MenuBase));
-    if (!base.isNull() && base.format() != QImage::Format_RGB32)
-        base = base.convertToFormat(QImage::Format_RGB32);
-    LoadCanvas(base, kPaper);
+    LoadCanvas(LoadCanvasPicture(Picture::MenuBase), kPaper);
     m_baseFactor = CanvasFactor();
 }
 

@@ -177,16 +177,23 @@ QImage NewScaledImage(const QSize& designSize, QImage::Format format)
     return image;
 }
 
+namespace {
+
+QFont FontScaledBy(const QFont& font, double factor)
+{
+    QFont shown = font;
+    if (font.pixelSize() > 0)
+        shown.setPixelSize(std::max(1, Round(font.pixelSize() * factor)));
+    else if (font.pointSizeF() > 0)
+        shown.setPointSizeF(font.pointSizeF() * factor);
+    return shown;
+}
+
+} // namespace
+
 QFont ScaledFont(const QFont& design)
 {
-    if (g_scale == 1.0)
-        return design;
-    QFont shown = design;
-    if (design.pixelSize() > 0)
-        shown.setPixelSize(std::max(1, Round(design.pixelSize() * g_scale)));
-    else if (design.pointSizeF() > 0)
-        shown.setPointSizeF(design.pointSizeF() * g_scale);
-    return shown;
+    return g_scale == 1.0 ? design : FontScaledBy(design, g_scale);
 }
 
 namespace {
@@ -242,16 +249,6 @@ QRect ScaledBy(const QRect& rect, double factor)
     const int right = Round((rect.right() + 1) * factor);
     const int bottom = Round((rect.bottom() + 1) * factor);
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}
-
-QFont FontScaledBy(const QFont& font, double factor)
-{
-    QFont shown = font;
-    if (font.pixelSize() > 0)
-        shown.setPixelSize(std::max(1, Round(font.pixelSize() * factor)));
-    else if (font.pointSizeF() > 0)
-        shown.setPointSizeF(font.pointSizeF() * factor);
-    return shown;
 }
 
 void ScaleChildren(QWidget* parent, double factor)

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QResource>
 
+#include <cstring>
+
 namespace tallix::platform {
 
 namespace {
@@ -23,6 +25,12 @@ QByteArray FileBytes(const QString& path)
     }
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString PicturePath(const PictureInfo& info, int scale)
+{
+    return MediaLibrary::PictureRoot() + QStringLiteral("pictures/") +
+           QString::fromStdString(PictureFileName(info, scale));
 }
 
 QImage ReadPicture(const QString& path, PictureKind kind)
@@ -41,9 +49,7 @@ QImage LoadAtScale(int id, int scale)
     const PictureInfo* info = FindPicture(id);
     if (info == nullptr)
         return {};
-    const QString path = MediaLibrary::PictureRoot() + QStringLiteral("pictures/") +
-                         QString::fromStdString(PictureFileName(*info, scale));
-    QImage picture = ReadPicture(path, info->kind);
+    QImage picture = ReadPicture(PicturePath(*info, scale), info->kind);
     if (picture.isNull())
         return scale == 1 ? QImage() : LoadAtScale(id, 1); // a library without the large set
     if (info->kind == PictureKind::Png && picture.hasAlphaChannel()) {
@@ -62,6 +68,20 @@ QImage LoadResourcePicture(int id)
     return LoadAtScale(id, g_largePictures ? 2 : 1);
 }
 
+QImage LoadCanvasPicture(Picture picture, const QColor& missing)
+{
+    QImage loaded = AtCanvasFactor(LoadResourcePicture(picture));
+    if (!loaded.isNull())
+        return loaded.format() == QImage::Format_RGB32 ? loaded
+                                                       : loaded.convertToFormat(QImage::Format_RGB32);
+    const PictureInfo* info = FindPicture(PictureId(picture));
+    if (!missing.isValid() || info == nullptr)
+        return {};
+    QImage filled = NewScaledImage(QSize(info->width, info->height), QImage::Format_RGB32);
+    filled.fill(missing);
+    return filled;
+}
+
 bool PutResourcePicture(QImage& canvas, const QPoint& designTopLeft, Picture picture)
 {
     const int id = PictureId(picture);
@@ -70,9 +90,7 @@ bool PutResourcePicture(QImage& canvas, const QPoint& designTopLeft, Picture pic
         return false;
     const int scale = g_largePictures ? 2 : 1;
     if (info->kind == PictureKind::Bitmap && canvas.devicePixelRatio() == scale) {
-        const QString path = MediaLibrary::PictureRoot() + QStringLiteral("pictures/") +
-                             QString::fromStdString(PictureFileName(*info, scale));
-        if (CopyPlainBitmap(FileBytes(path), canvas, designTopLeft * scale))
+        if (CopyPlainBitmap(FileBytes(PicturePath(*info, scale)), canvas, designTopLeft * scale))
             return true;
     }
     const QImage loaded = LoadResourcePicture(id);
@@ -125,12 +143,24 @@ QImage AtCanvasFactor(const QImage& picture)
     scaled.fill(Qt::transparent);
     QPainter painter(&scaled);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture);
+    painter.end();
     if (!picture.hasAlphaChannel()) {
         // The picture's edge ends inside the last row or column of pixels when the factor does not
-        // take it to a whole pixel; that pixel takes the edge's colour instead of staying black.
-        painter.drawImage(QRectF(QPointF(0, 0), scaled.deviceIndependentSize()), picture);
+        // take it to a whole pixel; that row and column take the edge's colour instead of staying
+        // partly black.
+        const double factor = scaled.devicePixelRatio();
+        const int w = scaled.width(), h = scaled.height();
+        if (w >= 2 && PictureSize(picture).width() * factor < w - 1e-9) {
+            for (int y = 0; y < h; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+                line[w - 1] = line[w - 2];
+            }
+        }
+        if (h >= 2 && PictureSize(picture).height() * factor < h - 1e-9)
+            std::memcpy(scaled.scanLine(h - 1), scaled.constScanLine(h - 2),
+                        std::size_t(scaled.bytesPerLine()));
     }
-    painter.drawImage(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), picture);
     return scaled;
 }
 

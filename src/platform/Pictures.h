@@ -33,6 +33,11 @@ QImage LoadDesignPicture(Picture picture);
 // the picture is missing.
 bool PutResourcePicture(QImage& canvas, const QPoint& designTopLeft, Picture picture);
 
+// An opaque picture (a screen's background) at the canvas factor in QImage::Format_RGB32, ready to
+// be copied into a canvas whole. A missing picture gives a picture of its catalogued size filled
+// with `missing`, or a null image when `missing` is not a valid colour.
+QImage LoadCanvasPicture(Picture picture, const QColor& missing = QColor());
+
 // Whether LoadResourcePicture gives the large pictures; the program decides once at start-up
 // from the largest factor it may show the design at, so the other scale is never read.
 void UseLargePictures(bool large);

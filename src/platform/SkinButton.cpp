@@ -74,6 +74,7 @@ void SkinButton::ApplyButtonSkin(const QImage& normal, const QImage& pressed, co
     m_disabled = disabled.isNull() ? normal : disabled;
     if (!mask.isNull()) {
         m_maskPicture = mask;
+        m_shapeSize = QSize();
         const QSize designSize = mask.deviceIndependentSize().toSize();
         if (property("tallixDesignRect").isValid())
             PlaceControl(this, QRect(ControlDesignRect(this).topLeft(), designSize));
@@ -86,8 +87,11 @@ void SkinButton::ApplyButtonSkin(const QImage& normal, const QImage& pressed, co
 
 void SkinButton::UpdateShape()
 {
-    if (m_maskPicture.isNull())
+    // A hidden button hears of its size twice (when placed and when first shown): the shape is
+    // made once per size.
+    if (m_maskPicture.isNull() || size() == m_shapeSize)
         return;
+    m_shapeSize = size();
     // At another scale the design mask is enlarged pixel for pixel to the button's size, so a
     // point hits the button exactly where its design point hits the mask.
     const QImage mask = m_maskPicture.size() == size()

@@ -67,6 +67,7 @@ private:
 
     int m_id;
     QImage m_maskPicture;
+    QSize m_shapeSize; // the size the hit shape was last made for
     QImage m_normal;
     QImage m_pressed;
     QImage m_hover;

@@ -4,6 +4,7 @@
 #include "platform/Contrast.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QStringList>
 
 namespace tallix::platform {
@@ -71,8 +72,12 @@ ButtonLook ThemedButtonLook(const QColor& accent, ButtonLookState state)
     if (state == ButtonLookState::Disabled)
         return {QColor(0x59, 0x60, 0x6B), QColor(0xEC, 0xE8, 0xDF), QColor(0xE2, 0xDD, 0xD2),
                 QColor(0xC9, 0xC1, 0xAE)};
-    const auto [body, text] = BodyAndText(accent);
-    return LookOnBase(body, text, state);
+    // The search for the shade is done once per accent: panels ask again at every paint.
+    static QHash<QRgb, std::pair<QColor, QColor>> chosen;
+    auto found = chosen.find(accent.rgb());
+    if (found == chosen.end())
+        found = chosen.insert(accent.rgb(), BodyAndText(accent));
+    return LookOnBase(found->first, found->second, state);
 }
 
 QString ThemedButtonRules(const QString& selector, const QColor& accent)

@@ -1,5 +1,6 @@
 #include "drills/mixed/screen/MixedDrillPainter.h"
 
+#include "platform/Colours.h"
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -57,23 +58,11 @@ const QColor kSlotFill(0xEE, 0xF5, 0xFD);
 const QColor kSlotBorder(0xB9, 0xD4, 0xF1);
 const QColor kHintInk(0x1F, 0x3A, 0x5F);
 
-// The drill's background at the canvas factor, ready to be copied into the canvas whole.
-QImage DrillBackground()
-{
-    QImage background = AtCanvasFactor(LoadResourcePicture(Picture::MixedDrillBackground));
-    if (background.isNull()) {
-        background = NewScaledImage(QSize(981, 699), QImage::Format_RGB32);
-        background.fill(QColor(0xFF, 0xF8, 0xE7));
-    } else if (background.format() != QImage::Format_RGB32) {
-        background = background.convertToFormat(QImage::Format_RGB32);
-    }
-    return background;
-}
-
 } // namespace
 
 MixedDrillPainter::MixedDrillPainter()
-    : m_background(DrillBackground()), m_scorePicture(LoadResourcePicture(Picture::ScorePicture)),
+    : m_background(LoadCanvasPicture(Picture::MixedDrillBackground, kPaper)),
+      m_scorePicture(LoadResourcePicture(Picture::ScorePicture)),
       m_percentFont(MakeFont(QStringLiteral("华文行楷"), 85))
 {
     // The three sizes chosen by length are bold; the smaller steps for the longest texts stay
@@ -86,7 +75,7 @@ MixedDrillPainter::MixedDrillPainter()
 MixedExerciseLayout MixedDrillPainter::Paint(QImage& canvas, const MixedDrillView& view)
 {
     if (m_factor.Moved()) {
-        m_background = DrillBackground();
+        m_background = LoadCanvasPicture(Picture::MixedDrillBackground, kPaper);
         m_glyphs.clear();
     }
     canvas = m_background;

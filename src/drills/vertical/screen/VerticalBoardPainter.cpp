@@ -1,6 +1,7 @@
 #include "drills/vertical/screen/VerticalBoardPainter.h"
 
 #include "drills/vertical/screen/VerticalBoardLayout.h"
+#include "platform/Colours.h"
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -68,19 +69,6 @@ QImage BoxImage(int size)
     return image;
 }
 
-// The drill's background at the canvas factor, ready to be copied into the canvas whole.
-QImage BoardBackground()
-{
-    QImage background = AtCanvasFactor(LoadResourcePicture(Picture::VerticalDrillBackground));
-    if (background.isNull()) {
-        background = NewScaledImage(QSize(981, 699), QImage::Format_RGB32);
-        background.fill(QColor(0xFF, 0xF8, 0xE7));
-    } else if (background.format() != QImage::Format_RGB32) {
-        background = background.convertToFormat(QImage::Format_RGB32);
-    }
-    return background;
-}
-
 } // namespace
 
 const std::vector<std::vector<QPointF>>& VerticalBoardPainter::TickStrokes()
@@ -108,7 +96,8 @@ const std::vector<std::vector<QPointF>>& VerticalBoardPainter::CrossStrokes()
 }
 
 VerticalBoardPainter::VerticalBoardPainter()
-    : m_background(BoardBackground()), m_bracket(LoadResourcePicture(Picture::DivisionBracket)),
+    : m_background(LoadCanvasPicture(Picture::VerticalDrillBackground, kPaper)),
+      m_bracket(LoadResourcePicture(Picture::DivisionBracket)),
       m_scorePicture(LoadResourcePicture(Picture::ScorePicture)),
       m_cellFont(MakeFont(QStringLiteral("黑体"), 24, true)),
       m_scoreFont(MakeFont(QStringLiteral("华文行楷"), 85)),
@@ -121,7 +110,7 @@ void VerticalBoardPainter::Paint(QImage& canvas, const VerticalBoard& board, con
                                  qreal markProgress) const
 {
     if (m_factor.Moved()) {
-        m_background = BoardBackground();
+        m_background = LoadCanvasPicture(Picture::VerticalDrillBackground, kPaper);
         m_glyphs.clear();
         m_box = QImage();
     }

@@ -80,13 +80,7 @@ BlockBoardPainter::BlockBoardPainter()
 
 void BlockBoardPainter::MakePictures() const
 {
-    m_background = AtCanvasFactor(LoadResourcePicture(Picture::BlockBoardBackground));
-    if (m_background.isNull()) {
-        m_background = NewScaledImage(BlockBoardLayout::kCanvasSize, QImage::Format_RGB32);
-        m_background.fill(kCanvasFallback);
-    } else if (m_background.format() != QImage::Format_RGB32) {
-        m_background = m_background.convertToFormat(QImage::Format_RGB32);
-    }
+    m_background = LoadCanvasPicture(Picture::BlockBoardBackground, kCanvasFallback);
     for (int kind = 0; kind < kBlockKindCount; ++kind) {
         for (int selection = kNotSelected; selection <= kInLower; ++selection) {
             for (int last = 0; last < 2; ++last)

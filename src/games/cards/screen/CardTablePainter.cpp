@@ -43,19 +43,11 @@ QString Lines(std::u16string_view text)
     return out;
 }
 
-// The table's background at the canvas factor, ready to be copied into the canvas whole.
-QImage TableBackground()
-{
-    QImage background = AtCanvasFactor(LoadResourcePicture(Picture::CardTableBackground));
-    if (!background.isNull() && background.format() != QImage::Format_RGB32)
-        background = background.convertToFormat(QImage::Format_RGB32);
-    return background;
-}
-
 } // namespace
 
 CardTablePainter::CardTablePainter()
-    : m_background(TableBackground()), m_dragBase(LoadResourcePicture(Picture::CardDragBitmap)),
+    : m_background(LoadCanvasPicture(Picture::CardTableBackground)),
+      m_dragBase(LoadResourcePicture(Picture::CardDragBitmap)),
       m_bigRight(LoadResourcePicture(Picture::BigRightStamp)),
       m_bigWrong(LoadResourcePicture(Picture::BigWrongStamp)),
       m_smallRight(LoadResourcePicture(Picture::SmallRightMark)),
@@ -74,7 +66,7 @@ void CardTablePainter::Paint(QImage& canvas, const CardTable& table, const CardT
                              int hoverSlot, const QString& hintText)
 {
     if (m_factor.Moved())
-        m_background = TableBackground();
+        m_background = LoadCanvasPicture(Picture::CardTableBackground);
     if (!m_background.isNull() && canvas.size() == m_background.size() &&
         canvas.format() == m_background.format()) {
         std::memcpy(canvas.bits(), m_background.constBits(), static_cast<std::size_t>(canvas.sizeInBytes()));

@@ -35,7 +35,7 @@ const ChainLevel& ShownLevel(const ChainGame& game)
 } // namespace
 
 ChainPainter::ChainPainter()
-    : m_background(AtCanvasFactor(LoadResourcePicture(Picture::ChainBackground))),
+    : m_background(LoadCanvasPicture(Picture::ChainBackground)),
       m_digitFont(MakeFont(QStringLiteral("黑体"), 40, true)),
       m_panelFont(MakeFont(QStringLiteral("方正卡通简体"), 20)),
       m_bigFont(MakeFont(QStringLiteral("方正卡通简体"), 76)),
@@ -115,7 +115,7 @@ const QImage& ChainPainter::Sprite(const BlockLook& look, int digit) const
 void ChainPainter::Paint(QImage& canvas, const ChainGame& game, const ChainCounters& counters) const
 {
     if (m_factor.Moved()) {
-        m_background = AtCanvasFactor(LoadResourcePicture(Picture::ChainBackground));
+        m_background = LoadCanvasPicture(Picture::ChainBackground);
         m_sprites.clear();
     }
     if (canvas.deviceIndependentSize().toSize() != ChainLayout::kCanvasSize ||
