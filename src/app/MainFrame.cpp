@@ -6,6 +6,7 @@
 #include "platform/DisplayScale.h"
 #include "platform/MediaLibrary.h"
 #include "platform/PauseHelper.h"
+#include "platform/ProgramEnding.h"
 #include "platform/Pictures.h"
 #include "platform/SkinButton.h"
 #include "shell/ModeScreen.h"
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -43,6 +45,8 @@ constexpr int kWindowedWidth = 981;
 constexpr int kWindowedHeight = 727;
 constexpr int kContentWidth = 981;
 constexpr int kContentHeight = 699;
+// How soon an end requested inside a nested step looks again whether that step has unwound.
+constexpr int kEndingRetryMilliseconds = 5;
 
 // The window's icon at the sizes a window list or task bar shows. The larger ones stay in the
 // desktop's icon theme, where the installed program puts them: sent with the window they would
@@ -263,6 +267,7 @@ void MainFrame::RunSlide(ModeScreen& screen, const QRect& screenStart, const QRe
     // The steps are those of the design distance, so a slide takes as many steps at any scale;
     // each step's position is that share of the real distance, which the last step reaches exactly.
     const int designDistance = qMax(1, qRound(distance / DesignScale()));
+    ++m_slideDepth;
     int moved = 0;
     for (const int step : SlideSteps(distance > 0 ? designDistance : distance, easing)) {
         moved += step;
@@ -276,6 +281,7 @@ void MainFrame::RunSlide(ModeScreen& screen, const QRect& screenStart, const QRe
         repaint(); // the frame, the menu and the screen in one pass
         m_services.pause.Pause(10);
     }
+    --m_slideDepth;
 }
 
 QRect MainFrame::ContentRect() const
@@ -509,14 +515,35 @@ void MainFrame::CloseCommand()
 
 void MainFrame::EndProgram()
 {
-    // A modal dialog (the drill's settings, a question) runs inside a handler of the screen:
-    // the screen may only go once that handler has returned.
+    if (m_ended || m_endRequested)
+        return; // a second request while ending changes nothing
+    m_endRequested = true;
+    SetProgramEnding(true);
+    FinishEnding();
+}
+
+bool MainFrame::InsideNestedStep() const
+{
+    // A request can arrive from the events handled inside a slide's or an animation's pause, a
+    // modal box or dialog, or the window menu: whatever that step is moving or asking about must
+    // outlive it, so the screens go only once the step has unwound to the main loop.
+    return m_slideDepth > 0 || PauseHelper::IsPausing() || QThread::currentThread()->loopLevel() > 1;
+}
+
+void MainFrame::FinishEnding()
+{
+    if (m_ended)
+        return;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
             modal->close();
-        QTimer::singleShot(0, this, &MainFrame::EndProgram);
+    }
+    if (InsideNestedStep()) {
+        QTimer::singleShot(kEndingRetryMilliseconds, this, &MainFrame::FinishEnding);
         return;
     }
     if (QPointer<ModeScreen> screen = OpenModeScreen()) {

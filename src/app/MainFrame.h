@@ -62,7 +62,9 @@ public:
     void CloseCommand();
     // Ends the program from outside the window (a termination signal, the session ending): the
     // open mode is closed as its back button closes it and destroyed at once, so that whatever it
-    // keeps is written, then the frame ends.
+    // keeps is written, then the frame ends. Nothing asks or waits on the way; a request arriving
+    // inside a slide, a pause or a modal step is carried out once that step has unwound, and any
+    // further request is ignored.
     void EndProgram();
     // Places frame, caption buttons, menu and open screen for the current window mode.
     void Layout();
@@ -112,6 +114,9 @@ private:
     void SetMenuEntries(bool restore, bool minimise, bool maximise);
     void OnSizeChanged(bool restored);
     void EndFrame();
+    bool InsideNestedStep() const;
+    // Closes what is open and ends the frame once no nested step is under way.
+    void FinishEnding();
     bool FilterKeyPress(QWidget* target, QKeyEvent& event);
 
     ShellServices& m_services;
@@ -142,6 +147,8 @@ private:
     QSize m_laidOutSize;
     bool m_inToggle = false;
     bool m_ended = false;
+    bool m_endRequested = false;
+    int m_slideDepth = 0;
     const QKeyEvent* m_lastKey = nullptr;
     QPointer<QWidget> m_lastKeyTarget;
 };

@@ -15,6 +15,7 @@ namespace {
 int g_sockets[2] = {-1, -1};
 struct sigaction g_previousTerm;
 struct sigaction g_previousInt;
+struct sigaction g_previousHup;
 
 extern "C" void OnQuitSignal(int number)
 {
@@ -43,6 +44,8 @@ QuitSignals::QuitSignals(QObject* parent) : QObject(parent)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, &g_previousTerm);
     ::sigaction(SIGINT, &action, &g_previousInt);
+    // A closed terminal or a session manager that hangs up ends the program the same clean way.
+    ::sigaction(SIGHUP, &action, &g_previousHup);
 }
 
 QuitSignals::~QuitSignals()
@@ -51,6 +54,7 @@ QuitSignals::~QuitSignals()
         return;
     ::sigaction(SIGTERM, &g_previousTerm, nullptr);
     ::sigaction(SIGINT, &g_previousInt, nullptr);
+    ::sigaction(SIGHUP, &g_previousHup, nullptr);
     ::close(g_sockets[0]);
     ::close(g_sockets[1]);
     g_sockets[0] = g_sockets[1] = -1;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Turns SIGTERM and SIGINT into a Qt signal on the main thread. The handler only writes one
+// Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the main thread. The handler only writes one
 // byte to a socket pair (the one thing a signal handler may safely do); a socket notifier
 // reads it in the event loop, where the program can close its screens in order.
 

@@ -1,7 +1,10 @@
 #include "common/SettingsFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <random>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -66,6 +69,45 @@ void SyncFolder(const std::filesystem::path& folder)
         ::fsync(fd.Get());
 }
 
+// The file a path finally names once every symbolic link on the way is followed; a link that
+// leads in a circle or too deep stays as it is, and replacing it then fails or replaces the link.
+std::filesystem::path FollowLinks(std::filesystem::path path)
+{
+    constexpr int kMostLinks = 40; // as the kernel allows
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+            return path;
+        std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+// Creates a new, empty temporary file beside `target` under a name nobody else uses, and returns
+// its descriptor (or -1) with its path in `temporary`. O_EXCL and O_NOFOLLOW: whatever already
+// stands under a name (a stale file, a folder, a FIFO, a link) is left alone and another name is
+// tried. The file is made as a new settings file would be (0644 less the umask).
+int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary)
+{
+    static std::atomic<unsigned> counter{0};
+    std::random_device entropy;
+    constexpr int kTries = 64;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(counter.fetch_add(1)) + "-" + std::to_string(entropy());
+        temporary = target.parent_path() / name;
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
 std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -110,41 +152,43 @@ SettingsReadResult ReadSettingsFile(const std::filesystem::path& file, std::size
     return result;
 }
 
-SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
+SettingsSaveStatus WriteSettingsFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes)
 {
-    const std::filesystem::path folder = file.parent_path();
+    const std::filesystem::path target = FollowLinks(file);
+    const std::filesystem::path folder = target.parent_path();
     std::error_code ec;
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
         if (ec)
-            return SettingsWriteStatus::FolderFailed;
+            return SettingsSaveStatus::FolderFailed;
     }
 
-    std::filesystem::path temporary = file;
-    temporary += ".new";
-    bool written = false;
+    std::optional<mode_t> keptMode;
+    struct stat existing
     {
-        // O_NOFOLLOW and O_NONBLOCK: a link or a FIFO in the temporary file's place is not
-        // followed or waited on; anything but a regular file there fails the save.
-        Descriptor fd(::open(temporary.c_str(),
-                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
-        if (fd.Get() >= 0 && IsRegular(fd.Get()))
-            written = WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0 && fd.Close();
-        else if (fd.Get() >= 0)
-            return SettingsWriteStatus::WriteFailed; // not ours to remove
+    };
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        if ((existing.st_mode & S_IWUSR) == 0)
+            return SettingsSaveStatus::ReadOnly;
+        keptMode = existing.st_mode & 07777;
     }
+
+    std::filesystem::path temporary;
+    Descriptor fd(CreateTemporaryBeside(target, temporary));
+    if (fd.Get() < 0)
+        return SettingsSaveStatus::WriteFailed;
+    const bool written = (!keptMode || ::fchmod(fd.Get(), *keptMode) == 0) && WriteAll(fd.Get(), bytes) &&
+                         ::fsync(fd.Get()) == 0 && fd.Close();
     if (!written) {
-        std::filesystem::remove(temporary, ec);
-        return SettingsWriteStatus::WriteFailed;
+        ::unlink(temporary.c_str());
+        return SettingsSaveStatus::WriteFailed;
     }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return SettingsWriteStatus::ReplaceFailed;
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return SettingsSaveStatus::ReplaceFailed;
     }
     SyncFolder(folder);
-    return SettingsWriteStatus::Written;
+    return SettingsSaveStatus::Saved;
 }
 
 std::optional<std::filesystem::path> ConfigurationFolder()

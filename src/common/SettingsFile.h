@@ -7,8 +7,8 @@
 // would otherwise wait for a writer) or a device in the file's place is unreadable, never
 // waited on. Writing goes to a temporary file beside the target, which is flushed to the disk
 // before it is renamed over the target, so a crash or a power cut leaves either the old file
-// or the new one, whole. The caller decides whether a file that could not be read may be
-// replaced; these functions never ask.
+// or the new one, whole (see WriteSettingsFile). The caller decides whether a file that could
+// not be read may be replaced; these functions never ask.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,18 +35,6 @@ struct SettingsReadResult
 // Reads at most `maxBytes` from the start of `file`. Never blocks, never throws.
 SettingsReadResult ReadSettingsFile(const std::filesystem::path& file, std::size_t maxBytes);
 
-enum class SettingsWriteStatus
-{
-    Written,
-    FolderFailed,  // the folder could not be created
-    WriteFailed,   // the temporary file could not be written and flushed completely
-    ReplaceFailed, // the temporary file could not be renamed over the target
-};
-
-// Writes `bytes` to `file` through the temporary file `file` + ".new" (removed again on
-// failure), creating the folder when it is missing. Never throws.
-SettingsWriteStatus WriteSettingsFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
-
 // What loading a drill's settings came to, and what saving them did.
 enum class SettingsLoadStatus
 {
@@ -62,7 +50,19 @@ enum class SettingsSaveStatus
     FolderFailed,  // the folder could not be created
     WriteFailed,   // the temporary file could not be written and flushed completely
     ReplaceFailed, // the temporary file could not be renamed over the settings file
+    ReadOnly,      // the settings file is marked read-only: the user keeps it as it is
 };
+
+// Writes `bytes` to `file` whole or not at all, creating the folder when it is missing. Never
+// throws, never blocks on what it finds in the folder.
+//
+// Every save writes a temporary file of its own (a unique name beside the target, created
+// exclusively), flushes it to the disk and renames it over the target, so two copies of the
+// program saving at once each replace the file with a complete record and a reader never sees a
+// partial one; whatever fails removes that temporary again. A symbolic link at `file` (a dotfiles
+// set-up) stays a link: its target is replaced. The target keeps its permission bits, and one
+// whose owner may not write it is left alone (ReadOnly).
+SettingsSaveStatus WriteSettingsFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 
 // The program's configuration folder: $XDG_CONFIG_HOME/tallix, else $HOME/.config/tallix.
 // Only absolute paths count; without either there is no folder, and nothing may be written.

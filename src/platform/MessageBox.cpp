@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/DisplayScale.h"
+#include "platform/ProgramEnding.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -103,6 +104,10 @@ void ShowIcon(QMessageBox& box, MessageIcon icon)
 MessageResult ShowMessageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
                              MessageButtons buttons)
 {
+    if (IsProgramEnding()) {
+        ReportOnStandardError(caption, text);
+        return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+    }
     if (Responder())
         return Responder()(MessageRequest{text, caption, icon, buttons});
 

@@ -4,6 +4,7 @@
 #include "platform/Colours.h"
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
+#include "platform/ProgramEnding.h"
 #include "platform/TextAreas.h"
 
 #include <QDialog>
@@ -193,6 +194,10 @@ private:
 MessageResult ShowMessagePanel(QWidget* owner, const QRect& area, const PanelLook& look, const QString& text,
                                const QString& caption, MessageIcon icon, MessageButtons buttons)
 {
+    if (IsProgramEnding()) {
+        ReportOnStandardError(caption, text);
+        return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+    }
     if (CurrentMessageResponder())
         return CurrentMessageResponder()(MessageRequest{text, caption, icon, buttons});
     PanelDialog panel(owner, area, look, text, caption, icon, buttons);

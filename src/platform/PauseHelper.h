@@ -17,6 +17,10 @@ public:
     static void SetInstantPauses(bool instant);
     static bool InstantPauses();
 
+    // Whether a pause is under way somewhere up the call stack: whatever runs from the events it
+    // handles must not destroy what the paused animation is moving.
+    static bool IsPausing();
+
     // How many pauses were asked for since start (tests count animation steps with it).
     int PauseCount() const { return m_count; }
 

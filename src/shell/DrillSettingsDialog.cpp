@@ -1,6 +1,7 @@
 #include "shell/DrillSettingsDialog.h"
 
 #include "platform/DisplayScale.h"
+#include "platform/ProgramEnding.h"
 #include "shell/ScreenInfo.h"
 
 #include <QCheckBox>
@@ -39,6 +40,8 @@ void DrillSettingsDialog::KeepOneTicked(std::span<QCheckBox* const> operations)
 
 int DrillSettingsDialog::ShowModal()
 {
+    if (platform::IsProgramEnding())
+        return QDialog::Rejected;
     platform::ScaleDialog(this);
     return exec();
 }

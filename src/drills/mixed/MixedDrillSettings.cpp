@@ -126,39 +126,29 @@ bool IsValidMixedDrillSettings(const MixedDrillSettings& s)
            (s.allowAdd || s.allowSubtract || s.allowMultiply || s.allowDivide);
 }
 
-MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
+SettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
                                                MixedDrillSettings& settings, std::string_view fileName)
 {
     settings = MixedDrillSettings{};
     const SettingsReadResult read = ReadSettingsFile(folder / fileName, kMixedSettingsSize);
     switch (read.status) {
     case SettingsReadStatus::Missing:
-        return MixedSettingsLoadStatus::Missing;
+        return SettingsLoadStatus::Missing;
     case SettingsReadStatus::Unreadable:
-        return MixedSettingsLoadStatus::Unreadable;
+        return SettingsLoadStatus::Unreadable;
     case SettingsReadStatus::Read:
         break;
     }
     DecodeMixedDrillSettings(read.bytes, settings);
-    return ClampMixedDrillSettings(settings) ? MixedSettingsLoadStatus::Repaired
-                                             : MixedSettingsLoadStatus::Loaded;
+    return ClampMixedDrillSettings(settings) ? SettingsLoadStatus::Repaired
+                                             : SettingsLoadStatus::Loaded;
 }
 
-MixedSettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
+SettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
                                                const MixedDrillSettings& settings, std::string_view fileName)
 {
     const MixedSettingsBytes bytes = EncodeMixedDrillSettings(settings);
-    switch (WriteSettingsFile(folder / fileName, bytes)) {
-    case SettingsWriteStatus::Written:
-        return MixedSettingsSaveStatus::Saved;
-    case SettingsWriteStatus::FolderFailed:
-        return MixedSettingsSaveStatus::FolderFailed;
-    case SettingsWriteStatus::WriteFailed:
-        return MixedSettingsSaveStatus::WriteFailed;
-    case SettingsWriteStatus::ReplaceFailed:
-        break;
-    }
-    return MixedSettingsSaveStatus::ReplaceFailed;
+    return WriteSettingsFile(folder / fileName, bytes);
 }
 
 } // namespace tallix::mixed

@@ -8,6 +8,8 @@
 // always produced and read through EncodeMixedDrillSettings / DecodeMixedDrillSettings,
 // which spell out the byte order and do not depend on the compiler's struct layout.
 
+#include "common/SettingsFile.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -84,27 +86,11 @@ bool ClampMixedDrillSettings(MixedDrillSettings& settings);
 // True when every value already lies in the dialog's ranges (what the generator needs).
 bool IsValidMixedDrillSettings(const MixedDrillSettings& settings);
 
-enum class MixedSettingsLoadStatus
-{
-    Loaded,     // the file was read and every value was in range
-    Repaired,   // the file was read; out-of-range values were clamped
-    Missing,    // no file: the defaults stand
-    Unreadable, // the file exists but could not be read: the defaults stand
-};
-
-enum class MixedSettingsSaveStatus
-{
-    Saved,
-    FolderFailed,  // the folder could not be created
-    WriteFailed,   // the temporary file could not be written completely
-    ReplaceFailed, // the temporary file could not be renamed over prac4.cfg
-};
-
 // Resets `settings` to the defaults, reads up to 36 bytes of folder/fileName over it and
 // clamps the result. Only a regular file is read, and reading never blocks: a folder or a FIFO
 // in the file's place is Unreadable. Never throws; the record is always usable by the
 // generator afterwards.
-MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
+SettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
                                                MixedDrillSettings& settings,
                                                std::string_view fileName = kMixedSettingsFileName);
 
@@ -112,7 +98,7 @@ MixedSettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& fold
 // the disk and renames it over folder/fileName, so an interrupted or failed save leaves the
 // previous file whole. Never throws. It replaces whatever file is there: a caller that could
 // not read that file must not call it for that name.
-MixedSettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
+SettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
                                                const MixedDrillSettings& settings,
                                                std::string_view fileName = kMixedSettingsFileName);
 

@@ -225,17 +225,7 @@ SettingsLoadStatus LoadVerticalSettings(const std::filesystem::path& folder, Ver
 SettingsSaveStatus SaveVerticalSettings(const std::filesystem::path& folder, const VerticalSettings& settings)
 {
     const VerticalSettingsBytes bytes = EncodeVerticalSettings(settings);
-    switch (WriteSettingsFile(folder / kVerticalSettingsFileName, bytes)) {
-    case SettingsWriteStatus::Written:
-        return SettingsSaveStatus::Saved;
-    case SettingsWriteStatus::FolderFailed:
-        return SettingsSaveStatus::FolderFailed;
-    case SettingsWriteStatus::WriteFailed:
-        return SettingsSaveStatus::WriteFailed;
-    case SettingsWriteStatus::ReplaceFailed:
-        break;
-    }
-    return SettingsSaveStatus::ReplaceFailed;
+    return WriteSettingsFile(folder / kVerticalSettingsFileName, bytes);
 }
 
 } // namespace tallix::vertical

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -14,8 +16,8 @@ using namespace tallix::mixed;
 
 namespace fs = std::filesystem;
 using tallix::mixed::MixedDrillSettings;
-using tallix::mixed::MixedSettingsLoadStatus;
-using tallix::mixed::MixedSettingsSaveStatus;
+using tallix::SettingsLoadStatus;
+using tallix::SettingsSaveStatus;
 
 namespace {
 
@@ -202,17 +204,17 @@ TEST_F(MixedSettingsFile, MissingFileLeavesTheDefaults)
 {
     MixedDrillSettings s;
     s.exerciseCount = 77; // loading starts from the defaults, not from what was there
-    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Missing);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), SettingsLoadStatus::Missing);
     EXPECT_EQ(s, MixedDrillSettings{});
     EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder / "not" / "there", s),
-              MixedSettingsLoadStatus::Missing);
+              SettingsLoadStatus::Missing);
 }
 
 TEST_F(MixedSettingsFile, TwelveByteFileChangesOnlyReservedBytesAndCount)
 {
     WriteAll(File(), {1, 2, 3, 4, 5, 6, 7, 8, 20, 0, 0, 0});
     MixedDrillSettings s;
-    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Loaded);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), SettingsLoadStatus::Loaded);
     MixedDrillSettings expected;
     expected.reserved0 = {1, 2, 3, 4};
     expected.reservedFlag4 = 5;
@@ -229,7 +231,7 @@ TEST_F(MixedSettingsFile, LongerFileIsReadForItsFirst36BytesOnly)
     bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF, 0xFF});
     WriteAll(File(), bytes);
     MixedDrillSettings s;
-    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Loaded);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), SettingsLoadStatus::Loaded);
     EXPECT_EQ(s.exerciseCount, 55);
     EXPECT_EQ(s.reserved34, (std::array<std::uint8_t, 2>{0, 0}));
 }
@@ -240,7 +242,7 @@ TEST_F(MixedSettingsFile, DamagedFileIsRepairedOnLoading)
     WriteAll(File(), {9,    8,    7,   6, 1, 2, 3, 4, 150, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF,
                       0xFF, 0xFF, 200, 0, 0, 0, 9, 0, 0,   0, 1, 0, 0, 0, 0, 3, 0xEE, 0xDD});
     MixedDrillSettings s;
-    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Repaired);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), SettingsLoadStatus::Repaired);
     EXPECT_EQ(s.exerciseCount, 100);
     EXPECT_EQ(s.stepCount, 1);
     EXPECT_EQ(s.maxDigits, 1);
@@ -261,7 +263,7 @@ TEST_F(MixedSettingsFile, UnreadableFileLeavesTheDefaults)
     fs::create_directories(File()); // a folder where the file should be
     MixedDrillSettings s;
     s.stepCount = 9;
-    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), MixedSettingsLoadStatus::Unreadable);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(m_folder, s), SettingsLoadStatus::Unreadable);
     EXPECT_EQ(s, MixedDrillSettings{});
 }
 
@@ -283,19 +285,19 @@ TEST_F(MixedSettingsFile, SaveAndLoadRoundTripCarriesReservedBytes)
     s.reserved34 = {0x12, 0x34};
 
     const fs::path folder = m_folder / "config" / "Tallix"; // created on the first save
-    ASSERT_EQ(tallix::mixed::SaveMixedDrillSettings(folder, s), MixedSettingsSaveStatus::Saved);
+    ASSERT_EQ(tallix::mixed::SaveMixedDrillSettings(folder, s), SettingsSaveStatus::Saved);
     const auto bytes = ReadAll(folder / "prac4.cfg");
     ASSERT_EQ(bytes.size(), 36u);
     const auto encoded = tallix::mixed::EncodeMixedDrillSettings(s);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), encoded.begin()));
 
     MixedDrillSettings loaded;
-    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(folder, loaded), MixedSettingsLoadStatus::Loaded);
+    EXPECT_EQ(tallix::mixed::LoadMixedDrillSettings(folder, loaded), SettingsLoadStatus::Loaded);
     EXPECT_EQ(loaded, s);
 
     // Saving again over an existing, longer file leaves exactly 36 bytes and no temporary file.
     WriteAll(folder / "prac4.cfg", std::vector<std::uint8_t>(100, 0xAB));
-    ASSERT_EQ(tallix::mixed::SaveMixedDrillSettings(folder, s), MixedSettingsSaveStatus::Saved);
+    ASSERT_EQ(tallix::mixed::SaveMixedDrillSettings(folder, s), SettingsSaveStatus::Saved);
     EXPECT_EQ(fs::file_size(folder / "prac4.cfg"), 36u);
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
@@ -307,20 +309,20 @@ TEST_F(MixedSettingsFile, FailedSaveLeavesTheOldFileIntact)
 {
     MixedDrillSettings old;
     old.exerciseCount = 33;
-    ASSERT_EQ(tallix::mixed::SaveMixedDrillSettings(m_folder, old), MixedSettingsSaveStatus::Saved);
+    ASSERT_EQ(tallix::mixed::SaveMixedDrillSettings(m_folder, old), SettingsSaveStatus::Saved);
     const auto before = ReadAll(File());
 
-    // The temporary file's place is taken by a non-empty folder, so it cannot be written.
-    fs::create_directories(m_folder / "prac4.cfg.new" / "blocker");
+    // The file is marked read-only: it is left as it is.
+    ASSERT_EQ(::chmod(File().c_str(), 0444), 0);
     MixedDrillSettings changed;
     changed.exerciseCount = 44;
-    EXPECT_EQ(tallix::mixed::SaveMixedDrillSettings(m_folder, changed), MixedSettingsSaveStatus::WriteFailed);
+    EXPECT_EQ(tallix::mixed::SaveMixedDrillSettings(m_folder, changed), SettingsSaveStatus::ReadOnly);
     EXPECT_EQ(ReadAll(File()), before);
 
     // A folder that cannot be made (a file stands in its way) fails without touching anything.
     WriteAll(m_folder / "plain", {1});
     EXPECT_EQ(tallix::mixed::SaveMixedDrillSettings(m_folder / "plain" / "sub", changed),
-              MixedSettingsSaveStatus::FolderFailed);
+              SettingsSaveStatus::FolderFailed);
 
     MixedDrillSettings loaded;
     tallix::mixed::LoadMixedDrillSettings(m_folder, loaded);
@@ -331,8 +333,8 @@ TEST_F(MixedSettingsFile, FailedRenameRemovesTheTemporaryFile)
 {
     fs::create_directories(File() / "blocker"); // prac4.cfg is a non-empty folder
     EXPECT_EQ(tallix::mixed::SaveMixedDrillSettings(m_folder, MixedDrillSettings{}),
-              MixedSettingsSaveStatus::ReplaceFailed);
-    EXPECT_FALSE(fs::exists(m_folder / "prac4.cfg.new"));
+              SettingsSaveStatus::ReplaceFailed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
     EXPECT_TRUE(fs::is_directory(File() / "blocker"));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -72,7 +74,8 @@ TEST(VerticalSettings, FileRoundTripKeepsEveryField)
     settings.randomDigits = 1;
     ASSERT_EQ(SaveVerticalSettings(folder.Path(), settings), SettingsSaveStatus::Saved);
     EXPECT_EQ(std::filesystem::file_size(folder.Path() / kVerticalSettingsFileName), kVerticalSettingsSize);
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "prac2.cfg.new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()),
+              1); // no temporary file is left beside it
     VerticalSettings loaded;
     loaded.exerciseCount = 3;
     EXPECT_EQ(LoadVerticalSettings(folder.Path(), loaded), SettingsLoadStatus::Loaded);

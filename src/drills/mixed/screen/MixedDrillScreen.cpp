@@ -110,16 +110,16 @@ void MixedDrillScreen::LoadSettings()
         m_settings = MixedDrillSettings{};
         return;
     }
-    if (LoadMixedDrillSettings(*m_configFolder, m_settings) != MixedSettingsLoadStatus::Unreadable) {
+    if (LoadMixedDrillSettings(*m_configFolder, m_settings) != SettingsLoadStatus::Unreadable) {
         m_saveFileName = kMixedSettingsFileName;
         return;
     }
     // The pupil's file is there but cannot be read: it is never written over. The spare file
     // exists only if the pupil agreed to it earlier.
     m_unreadableSettings = true;
-    const MixedSettingsLoadStatus spare =
+    const SettingsLoadStatus spare =
         LoadMixedDrillSettings(*m_configFolder, m_settings, kMixedSettingsSpareFileName);
-    if (spare == MixedSettingsLoadStatus::Loaded || spare == MixedSettingsLoadStatus::Repaired)
+    if (spare == SettingsLoadStatus::Loaded || spare == SettingsLoadStatus::Repaired)
         m_saveFileName = kMixedSettingsSpareFileName;
     else
         m_settings = MixedDrillSettings{};
@@ -162,9 +162,12 @@ void MixedDrillScreen::SaveSettings(bool mayAsk)
         }
         m_saveFileName = kMixedSettingsSpareFileName;
     }
-    const MixedSettingsSaveStatus status =
+    const SettingsSaveStatus status =
         SaveMixedDrillSettings(*m_configFolder, m_settings, *m_saveFileName);
-    if (status != MixedSettingsSaveStatus::Saved && QApplication::instance() != nullptr) {
+    if (status != SettingsSaveStatus::Saved && QApplication::instance() != nullptr &&
+        !m_saveFailureTold) {
+        // Told once: the same failure again when the screen closes would only repeat it.
+        m_saveFailureTold = true;
         // Losing the pupil's settings without a word would make the next session a surprise.
         ShowMessageBox(nullptr,
                        QStringLiteral("题型设置没能保存到 %1，下次打开时将使用原来的设置。")

@@ -180,6 +180,7 @@ private:
 
     MixedDrillSettings m_settings;
     bool m_settingsLoaded = false;
+    bool m_saveFailureTold = false;
     bool m_preparing = false;
     // The set being made; destroying it waits for the worker, which touches nothing of the screen.
     std::future<PreparedSet> m_pendingSet;

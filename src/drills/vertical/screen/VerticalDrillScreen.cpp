@@ -143,7 +143,10 @@ void VerticalDrillScreen::SaveSettings()
         return;
     const SettingsSaveStatus status =
         SaveVerticalSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
-    if (status != SettingsSaveStatus::Saved && QApplication::instance() != nullptr) {
+    if (status != SettingsSaveStatus::Saved && QApplication::instance() != nullptr &&
+        !m_saveFailureTold) {
+        // Told once: the same failure again when the screen closes would only repeat it.
+        m_saveFailureTold = true;
         // Losing the pupil's settings without a word would make the next session a surprise.
         const QString file = QDir::toNativeSeparators(SettingsFolder() + QLatin1Char('/') +
                                                       QString::fromLatin1(kVerticalSettingsFileName));

@@ -143,6 +143,7 @@ private:
 
     VerticalSettings m_settings;
     bool m_settingsLoaded = false;
+    bool m_saveFailureTold = false;
     // False when there is no configuration folder or prac2.cfg is there but could not be read:
     // such a file is never written over.
     bool m_mayWriteSettings = false;

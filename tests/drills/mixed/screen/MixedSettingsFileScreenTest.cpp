@@ -67,7 +67,8 @@ TEST_F(MixedSettingsFileScreenTest, ConfirmedSettingsReachTheDiskBeforeTheScreen
     ASSERT_TRUE(onDisk.has_value());
     EXPECT_EQ(onDisk->stepCount, 5);
     EXPECT_EQ(*onDisk, m_screen->Settings());
-    EXPECT_FALSE(fs::exists(Folder() / "prac4.cfg.new"));
+    // Nothing but the settings file: no temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1);
 }
 
 // A folder or a FIFO in the file's place: opening does not wait, the pupil hears about it once,
