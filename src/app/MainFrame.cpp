@@ -6,8 +6,8 @@
 #include "platform/DisplayScale.h"
 #include "platform/MediaLibrary.h"
 #include "platform/PauseHelper.h"
-#include "platform/ProgramEnding.h"
 #include "platform/Pictures.h"
+#include "platform/ProgramEnding.h"
 #include "platform/SkinButton.h"
 #include "shell/ModeScreen.h"
 
@@ -534,15 +534,17 @@ void MainFrame::FinishEnding()
 {
     if (m_ended)
         return;
+    bool closed = false;
     if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
+        closed = popup->close();
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
             modal->close();
+        closed = true; // its loop returns to the handler that opened it, which must finish first
     }
-    if (InsideNestedStep()) {
+    if (closed || InsideNestedStep()) {
         QTimer::singleShot(kEndingRetryMilliseconds, this, &MainFrame::FinishEnding);
         return;
     }

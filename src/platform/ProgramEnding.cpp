@@ -25,7 +25,8 @@ void ReportOnStandardError(const QString& caption, const QString& text)
 {
     QString line = text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "tallix: %s: %s\n", caption.toLocal8Bit().constData(), line.toLocal8Bit().constData());
+    std::fprintf(stderr, "tallix: %s: %s\n", caption.toLocal8Bit().constData(),
+                 line.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 

@@ -2,6 +2,8 @@
 // destroys it at once (so that what it keeps is written) and ends the frame.
 
 #include "app/QuitSignals.h"
+#include "platform/PauseHelper.h"
+#include "platform/ProgramEnding.h"
 #include "support/ShellFixture.h"
 
 #include <QDialog>
@@ -74,7 +76,33 @@ TEST_P(QuitSignalsTest, ASignalClosesTheOpenModeAndEndsTheFrame)
     EXPECT_TRUE(m_played.contains(QStringLiteral("wav/slipgo.wav"))); // it slid out as on Back
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalsTest, ::testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(
+    Signals, QuitSignalsTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto& info) {
+        return std::string(info.param == SIGTERM ? "Term" : info.param == SIGINT ? "Int" : "Hup");
+    });
+
+// The signal is handled inside the first step of the slide that brings the mode in: the screen the
+// slide is moving stays until the slide is over, and a second request changes nothing.
+TEST_P(QuitSignalsTest, ASignalDuringASlideWaitsForTheSlideToEnd)
+{
+    shell::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &shell::QuitSignals::QuitRequested, m_frame.get(),
+                     [this] { m_frame->EndProgram(); });
+    QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
+    platform::PauseHelper::SetInstantPauses(false);
+    ASSERT_EQ(::raise(GetParam()), 0);
+    ASSERT_EQ(::raise(GetParam()), 0);
+    Launch(shell::kModeMixedDrill);
+    platform::PauseHelper::SetInstantPauses(true);
+    EXPECT_TRUE(platform::IsProgramEnding());
+    EXPECT_EQ(m_destroyed, 0) << "destroyed while its slide was running";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 2000));
+    EXPECT_EQ(m_destroyed, 1);
+    EXPECT_EQ(m_endingSeen, 1);
+    m_frame->EndProgram();
+    QTest::qWait(20);
+    EXPECT_EQ(ended.count(), 1);
+}
 
 // A signal that arrives while a modal dialog runs inside the screen's handler closes the dialog
 // first; the screen goes only after the handler has returned.

@@ -110,7 +110,8 @@ TEST_F(SettingsFileTest, WritingReplacesTheFileWholeAndLeavesNothingBeside)
 
     // A folder where the file should be cannot be replaced; a file where the folder should be.
     fs::create_directories(m_folder / "c.cfg" / "inside");
-    EXPECT_EQ(WriteSettingsFile(m_folder / "c.cfg", std::vector<std::uint8_t>{1}), SettingsSaveStatus::ReplaceFailed);
+    EXPECT_EQ(WriteSettingsFile(m_folder / "c.cfg", std::vector<std::uint8_t>{1}),
+              SettingsSaveStatus::ReplaceFailed);
     WriteAll(m_folder / "plain", {1});
     EXPECT_EQ(WriteSettingsFile(m_folder / "plain" / "d.cfg", std::vector<std::uint8_t>{1}),
               SettingsSaveStatus::FolderFailed);
@@ -140,10 +141,12 @@ TEST_F(SettingsFileTest, ALinkStaysALinkAndItsTargetIsWritten)
     fs::create_symlink("dotfiles/real.cfg", m_folder / "middle.cfg");
     fs::create_symlink(m_folder / "middle.cfg", m_folder / "b.cfg");
 
-    EXPECT_EQ(WriteSettingsFile(m_folder / "b.cfg", std::vector<std::uint8_t>{4, 2}), SettingsSaveStatus::Saved);
+    EXPECT_EQ(WriteSettingsFile(m_folder / "b.cfg", std::vector<std::uint8_t>{4, 2}),
+              SettingsSaveStatus::Saved);
     EXPECT_TRUE(fs::is_symlink(m_folder / "b.cfg"));
     EXPECT_TRUE(fs::is_symlink(m_folder / "middle.cfg"));
-    EXPECT_EQ(ReadSettingsFile(m_folder / "dotfiles" / "real.cfg", 36).bytes, (std::vector<std::uint8_t>{4, 2}));
+    EXPECT_EQ(ReadSettingsFile(m_folder / "dotfiles" / "real.cfg", 36).bytes,
+              (std::vector<std::uint8_t>{4, 2}));
     EXPECT_EQ(Names(m_folder / "dotfiles"), std::vector<std::string>{"real.cfg"});
 
     // A link to a file that is not there yet creates that file.

@@ -6,6 +6,7 @@
 #include "platform/MediaLibrary.h"
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
+#include "platform/ProgramEnding.h"
 #include "platform/Theme.h"
 #include "support/OffscreenScreen.h"
 
@@ -13,6 +14,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+
+namespace {
+
+// A test that ends the program from outside leaves that state behind it; the next test starts with
+// a program that runs.
+class ProgramEndingReset : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo&) override { tallix::platform::SetProgramEnding(false); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,6 +44,7 @@ int main(int argc, char** argv)
         return 1;
     }
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramEndingReset);
     const int status = RUN_ALL_TESTS();
     tallix::platform::MediaLibrary::Close();
     return status;

@@ -4,7 +4,6 @@
 #include "MixedScreenFixture.h"
 #include "platform/Texts.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,24 +39,21 @@ TEST_F(MixedPreparingTest, ALargeSetIsPreparedWhileTheWindowKeepsRunning)
 
     // A busy machine may starve the window's thread for a while without anything blocking it, so
     // the thread's own processor time between two ticks tells whether it did the set's work (this
-    // set takes about 90 ms of it, several times that in the sanitizer build), and a generous
-    // wall-clock bound catches it waiting for the worker instead.
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 longestGap = 0;
+    // set takes about 90 ms of it, several times that in the sanitizer build), and ticks counted
+    // while the set is still being made show that the thread kept handling events instead of
+    // waiting for the worker. How long the wait lasts is the benchmark's business.
     qint64 lastBusy = ThreadMilliseconds();
     qint64 longestBusy = 0;
+    int ticksWhilePreparing = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longestGap = std::max(longestGap, now - last);
-        last = now;
         const qint64 busy = ThreadMilliseconds();
         longestBusy = std::max(longestBusy, busy - lastBusy);
         lastBusy = busy;
+        if (m_screen->IsPreparing())
+            ++ticksWhilePreparing;
     });
     ticker.start(5);
-    clock.start();
 
     StartSet();
     EXPECT_TRUE(m_screen->IsPreparing());
@@ -70,7 +66,7 @@ TEST_F(MixedPreparingTest, ALargeSetIsPreparedWhileTheWindowKeepsRunning)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_screen->IsPreparing(); }, 20000));
     ticker.stop();
     EXPECT_LT(longestBusy, 50) << "the window's thread did the set's work";
-    EXPECT_LT(longestGap, 1000) << "the window's thread waited for the set";
+    EXPECT_GT(ticksWhilePreparing, 1) << "the window's thread waited for the set";
 
     const std::vector<MixedExercise> expected = ExpectedSet(settings);
     ASSERT_EQ(m_screen->List()->RowCount(), static_cast<int>(expected.size()));
