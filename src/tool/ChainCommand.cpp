@@ -34,7 +34,9 @@ void ChainUsage(std::ostream& err)
         << "         select C R (column 0..9, row 10..19), submit, hint, restart, board\n"
         << "       tallix-tool chain hint FILE\n"
         << "         FILE: an optional line \"level N\", then ten board lines of ten cells\n"
-        << "         (a digit, '*' after a target); prints the hint's cells and its score\n";
+        << "         (a digit, '*' after a target); prints the hint's cells and its score\n"
+        << "       Lines of standard input may hold up to 1 MiB, FILE must be a regular file of up to\n"
+        << "       64 KiB; past either bound, or when standard input cannot be read, the status is 1.\n";
 }
 
 // A usage error: the message on standard error, status 2.
