@@ -1,6 +1,8 @@
 // The hint search on 1,000 boards of each kind: new games (one target), boards where every block
 // is a target, and boards with a zero pair a few columns apart in the middle and no target, the
-// search's longest walk. Targets: the worst board under 50 ms, the median under 5 ms.
+// search's longest walk. Targets: the worst board under 50 ms, the median under 5 ms. Also the
+// two crowded boards of the tests' data folder (fives and targets nearly everywhere, few other
+// digits), each under 50 ms.
 
 #include "common/RandomSource.h"
 #include "games/chain/ChainGame.h"
@@ -10,6 +12,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace tallix;
@@ -76,6 +81,46 @@ void BM_FindHint(benchmark::State& state, BoardKind kind)
     state.counters["boards"] = static_cast<double>(times.size());
 }
 
+// A board file as tallix-tool chain hint reads it: an optional "level N" line, then ten rows.
+ChainBoard ReadBoardFile(const std::string& name)
+{
+    std::ifstream file(std::string(TALLIX_CHAIN_BOARDS) + "/" + name);
+    std::array<int, kBlockCount> digits{};
+    std::array<bool, kBlockCount> targets{};
+    int level = 1;
+    int cells = 0;
+    std::string word;
+    while (file >> word) {
+        if (word == "level") {
+            file >> level;
+            continue;
+        }
+        if (cells == kBlockCount || word.empty() || word[0] < '0' || word[0] > '9')
+            throw std::runtime_error("bad board file " + name);
+        digits[cells] = word[0] - '0';
+        targets[cells] = word.size() == 2 && word[1] == '*';
+        ++cells;
+    }
+    if (cells != kBlockCount)
+        throw std::runtime_error("bad board file " + name);
+    RandomSource random;
+    ChainGame game(random);
+    game.LoadBoard(digits, targets, level - 1);
+    return game.Board();
+}
+
+void BM_FindHintOnFile(benchmark::State& state, const char* name)
+{
+    const ChainBoard board = ReadBoardFile(name);
+    for (auto _ : state) {
+        HintResult hint = FindHint(board);
+        benchmark::DoNotOptimize(hint);
+    }
+}
+
+BENCHMARK_CAPTURE(BM_FindHintOnFile, crowded_fives, "crowded-fives.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindHintOnFile, crowded_fives_mixed, "crowded-fives-mixed.txt")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindHint, new_games, BoardKind::NewGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FindHint, all_targets, BoardKind::AllTargets)
     ->Iterations(1)

@@ -9,6 +9,8 @@
 
 #include <charconv>
 #include <cstdint>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -32,7 +34,9 @@ void ChainUsage(std::ostream& err)
         << "         select C R (column 0..9, row 10..19), submit, hint, restart, board\n"
         << "       tallix-tool chain hint FILE\n"
         << "         FILE: an optional line \"level N\", then ten board lines of ten cells\n"
-        << "         (a digit, '*' after a target); prints the hint's cells and its score\n";
+        << "         (a digit, '*' after a target); prints the hint's cells and its score\n"
+        << "       Lines of standard input may hold up to 1 MiB, FILE must be a regular file of up to\n"
+        << "       64 KiB; past either bound, or when standard input cannot be read, the status is 1.\n";
 }
 
 // A usage error: the message on standard error, status 2.
@@ -40,6 +44,74 @@ struct BadInput
 {
     std::string message;
 };
+
+// Lines of standard input and board files are bounded, so that an endless line or file (such as
+// /dev/zero) ends the command at once with a message instead of filling memory.
+constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxBoardFileBytes = std::size_t{64} << 10;
+
+enum class LineRead
+{
+    Line,
+    End,
+    TooLong, // more than kMaxLineBytes before the newline; nothing more has been read
+    Failed,  // the stream's buffer reported a read error
+};
+
+// One line of `in` without its '\n' (and without a '\r' before it). Reads the stream's buffer
+// directly, so that a read error is told apart from the end of the input.
+LineRead ReadLine(std::istream& in, std::string& line, std::string& failure)
+{
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    try {
+        for (;;) {
+            const auto ch = buffer->sbumpc();
+            if (ch == std::char_traits<char>::eof()) {
+                if (line.empty())
+                    return LineRead::End;
+                break;
+            }
+            if (ch == '\n')
+                break;
+            if (line.size() == kMaxLineBytes)
+                return LineRead::TooLong;
+            line.push_back(static_cast<char>(ch));
+        }
+    } catch (const std::exception& error) {
+        failure = error.what();
+        return LineRead::Failed;
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return LineRead::Line;
+}
+
+// Hands `in` line by line to `handle`, which returns a status: anything but 0 stops the reading
+// and is returned. At the end of the input returns 0; past a line's bound or at a read error it
+// says so on `err` and returns 1.
+template <typename Handle>
+int ForEachLine(std::istream& in, std::ostream& err, const std::string& command, Handle handle)
+{
+    std::string line;
+    std::string failure;
+    for (int number = 1;; ++number) {
+        switch (ReadLine(in, line, failure)) {
+        case LineRead::End:
+            return 0;
+        case LineRead::TooLong:
+            err << command << ": line " << number << " is longer than 1 MiB\n";
+            return 1;
+        case LineRead::Failed:
+            err << command << ": " << failure << '\n';
+            return 1;
+        case LineRead::Line:
+            break;
+        }
+        if (const int status = handle(line, number); status != 0)
+            return status;
+    }
+}
 
 std::vector<std::string> Words(std::string_view line)
 {
@@ -49,13 +121,6 @@ std::vector<std::string> Words(std::string_view line)
     while (stream >> word)
         words.push_back(word);
     return words;
-}
-
-std::string WithoutCarriageReturn(std::string line)
-{
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
 }
 
 bool IsDigitText(std::string_view text)
@@ -117,6 +182,10 @@ int RunEquation(const Args& args, std::istream& in, std::ostream& out, std::ostr
         out << expr::ToUtf8(FindMultiplicationEquation(expr::FromUtf8(digits))) << '\n';
     };
     if (args[0] != "-") {
+        if (args[0].empty()) {
+            err << "chain equation: no digits given\n";
+            return 2;
+        }
         if (!IsDigitText(args[0])) {
             err << "chain equation: \"" << args[0] << "\" is not a string of digits\n";
             return 2;
@@ -124,18 +193,18 @@ int RunEquation(const Args& args, std::istream& in, std::ostream& out, std::ostr
         answer(args[0]);
         return 0;
     }
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        line = WithoutCarriageReturn(line);
+    return ForEachLine(in, err, "chain equation", [&](const std::string& line, int number) {
+        if (line.empty()) {
+            err << "chain equation: line " << number << " is empty\n";
+            return 2;
+        }
         if (!IsDigitText(line)) {
             err << "chain equation: line " << number << ": \"" << line << "\" is not a string of digits\n";
             return 2;
         }
         answer(line);
-    }
-    return 0;
+        return 0;
+    });
 }
 
 void RunPlayCommand(ChainGame& game, const std::vector<std::string>& words, std::ostream& out)
@@ -180,21 +249,18 @@ int RunPlay(const Args& args, std::istream& in, std::ostream& out, std::ostream&
     ChainGame game(random);
     game.RestartChainGame(false);
     out << StateLine(game) << '\n';
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
+    return ForEachLine(in, err, "chain play", [&](const std::string& line, int number) {
         const std::vector<std::string> words = Words(line);
         if (words.empty())
-            continue;
+            return 0;
         try {
             RunPlayCommand(game, words, out);
         } catch (const BadInput& bad) {
             err << "chain play: line " << number << ": " << bad.message << '\n';
             return 2;
         }
-    }
-    return 0;
+        return 0;
+    });
 }
 
 // Reads the hint command's board file into the game.
@@ -244,15 +310,38 @@ int RunHint(const Args& args, std::ostream& out, std::ostream& err)
         ChainUsage(err);
         return 2;
     }
-    std::ifstream file(args[0]);
+    // Only a regular file is opened: a FIFO would block the open, a device could be endless.
+    std::error_code error;
+    const auto kind = std::filesystem::status(args[0], error).type();
+    if (kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::none) {
+        err << "chain hint: cannot read " << args[0] << '\n';
+        return 2;
+    }
+    if (kind != std::filesystem::file_type::regular) {
+        err << "chain hint: " << args[0] << " is not a regular file\n";
+        return 1;
+    }
+    std::ifstream file(args[0], std::ios::binary);
     if (!file) {
         err << "chain hint: cannot read " << args[0] << '\n';
         return 2;
     }
+    std::string text(kMaxBoardFileBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad()) {
+        err << "chain hint: cannot read " << args[0] << '\n';
+        return 1;
+    }
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMaxBoardFileBytes) {
+        err << "chain hint: " << args[0] << " is larger than 64 KiB, too large for a board file\n";
+        return 1;
+    }
+    std::istringstream board(text);
     RandomSource random;
     ChainGame game(random);
     try {
-        LoadHintBoard(file, game);
+        LoadHintBoard(board, game);
     } catch (const BadInput& bad) {
         err << "chain hint: " << args[0] << ": " << bad.message << '\n';
         return 2;

@@ -9,8 +9,10 @@
 #include "expr/Expression.h"
 
 #include <cstdint>
+#include <exception>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 
 using namespace tallix::vertical;
@@ -30,7 +32,9 @@ void VerticalUsage(std::ostream& err)
         << "  d division, c chain addition (all). Ranges as in the settings dialog: count 1..100 (10);\n"
         << "  add A<=B, 1..9 (4,4); sub A>=B, 1..9 (3,3); mul A 1..9, B 1..5, B<=A, A+B<=10 (2,2);\n"
         << "  div A>=B, 1..5 (3,2); chain COUNT 3..9, DIGITS 1..9 (3,4).\n"
-        << "  board prints the working board the drill lays out for EXERCISE, one cell per line.\n";
+        << "  board prints the working board the drill lays out for EXERCISE, one cell per line; an "
+           "exercise\n"
+        << "  it cannot lay out inside the drill's board area is a usage error.\n";
 }
 
 bool ParsePair(std::string_view word, DigitRange firstRange, std::int32_t& first, DigitRange secondRange,
@@ -125,6 +129,40 @@ const char* KindName(CellKind kind)
     return "fixed";
 }
 
+// Why the drill cannot lay out `text`, in words.
+std::string LayoutProblemText(LayoutProblem problem, const std::string& text)
+{
+    const std::string quoted = "\"" + text + "\"";
+    switch (problem) {
+    case LayoutProblem::None:
+        break;
+    case LayoutProblem::NoOperator:
+        if (text.find_first_not_of(' ') == std::string::npos)
+            return "the exercise is empty";
+        return quoted + " has no +, -, × or ÷";
+    case LayoutProblem::NoAnswer:
+        try {
+            expr::EvaluateExact(expr::FromUtf8(text.substr(0, text.find(" ="))));
+        } catch (const std::exception& error) {
+            return quoted + " has no value (" + error.what() + ")";
+        }
+        return quoted + " has no value";
+    case LayoutProblem::NegativeAnswer:
+        return "the answer to " + quoted + " is below zero";
+    case LayoutProblem::NotAnOperand:
+        return quoted + " is not one operation on whole numbers written in digits";
+    case LayoutProblem::OperandTooWide:
+        return "an operand of " + quoted + " has more than " + std::to_string(kMaxOperandWidth) + " digits";
+    case LayoutProblem::OperandCount:
+        return quoted + " has the wrong number of operands (two for -, × and ÷, at least two for +)";
+    case LayoutProblem::TableFull:
+        return quoted + " needs more than " + std::to_string(kBoardCapacity) + " cells";
+    case LayoutProblem::NoLayout:
+        return "the long division of " + quoted + " finds no place for a step";
+    }
+    return quoted;
+}
+
 int Board(const Args& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() != 2) {
@@ -132,7 +170,20 @@ int Board(const Args& args, std::ostream& out, std::ostream& err)
         return 2;
     }
     VerticalBoard board;
-    board.Build(expr::FromUtf8(args[1]), EmptyBoardString());
+    const LayoutProblem problem = board.Build(expr::FromUtf8(args[1]), EmptyBoardString());
+    if (problem != LayoutProblem::None) {
+        err << "cannot lay out: " << LayoutProblemText(problem, args[1]) << '\n';
+        return 2;
+    }
+    if (!VerticalBoardLayout::FitsBoardArea(board)) {
+        const CellRect extent = VerticalBoardLayout::Extent(board);
+        const CellRect area = VerticalBoardLayout::kBoardArea;
+        err << "cannot lay out: the board of \"" << args[1] << "\" spans x " << extent.left << ".."
+            << extent.right << ", y " << extent.top << ".." << extent.bottom
+            << ", beyond the drill's board area (x " << area.left << ".." << area.right << ", y " << area.top
+            << ".." << area.bottom << ")\n";
+        return 2;
+    }
     const auto& cells = board.Cells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const CellRect rect = VerticalBoardLayout::RectOf(cells[i]);

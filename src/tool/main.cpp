@@ -1,6 +1,7 @@
 // tallix-tool: checks answers and generates material from the command line, with the same
 // engine, solver and generators as the program.
 
+#include "tool/DescriptorInput.h"
 #include "tool/ToolCommands.h"
 
 #include <cerrno>
@@ -52,7 +53,10 @@ int main(int argc, char** argv)
     for (const auto& c : kCommands) {
         if (std::strcmp(argv[1], c.name) != 0)
             continue;
-        const int status = c.run(tallix::tool::Args(argv + 2, argv + argc), std::cin, std::cout, std::cerr);
+        tallix::tool::DescriptorInput inputBuffer(0);
+        std::istream in(&inputBuffer);
+        in.tie(&std::cout);
+        const int status = c.run(tallix::tool::Args(argv + 2, argv + argc), in, std::cout, std::cerr);
         // std::cout hands its characters to the C library's buffer; flushing it reports the
         // write errors that buffer has met, with their reason left in errno.
         errno = 0;

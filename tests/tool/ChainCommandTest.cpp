@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -25,6 +29,68 @@ ToolRun Chain(std::vector<std::string> args, const std::string& input = "")
     const int status = tallix::tool::RunChainCommand(args, in, out, err);
     return {status, out.str(), err.str()};
 }
+
+ToolRun ChainFrom(std::vector<std::string> args, std::streambuf& input)
+{
+    std::istream in(&input);
+    std::ostringstream out, err;
+    const int status = tallix::tool::RunChainCommand(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// Input that never ends: `text` first, then `filler` bytes for ever. It keeps how many bytes it
+// has handed out, so a test can see that a reader stopped early.
+class EndlessInput : public std::streambuf
+{
+public:
+    EndlessInput(std::string text, char filler) : m_text(std::move(text)), m_filler(filler) {}
+    std::size_t Delivered() const { return m_delivered; }
+
+protected:
+    int_type underflow() override
+    {
+        if (m_next < m_text.size()) {
+            const std::size_t size = std::min<std::size_t>(4096, m_text.size() - m_next);
+            m_chunk.assign(m_text, m_next, size);
+            m_next += size;
+        } else {
+            m_chunk.assign(4096, m_filler);
+        }
+        m_delivered += m_chunk.size();
+        setg(m_chunk.data(), m_chunk.data(), m_chunk.data() + m_chunk.size());
+        return traits_type::to_int_type(m_chunk[0]);
+    }
+
+private:
+    std::string m_text;
+    char m_filler;
+    std::string m_chunk;
+    std::size_t m_next = 0;
+    std::size_t m_delivered = 0;
+};
+
+// Input that fails as reading a folder does, after `text`.
+class FailingInput : public std::streambuf
+{
+public:
+    explicit FailingInput(std::string text) : m_text(std::move(text)) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (m_given)
+            throw std::system_error(EISDIR, std::generic_category(), "cannot read standard input");
+        m_given = true;
+        if (m_text.empty())
+            throw std::system_error(EISDIR, std::generic_category(), "cannot read standard input");
+        setg(m_text.data(), m_text.data(), m_text.data() + m_text.size());
+        return traits_type::to_int_type(m_text[0]);
+    }
+
+private:
+    std::string m_text;
+    bool m_given = false;
+};
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -219,6 +285,82 @@ TEST(ChainCommandTest, HintRefusesBadBoardFiles)
     }
     EXPECT_EQ(Chain({"hint", testing::TempDir() + "no-such-board.txt"}).status, 2);
     EXPECT_EQ(Chain({"hint"}).status, 2);
+}
+
+struct RefusedInput
+{
+    std::vector<std::string> args;
+    std::function<ToolRun(const std::vector<std::string>&)> run;
+    int status;
+    std::string message; // the whole of standard error
+};
+
+TEST(ChainCommandTest, InputItCannotUseEndsWithAMessageAndAStatus)
+{
+    const auto withText = [](const std::string& text) {
+        return [text](const std::vector<std::string>& args) { return Chain(args, text); };
+    };
+    const auto endless = [](const std::string& text, char filler) {
+        return [text, filler](const std::vector<std::string>& args) {
+            EndlessInput input(text, filler);
+            ToolRun run = ChainFrom(args, input);
+            // The reading stopped at the line's bound, not at the end of memory.
+            EXPECT_LE(input.Delivered(), text.size() + (std::size_t{1} << 20) + 8192);
+            return run;
+        };
+    };
+    const auto failing = [](const std::string& text) {
+        return [text](const std::vector<std::string>& args) {
+            FailingInput input(text);
+            return ChainFrom(args, input);
+        };
+    };
+    const std::string folder = testing::TempDir();
+    const BoardFile large(std::string(64 * 1024 - 1, ' ') + "\n\n" + BoardText('5', {}));
+    const RefusedInput refused[] = {
+        {{"equation", ""}, withText(""), 2, "chain equation: no digits given\n"},
+        {{"equation", "-"}, withText("3412\n\n2510\n"), 2, "chain equation: line 2 is empty\n"},
+        {{"equation", "-"}, endless("", '7'), 1, "chain equation: line 1 is longer than 1 MiB\n"},
+        {{"equation", "-"}, endless("3412\n", '\0'), 1, "chain equation: line 2 is longer than 1 MiB\n"},
+        {{"play", "5"}, endless("", '\0'), 1, "chain play: line 1 is longer than 1 MiB\n"},
+        {{"play", "5"}, endless("board\n\nselect 0 10", ' '), 1, "chain play: line 3 is longer than 1 MiB\n"},
+        {{"equation", "-"}, failing(""), 1, "chain equation: cannot read standard input: Is a directory\n"},
+        {{"equation", "-"},
+         failing("3412\n25"),
+         1,
+         "chain equation: cannot read standard input: Is a directory\n"},
+        {{"play", "5"}, failing("board\n"), 1, "chain play: cannot read standard input: Is a directory\n"},
+        {{"hint", folder}, withText(""), 1, "chain hint: " + folder + " is not a regular file\n"},
+        {{"hint", "/dev/zero"}, withText(""), 1, "chain hint: /dev/zero is not a regular file\n"},
+        {{"hint", large.Path()},
+         withText(""),
+         1,
+         "chain hint: " + large.Path() + " is larger than 64 KiB, too large for a board file\n"},
+    };
+    for (const RefusedInput& c : refused) {
+        const ToolRun run = c.run(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(run.err, c.message);
+    }
+}
+
+TEST(ChainCommandTest, InputWithinTheBoundsReadsAsBefore)
+{
+    // A line of exactly 1 MiB is a line; a board file of exactly 64 KiB is a board.
+    const ToolRun longest = Chain({"equation", "-"}, std::string(std::size_t{1} << 20, '1') + "\n3412");
+    EXPECT_EQ(longest.status, 0) << longest.err;
+    EXPECT_EQ(longest.out, "\n3×4 = 12\n");
+
+    const std::string board = BoardText('9', {{2, 15, "0"}, {7, 15, "0"}});
+    const BoardFile largest(std::string(64 * 1024 - board.size() - 1, ' ') + "\n" + board);
+    const ToolRun hint = Chain({"hint", largest.Path()});
+    EXPECT_EQ(hint.status, 0) << hint.err;
+    EXPECT_EQ(hint.out, "2,15 3,15 4,15 5,15 6,15 1,14 0,13 7,15 score 55\n");
+
+    // Play reads commands up to the end of input without a final newline, blank lines skipped.
+    const ToolRun play = Chain({"play", "5"}, "\nboard\r\n\nselect 0 10");
+    EXPECT_EQ(play.status, 0) << play.err;
+    EXPECT_EQ(Lines(play.out).size(), 1u + 10u + 1u);
 }
 
 } // namespace

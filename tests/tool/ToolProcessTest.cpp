@@ -78,6 +78,14 @@ TEST(ToolProcess, StatusAndOutput)
         {"$TOOL eval 1+1 >&-", 1, "", "cannot write the output"},
         {"$TOOL solve 1 2 3 4 >&-", 1, "", "cannot write the output"},
         {"$TOOL eval 1/0 >/dev/full", 1, "", "cannot write the output"},
+        // Endless input ends at once past the bounds; a folder does not read as empty input.
+        {"$TOOL chain equation - </dev/zero", 1, "", "chain equation: line 1 is longer than 1 MiB"},
+        {"$TOOL chain play 7 </dev/zero >/dev/null", 1, "", "chain play: line 1 is longer than 1 MiB"},
+        {"$TOOL chain hint /dev/zero", 1, "", "chain hint: /dev/zero is not a regular file"},
+        {"$TOOL chain hint .", 1, "", "chain hint: . is not a regular file"},
+        {"$TOOL chain equation - <.", 1, "", "chain equation: cannot read standard input: Is a directory"},
+        {"printf '3412\\n2510' | $TOOL chain equation -", 0, "3×4 = 12\n2×5 = 10\n", ""},
+        {"$TOOL vertical board '5 / 0'", 2, "", "cannot lay out: \"5 / 0\" has no value"},
     };
     for (const auto& c : cases) {
         const ProcessRun run = RunTool(c.commandLine);

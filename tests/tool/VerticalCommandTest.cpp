@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 using namespace tallix;
@@ -135,6 +137,109 @@ TEST(VerticalCommand, BoardOfADivisionShowsTheBracket)
     EXPECT_EQ(lines[3], "3 bracket L 210 132 250 133");
     EXPECT_EQ(lines[7], "7 fixed / 170 129 210 169");
     EXPECT_EQ(lines[lines.size() - 2], "current 0");
+}
+
+struct RefusedBoard
+{
+    std::string exercise;
+    std::string why; // what the message after "cannot lay out: " says
+};
+
+TEST(VerticalCommand, BoardRefusesWhatItCannotLayOutInsideTheBoardArea)
+{
+    std::string fortyOnes = "1";
+    for (int i = 1; i < 40; ++i)
+        fortyOnes += " + 1";
+    const RefusedBoard refused[] = {
+        {"", "the exercise is empty"},
+        {"hello", "\"hello\" has no +, -, × or ÷"},
+        {"5 / 0", "\"5 / 0\" has no value (Error: Divide by 0.)"},
+        {"1 - 2", "the answer to \"1 - 2\" is below zero"},
+        {"1+2*3", "\"1+2*3\" is not one operation on whole numbers written in digits"},
+        {"2 × 3 × 4", "\"2 × 3 × 4\" has the wrong number of operands"},
+        {"1234567890123456 + 1", "an operand of \"1234567890123456 + 1\" has more than 15 digits"},
+        {"999999999999999 ÷ 999999999999998 = ?",
+         "the board of \"999999999999999 ÷ 999999999999998 = ?\" spans x -350..850, y 210..408, beyond the "
+         "drill's board area (x 10..545, y 9..688)"},
+        {fortyOnes, "the board of \"" + fortyOnes + "\" spans x 210..290, y -511..1168"},
+        {"999999999999 × 9", "spans x 50..570, y 209..368"},
+        {"999999999999999 × 999999999999999",
+         "\"999999999999999 × 999999999999999\" needs more than 127 cells"},
+    };
+    for (const RefusedBoard& c : refused) {
+        const CommandRun run = Vertical({"board", c.exercise});
+        EXPECT_EQ(run.status, 2) << c.exercise;
+        EXPECT_EQ(run.out, "") << c.exercise;
+        EXPECT_EQ(run.err.rfind("cannot lay out: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+    }
+}
+
+TEST(VerticalCommand, BoardsOfValidExercisesPrintAsRecorded)
+{
+    const struct
+    {
+        std::string exercise;
+        std::string file;
+    } recorded[] = {
+        {"123 × 45 = ?", "board-multiplication.txt"},
+        {"98765 ÷ 43 = ?", "board-division.txt"},
+        {"1 + 2 + 3 = ?", "board-chain-addition.txt"},
+        {"9000 - 1 = ?", "board-subtraction.txt"},
+        {"123456789 + 987654321 + 555555555 + 999999999 + 111111111 + 222222222 + 333333333 + 444444444 + "
+         "999999999",
+         "board-nine-addends.txt"},
+    };
+    for (const auto& c : recorded) {
+        std::ifstream file(std::string(TALLIX_TOOL_TEST_DATA) + "/" + c.file);
+        ASSERT_TRUE(file) << c.file;
+        std::ostringstream expected;
+        expected << file.rdbuf();
+        const CommandRun run = Vertical({"board", c.exercise});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, expected.str()) << c.exercise;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(VerticalCommand, EveryExerciseTheDrillMakesAtItsWidestFitsTheBoardArea)
+{
+    struct Widths
+    {
+        const char* ops;
+        std::int32_t VerticalSettings::*first;
+        std::int32_t first_width;
+        std::int32_t VerticalSettings::*second;
+        std::int32_t second_width;
+    };
+    const Widths widest[] = {
+        {"a", &VerticalSettings::augendDigits, 9, &VerticalSettings::addendDigits, 9},
+        {"s", &VerticalSettings::minuendDigits, 9, &VerticalSettings::subtrahendDigits, 9},
+        {"m", &VerticalSettings::multiplicandDigits, 5, &VerticalSettings::multiplierDigits, 5},
+        {"m", &VerticalSettings::multiplicandDigits, 9, &VerticalSettings::multiplierDigits, 1},
+        {"d", &VerticalSettings::dividendDigits, 5, &VerticalSettings::divisorDigits, 1},
+        {"d", &VerticalSettings::dividendDigits, 5, &VerticalSettings::divisorDigits, 5},
+        {"c", &VerticalSettings::chainCount, 9, &VerticalSettings::chainDigits, 9},
+    };
+    for (const Widths& w : widest) {
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            VerticalSettings settings;
+            settings.exerciseCount = 100;
+            settings.enableAdd = w.ops[0] == 'a';
+            settings.enableSub = w.ops[0] == 's';
+            settings.enableMul = w.ops[0] == 'm';
+            settings.enableDiv = w.ops[0] == 'd';
+            settings.enableChain = w.ops[0] == 'c';
+            settings.*w.first = w.first_width;
+            settings.*w.second = w.second_width;
+            settings.randomDigits = seed == 3 ? 1 : 0;
+            RandomSource random(seed);
+            for (const std::u16string& text : GenerateVerticalExercises(settings, random)) {
+                const CommandRun run = Vertical({"board", expr::ToUtf8(text)});
+                ASSERT_EQ(run.status, 0) << expr::ToUtf8(text) << "\n" << run.err;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -53,10 +53,6 @@ int Length(const std::u16string& text)
     return static_cast<int>(text.size());
 }
 
-// Operands beyond this width cannot come from the generator and would not fit the board anyway;
-// refusing them keeps every remainder inside 64 bits.
-constexpr std::size_t kMaxOperandWidth = 15;
-
 } // namespace
 
 std::u16string EmptyBoardString()
@@ -72,8 +68,10 @@ void VerticalBoard::Clear()
 
 bool VerticalBoard::Append(char16_t ch, CellKind kind, int column, int row)
 {
-    if (m_cells.size() >= kBoardCapacity)
+    if (m_cells.size() >= kBoardCapacity) {
+        m_tableFull = true;
         return false;
+    }
     if (kind == CellKind::Input)
         m_expected[m_cells.size()] = ch;
     m_cells.push_back({ch, kind, column, row});
@@ -89,10 +87,11 @@ bool VerticalBoard::AppendDigits(std::u16string_view digits, CellKind kind, int 
     return true;
 }
 
-void VerticalBoard::Build(std::u16string_view exerciseText, std::u16string_view entries,
-                          VerticalSettings* settings)
+LayoutProblem VerticalBoard::Build(std::u16string_view exerciseText, std::u16string_view entries,
+                                   VerticalSettings* settings)
 {
     Clear();
+    m_tableFull = false;
     const std::size_t cut = exerciseText.find(u" =");
     std::u16string text(exerciseText.substr(0, cut));
     const std::u16string answer = ComputeExpectedAnswer(text);
@@ -106,14 +105,21 @@ void VerticalBoard::Build(std::u16string_view exerciseText, std::u16string_view 
             break;
         }
     }
-    if (op == 0 || !IsDigits(answer))
-        return;
+    if (op == 0)
+        return LayoutProblem::NoOperator;
+    if (answer.empty())
+        return LayoutProblem::NoAnswer;
+    if (!IsDigits(answer))
+        return LayoutProblem::NegativeAnswer;
     const std::vector<std::u16string> operands = Split(text, op);
-    for (const std::u16string& operand : operands)
-        if (!IsDigits(operand) || operand.size() > kMaxOperandWidth)
-            return;
+    for (const std::u16string& operand : operands) {
+        if (!IsDigits(operand))
+            return LayoutProblem::NotAnOperand;
+        if (operand.size() > kMaxOperandWidth)
+            return LayoutProblem::OperandTooWide;
+    }
     if ((op != u'+' && operands.size() != 2) || operands.size() < 2)
-        return;
+        return LayoutProblem::OperandCount;
 
     const bool writeWidths = settings != nullptr && settings->randomDigits != 0;
     auto storeWidths = [&](std::int32_t VerticalSettings::*first, std::int32_t VerticalSettings::*second) {
@@ -144,26 +150,28 @@ void VerticalBoard::Build(std::u16string_view exerciseText, std::u16string_view 
         break;
     }
     if (!fits) {
+        const bool full = m_tableFull;
         Clear();
-        return;
+        return full ? LayoutProblem::TableFull : LayoutProblem::NoLayout;
     }
 
     if (op == u'/') {
         m_current = 0;
-        return;
+        return LayoutProblem::None;
     }
     // Start in the rightmost empty box of the row the pupil writes first.
     for (auto it = startCandidates.rbegin(); it != startCandidates.rend(); ++it) {
         const auto index = static_cast<std::size_t>(*it);
         if (index >= entries.size() || entries[index] == kNoDigit) {
             m_current = *it;
-            return;
+            return LayoutProblem::None;
         }
     }
     // Every start box is filled: stay where the pupil was if that is a box of this board too, and
     // otherwise begin where the rule begins.
     if (!IsInputCell(m_current) && !startCandidates.empty())
         m_current = startCandidates.back();
+    return LayoutProblem::None;
 }
 
 bool VerticalBoard::LayoutColumns(const std::vector<std::u16string>& operands, char16_t sign,

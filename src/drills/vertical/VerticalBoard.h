@@ -42,6 +42,24 @@ enum class BoardMove
     Down,  // next input cell of the same column, wrapping
 };
 
+// Why a text gives an empty board.
+enum class LayoutProblem
+{
+    None,
+    NoOperator,     // no +, -, × or ÷ in the text
+    NoAnswer,       // the exact evaluator refuses the text (a bad expression, a division by zero)
+    NegativeAnswer, // a difference below zero
+    NotAnOperand,   // an operand that is not a whole number in digits (mixed operations, signs, decimals)
+    OperandTooWide, // an operand of more than kMaxOperandWidth digits
+    OperandCount,   // -, × and ÷ take two operands, + at least two
+    TableFull,      // the layout needs more cells than the table holds
+    NoLayout,       // the long division found no place for a step
+};
+
+// Operands beyond this width cannot come from the generator and would not fit the board anyway;
+// refusing them keeps every remainder inside 64 bits.
+inline constexpr std::size_t kMaxOperandWidth = 15;
+
 // 128 characters: one per cell of the table, including the terminating one.
 inline constexpr std::size_t kBoardStringLength = 128;
 // The table holds this many cells before its terminating cell.
@@ -57,9 +75,9 @@ public:
     // Lays out `exerciseText` (as the generator writes it). `entries` (the pupil's digits so far)
     // decides where the pupil starts. In random mode the widths the subtraction, multiplication
     // and division layouts read are written into `settings`. A text without operator, or one
-    // whose layout would not fit the table, gives an empty board.
-    void Build(std::u16string_view exerciseText, std::u16string_view entries,
-               VerticalSettings* settings = nullptr);
+    // whose layout would not fit the table, gives an empty board; the result says why.
+    LayoutProblem Build(std::u16string_view exerciseText, std::u16string_view entries,
+                        VerticalSettings* settings = nullptr);
     void Clear();
 
     const std::vector<BoardCell>& Cells() const { return m_cells; }
@@ -87,6 +105,7 @@ private:
                         const std::u16string& answer);
 
     std::vector<BoardCell> m_cells;
+    bool m_tableFull = false; // an Append found no room
     std::u16string m_expected = EmptyBoardString();
     int m_current = 0;
 };

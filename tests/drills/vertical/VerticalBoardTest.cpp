@@ -123,6 +123,45 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"NoOperator", u"17 = ?", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(VerticalBoard, BuildSaysWhyABoardIsEmpty)
+{
+    const struct
+    {
+        std::u16string text;
+        LayoutProblem problem;
+    } cases[] = {
+        {u"45 + 123 = ?", LayoutProblem::None},
+        {u"", LayoutProblem::NoOperator},
+        {u"17 = ?", LayoutProblem::NoOperator},
+        {u"5 ÷ 0 = ?", LayoutProblem::NoAnswer},
+        {u"5 + + 1", LayoutProblem::NoAnswer},
+        {u"1 - 2 = ?", LayoutProblem::NegativeAnswer},
+        {u"1 + 2 × 3", LayoutProblem::NotAnOperand},
+        {u"1.5 + 2.5", LayoutProblem::NotAnOperand},
+        {u"1234567890123456 + 1", LayoutProblem::OperandTooWide},
+        {u"2 × 3 × 4", LayoutProblem::OperandCount},
+        {u"999999999999999 × 999999999999999", LayoutProblem::TableFull},
+    };
+    for (const auto& c : cases) {
+        VerticalBoard board;
+        board.Build(u"12 + 34 = ?", EmptyBoardString());
+        EXPECT_EQ(board.Build(c.text, EmptyBoardString()), c.problem)
+            << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(board.Cells().empty(), c.problem != LayoutProblem::None);
+    }
+}
+
+TEST(VerticalBoard, OnlyBoardsInsideTheBoardAreaFitIt)
+{
+    VerticalBoard board;
+    ASSERT_EQ(board.Build(u"99999 ÷ 9 = ?", EmptyBoardString()), LayoutProblem::None);
+    EXPECT_TRUE(VerticalBoardLayout::FitsBoardArea(board));
+    // Widths the drill never makes: laid out, but reaching past the area's left and right.
+    ASSERT_EQ(board.Build(u"999999999999999 ÷ 999999999999998", EmptyBoardString()), LayoutProblem::None);
+    EXPECT_FALSE(VerticalBoardLayout::FitsBoardArea(board));
+    EXPECT_EQ(VerticalBoardLayout::Extent(board).left, -350);
+}
+
 TEST(VerticalBoard, PixelRectanglesOfTheCellKinds)
 {
     VerticalBoard board;

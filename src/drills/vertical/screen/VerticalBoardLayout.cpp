@@ -58,4 +58,13 @@ CellRect VerticalBoardLayout::Extent(const VerticalBoard& board)
     return extent;
 }
 
+bool VerticalBoardLayout::FitsBoardArea(const VerticalBoard& board)
+{
+    return std::all_of(board.Cells().begin(), board.Cells().end(), [](const BoardCell& cell) {
+        const CellRect rect = RectOf(cell);
+        return rect.left >= kBoardArea.left && rect.top >= kBoardArea.top && rect.right <= kBoardArea.right &&
+               rect.bottom <= kBoardArea.bottom;
+    });
+}
+
 } // namespace tallix::vertical

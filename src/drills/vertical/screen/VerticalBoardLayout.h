@@ -41,6 +41,8 @@ public:
     static bool InBoardArea(int x, int y);
     // The smallest rectangle holding every cell of the board; empty for an empty board.
     static CellRect Extent(const VerticalBoard& board);
+    // Whether every cell's rectangle lies inside the board area, where the screen draws it.
+    static bool FitsBoardArea(const VerticalBoard& board);
 };
 
 } // namespace tallix::vertical
