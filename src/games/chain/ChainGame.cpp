@@ -438,16 +438,26 @@ bool ChainGame::StepBlocksHome()
 
 void ChainGame::UseHint()
 {
+    if (BeginHint())
+        ApplyHint(FindHint(m_board));
+}
+
+bool ChainGame::BeginHint()
+{
     if (m_level >= kLevelCount)
-        return;
+        return false;
     if (m_life <= kHintPrice) {
         Listener().PlaySound(ChainSound::Error);
         m_message = kHintRefusedMessage;
         Listener().Changed(ChainChange::Message);
-        return;
+        return false;
     }
     UnselectAll();
-    const HintResult hint = FindHint(m_board);
+    return true;
+}
+
+void ChainGame::ApplyHint(const HintResult& hint)
+{
     m_life -= kHintPrice;
     m_lifeChange = u"-100";
     m_message = kHintMessage;

@@ -12,6 +12,7 @@
 #include "games/chain/ChainBoard.h"
 #include "games/chain/ChainChanges.h"
 #include "games/chain/ChainLevels.h"
+#include "games/chain/HintSearch.h"
 
 #include <array>
 #include <string>
@@ -106,6 +107,12 @@ public:
     void SelectChainBlock(int column, int row);
     void SubmitSelection();
     void UseHint();
+    // The hint in two halves, for a caller that searches elsewhere: BeginHint refuses (false, with
+    // the refusal's message and sound) or clears the selection; the caller then runs FindHint on a
+    // copy of Board() and hands its result to ApplyHint, which charges the price and selects the
+    // hinted blocks one by one. Nothing may change the board in between.
+    bool BeginHint();
+    void ApplyHint(const HintResult& hint);
 
     // ---- stepping the animations ----
 

@@ -251,17 +251,47 @@ void ChainScreen::Initialise()
 
 void ChainScreen::NewGameCommand()
 {
-    m_game->RestartChainGame(true);
+    if (!IsSearchingHint())
+        m_game->RestartChainGame(true);
 }
 
 void ChainScreen::HintCommand()
 {
-    m_game->UseHint();
+    if (IsSearchingHint() || !m_game->BeginHint())
+        return;
+    m_hintBoard = m_game->Board();
+    m_hintSearch = std::async(std::launch::async, [board = m_hintBoard] { return FindHint(board); });
+    if (m_hintWait.count() > 0 && m_hintSearch.wait_for(m_hintWait) == std::future_status::ready) {
+        FinishHint();
+        return;
+    }
+    if (m_hintPoll == nullptr) {
+        m_hintPoll = new QTimer(this);
+        m_hintPoll->setInterval(10);
+        connect(m_hintPoll, &QTimer::timeout, this, [this] {
+            if (m_hintSearch.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                FinishHint();
+        });
+    }
+    m_hintPoll->start();
+}
+
+void ChainScreen::FinishHint()
+{
+    if (m_hintPoll != nullptr)
+        m_hintPoll->stop();
+    HintResult hint = m_hintSearch.get();
+    // Input waits while the search runs, so the board is the one searched; should anything have
+    // changed it all the same, the hint is found again for the board as it is.
+    if (!SameHintInput(m_hintBoard, m_game->Board()))
+        hint = FindHint(m_game->Board());
+    m_game->ApplyHint(hint);
 }
 
 void ChainScreen::SubmitCommand()
 {
-    m_game->SubmitSelection();
+    if (!IsSearchingHint())
+        m_game->SubmitSelection();
 }
 
 void ChainScreen::OnScreenTimer(int number)
@@ -287,6 +317,8 @@ void ChainScreen::mousePressEvent(QMouseEvent* event)
 void ChainScreen::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    if (IsSearchingHint())
+        return;
     if (event->button() == Qt::RightButton) {
         m_game->SubmitSelection();
         return;

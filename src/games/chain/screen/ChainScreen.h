@@ -8,12 +8,16 @@
 // change's display runs to its end inside the command that starts it, through the pause helper.
 
 #include "games/chain/ChainChanges.h"
+#include "games/chain/HintSearch.h"
 #include "games/chain/screen/ChainLayout.h"
 #include "games/chain/screen/ChainPainter.h"
 #include "shell/ModeScreen.h"
 
 #include <QMap>
+#include <QTimer>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 namespace tallix::chain {
@@ -61,6 +65,10 @@ public:
     platform::SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
     int RedrawCount() const { return m_redrawCount; }
     bool LifeChangeTimerActive() const { return IsScreenTimerActive(kLifeChangeTimer); }
+    // A hint is being searched on a worker thread; the board and the commands wait for it.
+    bool IsSearchingHint() const { return m_hintSearch.valid(); }
+    // How long a hint command waits for the search before it lets the window go on (zero: never).
+    void SetHintWait(std::chrono::milliseconds wait) { m_hintWait = wait; }
     const ChainPainter* Painter() const { return m_painter.get(); }
 
     // Redraws the canvas and repaints the window where the changes show.
@@ -76,6 +84,15 @@ protected:
 private:
     // Hears the game and animates what it reports.
     class Listener;
+
+    void FinishHint();
+
+    // The hint search runs on a copy of the board, so the window never waits for a slow board
+    // more than m_hintWait; m_hintPoll looks for its result meanwhile.
+    std::future<HintResult> m_hintSearch;
+    ChainBoard m_hintBoard;
+    QTimer* m_hintPoll = nullptr;
+    std::chrono::milliseconds m_hintWait{40};
 
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<ChainGame> m_game;

@@ -4,7 +4,10 @@
 #include "platform/Cursors.h"
 #include "platform/TextAreas.h"
 
+#include <QTimer>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace tallix {
@@ -328,6 +331,43 @@ TEST_F(ChainScreenTest, TheHintSelectsItsBlocksOneByOne)
     EXPECT_EQ(m_pause.PauseCount() - pauses, 3 * 20);
     EXPECT_EQ(m_screen->Counters().lifeChange, 0);
     EXPECT_EQ(CellFill(3, 19), ChainPainter::kEquationSelected);
+}
+
+// A board built to make the search work hard: the window goes on handling events while the hint
+// is searched on a copy of the board, clicks and commands wait for it, and the hint it then shows is
+// the one the search finds on the board.
+TEST_F(ChainScreenTest, AHintIsSearchedWhileTheWindowGoesOnAndTheBoardWaits)
+{
+    Load({"7 5* 5* 5* 5 5* 5* 5* 5* 5*", "4* 5* 5* 8 0 3 9 0* 0 0", "0 5 5* 5* 5* 5* 5* 5* 5* 5*",
+          "5* 5* 5* 5* 5* 5* 5* 5* 5* 5*", "5* 5* 5* 5* 5* 3* 5* 5* 5* 5*", "5* 5* 5* 5* 5* 5* 5* 5* 3* 0",
+          "0 8 5* 5* 5* 5* 5* 5* 5* 8", "8 8 8 8 8 8 8 8 8 8", "8 8 8 8 8 2 8 8 8 8", "8 6 2 7 2 5 8 7* 1 0"},
+         16);
+    const HintResult expected = FindHint(Game().Board());
+    ASSERT_FALSE(expected.blocks.empty());
+    std::u16string expectedDigits;
+    for (const int block : expected.blocks)
+        expectedDigits += static_cast<char16_t>(u'0' + Game().Block(block).digit);
+    const int life = Game().Life();
+
+    m_screen->SetHintWait(std::chrono::milliseconds(0)); // never wait for the search
+    int ticksWhileSearching = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { ticksWhileSearching += m_screen->IsSearchingHint() ? 1 : 0; });
+    ticker.start(1);
+    Press(ChainScreen::kHintButton);
+    ASSERT_TRUE(m_screen->IsSearchingHint());
+    ClickCell(0, 19);
+    Click(Qt::RightButton, ChainLayout::CellCentre(5, 15));
+    Press(ChainScreen::kSubmitButton);
+    Press(ChainScreen::kNewGameButton);
+    EXPECT_TRUE(m_messages.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_screen->IsSearchingHint(); }, 20000));
+    ticker.stop();
+
+    EXPECT_GT(ticksWhileSearching, 0) << "the window waited for the search";
+    EXPECT_EQ(Game().SelectedDigits(), expectedDigits);
+    EXPECT_EQ(Game().Life(), life - kHintPrice);
 }
 
 TEST_F(ChainScreenTest, ThePreviewIsTheScreenWithAnEquationReadyAndItsButtons)
