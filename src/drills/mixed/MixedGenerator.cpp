@@ -71,6 +71,83 @@ std::u16string ExpandExpression(std::u16string_view source, int steps, const Mix
     return expander.Expand(steps);
 }
 
+namespace {
+
+struct SideSteps
+{
+    int left = 0;
+    int right = 0;
+};
+
+// The result form expands only the left side; an equation shares the steps out by a draw.
+SideSteps DrawSideSteps(const MixedDrillSettings& settings, RandomSource& random)
+{
+    if (settings.askResult)
+        return {settings.stepCount, 0};
+    SideSteps steps;
+    steps.left = random.NextRandom() % (settings.stepCount + 1);
+    steps.right = settings.stepCount - steps.left;
+    return steps;
+}
+
+// The number both sides start from, with its final space; a product or quotient never starts
+// from 0.
+std::u16string DrawStartNumber(const MixedDrillSettings& settings, RandomSource& random)
+{
+    const std::int64_t digitLimit = IntegerPowerOfTen(settings.maxDigits);
+    const std::int64_t digits = (settings.allowAdd || settings.allowSubtract)
+                                    ? random.NextRandom() % digitLimit
+                                    : 1 + random.NextRandom() % (digitLimit - 1);
+    const int decimals = settings.maxDecimals > 0 ? 1 + random.NextRandom() % settings.maxDecimals : 0;
+    return FormatGeneratedNumber(static_cast<double>(digits) / PowerOfTen(decimals)) + u" ";
+}
+
+bool BothSidesEvaluate(const std::u16string& leftText, const std::u16string& rightText)
+{
+    try {
+        expr::EvaluateFloat(leftText);
+        expr::EvaluateFloat(rightText);
+    } catch (const expr::ExpressionError&) {
+        return false;
+    }
+    return true;
+}
+
+// "expression = ? ", answered by the start number the right side kept.
+void AskForResult(const std::u16string& leftText, const std::u16string& rightText, MixedExercise& exercise)
+{
+    exercise.exercise = leftText + u"= ? ";
+    for (char16_t ch : rightText) {
+        if (ch != u' ')
+            exercise.answer.push_back(ch);
+    }
+}
+
+// An equation whose blank is one drawn number of a drawn side; the number is the answer.
+void AskForBlank(std::u16string& leftText, std::u16string& rightText, RandomSource& random,
+                 MixedExercise& exercise)
+{
+    std::u16string& side = random.NextRandom() % 2 == 0 ? leftText : rightText;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    PickNumberToken(side, random, first, last);
+    exercise.answer = side.substr(first, last - first + 1);
+    side.replace(first, last - first + 1, u"?");
+    exercise.exercise = leftText + u"= " + rightText;
+}
+
+void UseDisplaySigns(std::u16string& text)
+{
+    for (char16_t& ch : text) {
+        if (ch == u'*')
+            ch = u'\u00D7';
+        else if (ch == u'/')
+            ch = u'\u00F7';
+    }
+}
+
+} // namespace
+
 MixedExercise GenerateMixedExercise(const MixedDrillSettings& settings, RandomSource& random,
                                     MixedExpansionStats* stats)
 {
@@ -78,59 +155,18 @@ MixedExercise GenerateMixedExercise(const MixedDrillSettings& settings, RandomSo
     ClampMixedDrillSettings(s);
     const MixedExpansionLimits limits = MixedExpansionLimits::FromSettings(s);
 
-    // 1. Steps of each side.
-    int left = s.stepCount;
-    int right = 0;
-    if (!s.askResult) {
-        left = random.NextRandom() % (s.stepCount + 1);
-        right = s.stepCount - left;
-    }
+    const SideSteps steps = DrawSideSteps(s, random);
+    const std::u16string start = DrawStartNumber(s, random);
+    std::u16string leftText = ExpandExpression(start, steps.left, limits, random, stats);
+    std::u16string rightText = ExpandExpression(start, steps.right, limits, random, stats);
 
-    // 2. Start number; a product or quotient never starts from 0.
-    const std::int64_t M = IntegerPowerOfTen(s.maxDigits);
-    const std::int64_t m =
-        (s.allowAdd || s.allowSubtract) ? random.NextRandom() % M : 1 + random.NextRandom() % (M - 1);
-    const int e = s.maxDecimals > 0 ? 1 + random.NextRandom() % s.maxDecimals : 0;
-    const std::u16string start = FormatGeneratedNumber(static_cast<double>(m) / PowerOfTen(e)) + u" ";
-
-    // 3. Both sides from the same start.
-    std::u16string leftText = ExpandExpression(start, left, limits, random, stats);
-    std::u16string rightText = ExpandExpression(start, right, limits, random, stats);
-
-    // 4. Both sides must be well-formed expressions.
     MixedExercise result;
-    try {
-        expr::EvaluateFloat(leftText);
-        expr::EvaluateFloat(rightText);
-    } catch (const expr::ExpressionError&) {
-        result.checked = false;
-    }
-
-    if (s.askResult) {
-        // 5. Result form: "expression = ? ".
-        result.exercise = leftText + u"= ? ";
-        for (char16_t ch : rightText) {
-            if (ch != u' ')
-                result.answer.push_back(ch);
-        }
-    } else {
-        // 6. Equation form: one number of either side becomes the blank.
-        std::u16string& side = random.NextRandom() % 2 == 0 ? leftText : rightText;
-        std::size_t first = 0;
-        std::size_t last = 0;
-        PickNumberToken(side, random, first, last);
-        result.answer = side.substr(first, last - first + 1);
-        side.replace(first, last - first + 1, u"?");
-        result.exercise = leftText + u"= " + rightText;
-    }
-
-    // 7. Display signs.
-    for (char16_t& ch : result.exercise) {
-        if (ch == u'*')
-            ch = u'\u00D7';
-        else if (ch == u'/')
-            ch = u'\u00F7';
-    }
+    result.checked = BothSidesEvaluate(leftText, rightText);
+    if (s.askResult)
+        AskForResult(leftText, rightText, result);
+    else
+        AskForBlank(leftText, rightText, random, result);
+    UseDisplaySigns(result.exercise);
     return result;
 }
 
