@@ -4,6 +4,22 @@
 
 namespace tallix {
 
+// What a run of draws does to the random source's state: state -> multiplier * state + increment,
+// modulo 2^32. Every run of draws is such a map, so a jump over any number of draws costs one
+// multiplication and one addition once its map is known.
+struct RandomJump
+{
+    std::uint32_t multiplier = 1;
+    std::uint32_t increment = 0;
+
+    constexpr std::uint32_t Apply(std::uint32_t state) const { return multiplier * state + increment; }
+    // This jump followed by `next`.
+    constexpr RandomJump Then(const RandomJump& next) const
+    {
+        return {next.multiplier * multiplier, next.multiplier * increment + next.increment};
+    }
+};
+
 // The program's one pseudo-random source: a 15-bit linear congruential generator.
 // Every game and drill draws from the same instance, handed to it by reference, so
 // that a test can seed it and replay a deal, a board or an exercise set exactly.
@@ -19,13 +35,36 @@ public:
     // 0..32767. "r mod n" in the rules means NextRandom() % n.
     int NextRandom()
     {
-        m_state = m_state * 214013u + 2531011u; // wraps modulo 2^32
-        return static_cast<int>((m_state >> 16) & 0x7FFFu);
+        m_state = kOneDraw.Apply(m_state);
+        return LastDraw();
     }
+
+    // The value the latest draw returned; after a jump, the last draw jumped over.
+    int LastDraw() const { return static_cast<int>((m_state >> 16) & 0x7FFFu); }
+
+    // The map of `draws` draws, built from the one-draw map by repeated squaring. The state runs
+    // through all 2^32 values before it repeats, so JumpOver(2^32 - 1) goes back one draw.
+    static constexpr RandomJump JumpOver(std::uint64_t draws)
+    {
+        RandomJump total;
+        RandomJump power = kOneDraw;
+        for (; draws != 0; draws >>= 1) {
+            if ((draws & 1u) != 0)
+                total = total.Then(power);
+            power = power.Then(power);
+        }
+        return total;
+    }
+
+    // Moves the state on as `draws` calls of NextRandom would, in O(log draws).
+    void Skip(std::uint64_t draws) { Jump(JumpOver(draws)); }
+    void Jump(const RandomJump& jump) { m_state = jump.Apply(m_state); }
 
     std::uint32_t State() const { return m_state; }
 
 private:
+    static constexpr RandomJump kOneDraw{214013u, 2531011u}; // wraps modulo 2^32
+
     std::uint32_t m_state;
 };
 

@@ -12,6 +12,7 @@
 // exactly one space. Numbers are unsigned decimals made by FormatGeneratedNumber.
 
 #include "common/RandomSource.h"
+#include "drills/mixed/GeneratedNumber.h"
 #include "drills/mixed/MixedDrillSettings.h"
 
 #include <cstdint>
@@ -52,14 +53,6 @@ struct MixedExpansionStats
     long long attempts = 0;
     long long rejected = 0;
 };
-
-// The number text of a non-negative value: 8 significant digits from 1 upwards, 8 decimal
-// places below 1, rounded half up, no trailing zeros or point; zero is "0".
-std::u16string FormatGeneratedNumber(double x);
-
-// FormatGeneratedNumber(x) with its point removed, read as an integer: 3.25 -> 325, 0.05 -> 5.
-// Meant for the generator's numbers, whose digit integers stay below 10^8.
-std::int32_t DigitInteger(double x);
 
 // Chooses one number token of `text` with one draw; first and last are character indices.
 // False only for an empty text. A text without any number character gives first = last = 0.

@@ -27,16 +27,13 @@ std::string U8(std::u16string_view text)
     return tallix::expr::ToUtf8(text);
 }
 
-// A source whose next draw is `value`: the state after one step must be value << 16, so the
-// seed is found by running the congruence backwards (214013 is odd, hence invertible).
+// A source whose next draw is `value`: the state after one draw must be value << 16, so the
+// source starts one draw before it (a jump of 2^32 - 1 draws, the cycle being 2^32 long).
 RandomSource SourceWithFirstDraw(int value)
 {
-    const std::uint32_t a = 214013u;
-    std::uint32_t inverse = a; // Newton's iteration doubles the correct low bits each round
-    for (int i = 0; i < 5; ++i)
-        inverse *= 2u - a * inverse;
-    const std::uint32_t next = static_cast<std::uint32_t>(value) << 16;
-    return RandomSource((next - 2531011u) * inverse);
+    RandomSource random(static_cast<std::uint32_t>(value) << 16);
+    random.Skip((std::uint64_t{1} << 32) - 1);
+    return random;
 }
 
 MixedExpansionLimits Limits(int digits, int decimals, int depth, std::string_view ops)
