@@ -464,6 +464,8 @@ void ChainGame::UseHint()
     }
     Listener().PlaySound(ChainSound::EquationReady);
     m_equations[0] = FindMultiplicationEquation(m_selectedDigits);
+    if (!m_equations[0].empty())
+        m_message = kHintReadyMessage;
     Listener().Changed(kEverythingChanged);
 }
 
