@@ -6,8 +6,8 @@
 #include "platform/DisplayScale.h"
 #include "platform/MediaLibrary.h"
 #include "platform/PauseHelper.h"
-#include "platform/ProgramEnding.h"
 #include "platform/Pictures.h"
+#include "platform/ProgramEnding.h"
 #include "platform/SkinButton.h"
 #include "shell/ModeScreen.h"
 
@@ -506,8 +506,9 @@ void MainFrame::changeEvent(QEvent* event)
 
 void MainFrame::CloseCommand()
 {
+    // Inside a mode the close button is the way back to the menu, asked about like the back button.
     if (ModeScreen* screen = OpenModeScreen()) {
-        screen->Cancel();
+        screen->BackToMenu();
         return;
     }
     EndFrame();

@@ -64,8 +64,8 @@ public:
     }
     void ShowMessage(std::u16string_view text, std::u16string_view caption) override
     {
-        ShowMessagePanel(&m_screen, m_screen.m_layout.AreaRect(BlockBoardLayout::Area::Board), kPanelLook,
-                         ToQString(text), ToQString(caption), MessageIcon::Information);
+        ShowMessagePanel(&m_screen, m_screen.PanelArea(), kPanelLook, ToQString(text), ToQString(caption),
+                         MessageIcon::Information);
     }
     void Eliminating(const std::vector<EliminatedBlock>& blocks) override
     {
@@ -75,8 +75,8 @@ public:
     }
     bool Confirm(std::u16string_view text, std::u16string_view caption) override
     {
-        return ShowMessagePanel(&m_screen, m_screen.m_layout.AreaRect(BlockBoardLayout::Area::Board),
-                                kPanelLook, ToQString(text), ToQString(caption), MessageIcon::Question,
+        return ShowMessagePanel(&m_screen, m_screen.PanelArea(), kPanelLook, ToQString(text),
+                                ToQString(caption), MessageIcon::Question,
                                 MessageButtons::YesNo) == MessageResult::Yes;
     }
 
@@ -179,6 +179,17 @@ void BlockBoardScreen::StopFeedback()
 void BlockBoardScreen::StartClock()
 {
     StartScreenTimer(kClockTimer, kClockPeriodMs);
+}
+
+bool BlockBoardScreen::HasWorkInProgress() const
+{
+    // Every click, clear and elimination counts as an operation; a won game has nothing to lose.
+    return m_game->Operations() > 0 && !m_game->IsWon();
+}
+
+PanelLook BlockBoardScreen::PanelStyle() const
+{
+    return kPanelLook;
 }
 
 void BlockBoardScreen::OnCancel()

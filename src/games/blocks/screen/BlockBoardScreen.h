@@ -79,6 +79,9 @@ protected:
     void Initialise() override;
     void OnCancel() override;
     void OnScreenTimer(int number) override;
+    bool HasWorkInProgress() const override;
+    platform::PanelLook PanelStyle() const override;
+    QRect PanelArea() const override { return m_layout.AreaRect(BlockBoardLayout::Area::Board); }
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -461,10 +461,19 @@ void CardTableScreen::StopDealPrompt()
 
 bool CardTableScreen::ConfirmRestart(std::u16string_view question, std::u16string_view caption)
 {
-    // The question stands over the cards as a panel of the table's paper with its green.
-    const PanelLook look{QColor(0x2E, 0x7D, 0x4F), QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
-    return ShowMessagePanel(this, CardTableLayout::CardArea(), look, ToQString(question), ToQString(caption),
+    return ShowMessagePanel(this, PanelArea(), PanelStyle(), ToQString(question), ToQString(caption),
                             MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes;
+}
+
+PanelLook CardTableScreen::PanelStyle() const
+{
+    // Questions stand over the cards as panels of the table's paper with its green.
+    return PanelLook{QColor(0x2E, 0x7D, 0x4F), QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
+}
+
+bool CardTableScreen::HasWorkInProgress() const
+{
+    return !m_table.IsGameFinished() && (m_table.Moves() > 0 || m_table.Right() + m_table.Wrong() > 0);
 }
 
 // ---------------------------------------------------------------- timers
