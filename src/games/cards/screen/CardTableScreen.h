@@ -125,6 +125,7 @@ private:
     void Invalidate(const QRegion& region);
     void EndDragOnNothing();
     void SetHint(int id);
+    void ShowDemonstrationHint(std::u16string_view text);
     void StartDealPrompt();
     void DealPromptTick();
     void CelebrationTick();
