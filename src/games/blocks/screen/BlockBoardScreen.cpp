@@ -277,10 +277,30 @@ void BlockBoardScreen::mouseReleaseEvent(QMouseEvent* event)
     const int place = m_layout.PlaceAt(position);
     if (place < 0)
         return;
+    SelectResult result;
     if (event->button() == Qt::LeftButton)
-        m_game->SelectUpper(place);
+        result = m_game->SelectUpper(place);
     else if (event->button() == Qt::RightButton)
-        m_game->SelectLower(place);
+        result = m_game->SelectLower(place);
+    else
+        return;
+    // A hint's own clicks build their equation in steps; what the steps lack is no news.
+    if (!m_demonstrating && result.outcome != SelectOutcome::NoBlock &&
+        result.outcome != SelectOutcome::DigitLimit)
+        ShowMismatch(result.mismatch);
+}
+
+void BlockBoardScreen::ShowMismatch(Mismatch mismatch)
+{
+    // The reason stands in the hint area, on its second line where the other hints begin, while
+    // the pointer stays over the board; with nothing to tell, the area gives its own hint again.
+    const std::u16string_view reason = MismatchText(mismatch);
+    const QString text =
+        reason.empty() ? ToQString(BlockHintText(m_hintId)) : QStringLiteral("\r\n") + ToQString(reason);
+    if (text == m_hintText)
+        return;
+    m_hintText = text;
+    Redraw(BlockChange::HintText);
 }
 
 void BlockBoardScreen::mouseDoubleClickEvent(QMouseEvent* event)

@@ -21,6 +21,7 @@ namespace tallix::blocks {
 class BlockBoardPainter;
 class BlockGame;
 struct EliminationFeedback;
+enum class Mismatch;
 
 // The game and its listener stay out of this header, so the shell's registry can include it next
 // to the other screens without the games' names meeting.
@@ -94,6 +95,8 @@ private:
 
     // The cursor and the hint for the mouse at a client point.
     void SetCursorAt(const QPoint& position);
+    // Says in the hint area why a click eliminated nothing.
+    void ShowMismatch(Mismatch mismatch);
     void StartClock();
     void StopFeedback();
 
