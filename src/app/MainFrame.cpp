@@ -535,15 +535,21 @@ void MainFrame::FinishEnding()
 {
     if (m_ended)
         return;
-    if (QWidget* popup = QApplication::activePopupWidget())
+    bool closed = false;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
+        closed = true;
+    }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
             modal->close();
+        closed = true;
     }
-    if (InsideNestedStep()) {
+    // A popup or modal step just closed is still on the stack until its loop returns, however
+    // deep the loop that runs it (the program's own loop may not be running at all).
+    if (closed || InsideNestedStep()) {
         QTimer::singleShot(kEndingRetryMilliseconds, this, &MainFrame::FinishEnding);
         return;
     }
