@@ -506,8 +506,9 @@ void MainFrame::changeEvent(QEvent* event)
 
 void MainFrame::CloseCommand()
 {
+    // Inside a mode the close button is the way back to the menu, asked about like the back button.
     if (ModeScreen* screen = OpenModeScreen()) {
-        screen->Cancel();
+        screen->BackToMenu();
         return;
     }
     EndFrame();
@@ -535,15 +536,19 @@ void MainFrame::FinishEnding()
     if (m_ended)
         return;
     bool closed = false;
-    if (QWidget* popup = QApplication::activePopupWidget())
-        closed = popup->close();
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        closed = true;
+    }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
             modal->close();
-        closed = true; // its loop returns to the handler that opened it, which must finish first
+        closed = true;
     }
+    // A popup or modal step just closed is still on the stack until its loop returns, however
+    // deep the loop that runs it (the program's own loop may not be running at all).
     if (closed || InsideNestedStep()) {
         QTimer::singleShot(kEndingRetryMilliseconds, this, &MainFrame::FinishEnding);
         return;

@@ -2,9 +2,12 @@
 
 #include "platform/LargeImage.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
@@ -251,6 +254,30 @@ QRect ScaledBy(const QRect& rect, double factor)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
+// The style draws a check box's or a radio button's indicator at its own fixed size whatever the
+// font: it is given the size the style would choose, times the dialog's factor, with the gap to the
+// caption to match.
+void ScaleIndicator(QWidget* widget, double factor)
+{
+    const bool radio = qobject_cast<QRadioButton*>(widget) != nullptr;
+    if (!radio && qobject_cast<QCheckBox*>(widget) == nullptr)
+        return;
+    const QStyle* style = widget->style();
+    const int width = style->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, widget);
+    const int height = style->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, widget);
+    const int spacing = style->pixelMetric(
+        radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr, widget);
+    const QString type = radio ? QStringLiteral("QRadioButton") : QStringLiteral("QCheckBox");
+    widget->setStyleSheet(widget->styleSheet() +
+                          QStringLiteral("%1 { spacing: %2px; } %1::indicator { width: %3px; height: %4px; }")
+                              .arg(type)
+                              .arg(Round(spacing * factor))
+                              .arg(Round(width * factor))
+                              .arg(Round(height * factor)));
+}
+
 void ScaleChildren(QWidget* parent, double factor)
 {
     for (QObject* child : parent->children()) {
@@ -259,6 +286,7 @@ void ScaleChildren(QWidget* parent, double factor)
             continue;
         widget->setFont(FontScaledBy(widget->font(), factor));
         widget->setGeometry(ScaledBy(widget->geometry(), factor));
+        ScaleIndicator(widget, factor);
         // A group box holds controls placed by hand; other controls lay out their own parts.
         if (qobject_cast<QGroupBox*>(widget) != nullptr)
             ScaleChildren(widget, factor);

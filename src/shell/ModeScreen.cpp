@@ -2,15 +2,21 @@
 
 #include "platform/DisplayScale.h"
 #include "platform/PauseHelper.h"
+#include "platform/ProgramEnding.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimerEvent>
 
 using namespace tallix::platform;
 
 namespace tallix::shell {
+
+namespace {
+const char16_t* const kLeaveQuestion = u"真的要结束这次练习，回到主菜单吗？";
+} // namespace
 
 ModeScreen::ModeScreen(ScreenHost& host, const ScreenInfo& info)
     : CanvasWidget(host.ScreenParent()), m_host(host), m_info(info)
@@ -48,9 +54,38 @@ void ModeScreen::Cancel()
     deleteLater();
 }
 
-void ModeScreen::BackToMenu()
+bool ModeScreen::BackToMenu()
 {
+    if (m_closing)
+        return true;
+    if (m_askingToLeave)
+        return false;
+    // While the program ends from outside a panel answers No by itself, which would keep the
+    // screen open and refuse the quit: the ending is looked at before anything is asked.
+    const bool ending = m_programEnding || platform::IsProgramEnding();
+    if (!ending && HasWorkInProgress()) {
+        m_askingToLeave = true;
+        const QPointer<ModeScreen> alive(this);
+        const MessageResult answer =
+            ShowMessagePanel(this, PanelArea(), PanelStyle(), QString::fromUtf16(kLeaveQuestion),
+                             QString::fromUtf16(m_info.title), MessageIcon::Question, MessageButtons::YesNo);
+        if (!alive)
+            return true;
+        m_askingToLeave = false;
+        // The program may have begun to end while the panel stood: its ending closes the screen.
+        if (answer != MessageResult::Yes || m_closing)
+            return m_closing;
+    }
     Cancel();
+    return true;
+}
+
+PanelLook ModeScreen::PanelStyle() const
+{
+    // The drills' accents on the screens' paper and ink.
+    const QColor accent =
+        m_info.mode == kModeVerticalDrill ? QColor(0x2B, 0xAE, 0x8E) : QColor(0x3A, 0x8D, 0xDE);
+    return PanelLook{accent, QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
 }
 
 KeyDisposal ModeScreen::PreTranslateKey(QKeyEvent& event)
@@ -59,7 +94,7 @@ KeyDisposal ModeScreen::PreTranslateKey(QKeyEvent& event)
         return KeyDisposal::Deliver;
     switch (event.key()) {
     case Qt::Key_Escape:
-        Cancel();
+        BackToMenu();
         return KeyDisposal::Consumed;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -6,11 +6,12 @@
 // A mode screen is a child of its host of 981 x 699 design pixels, painted from its canvas. The
 // hosting protocol lives here: Create() runs the screen's Initialise(), asks the host to slide it
 // in and runs its FirstAction(); Cancel() is the back operation (stop the mode's timer, play the
-// slide-out sound, let the host slide it out and give the menu back, destroy the screen). A screen subclass only
-// draws, handles its input and overrides the hooks below; it reaches sounds, pauses and the random
+// slide-out sound, let the host slide it out and give the menu back, destroy the screen). A screen subclass
+// only draws, handles its input and overrides the hooks below; it reaches sounds, pauses and the random
 // source through its host.
 
 #include "platform/Canvas.h"
+#include "platform/MessagePanel.h"
 #include "shell/ScreenHost.h"
 #include "shell/ScreenInfo.h"
 
@@ -45,9 +46,12 @@ public:
 
     // Hosting protocol, driven by the menu and the frame.
     void Create();
+    // Leaves at once, whatever is under way: the program's own ending uses it.
     void Cancel();
-    // The back button's handler: only calls Cancel().
-    void BackToMenu();
+    // The pupil's way out (the back button, Esc, the frame's close button): while work is in
+    // progress the pupil is asked first, and only a Yes leaves. Nobody is asked once the program is
+    // ending. True when the screen is on its way out.
+    bool BackToMenu();
     bool IsClosing() const { return m_closing; }
     // The program is ending from outside (a signal, the session): nobody is there to answer a
     // question, so a closing screen must not ask one.
@@ -72,6 +76,12 @@ protected:
     virtual void OnConfirm() {}
     // A numbered screen timer fired.
     virtual void OnScreenTimer(int number);
+    // Something the pupil would lose by leaving now: a game under way with anything won or moved,
+    // a drill set running.
+    virtual bool HasWorkInProgress() const { return false; }
+    // The look of the screen's message panels and the area they stand over (design pixels).
+    virtual platform::PanelLook PanelStyle() const;
+    virtual QRect PanelArea() const { return QRect(0, 0, 981, 699); }
 
     // Numbered timers, as the screens number them.
     void StartScreenTimer(int number, int milliseconds);
@@ -96,6 +106,8 @@ private:
     ScreenInfo m_info;
     bool m_closing = false;
     bool m_programEnding = false;
+    // The leaving question is on the screen: a second way out does not ask again over it.
+    bool m_askingToLeave = false;
     QMap<int, QBasicTimer*> m_timers;
 };
 

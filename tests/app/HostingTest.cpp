@@ -2,6 +2,8 @@
 #include "app/ProgramState.h"
 #include "catalogue/PictureCatalogue.h"
 #include "platform/HelpWindow.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramEnding.h"
 #include "support/ShellFixture.h"
 
 #include <QKeyEvent>
@@ -161,6 +163,29 @@ TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
     m_frame->WindowMenuAction(0xF060)->trigger();
     EXPECT_EQ(ended.count(), 0);
     EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
+}
+
+TEST_F(HostingTest, CloseAsksAboutWorkInProgressButEndingTheProgramDoesNot)
+{
+    QStringList asked;
+    SetMessageResponder([&asked](const MessageRequest& request) {
+        asked << request.text;
+        return MessageResult::No;
+    });
+    QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
+    auto* screen = static_cast<test::ProbeScreen*>(Launch(kModeCardGame));
+    screen->SetWorkInProgress(true);
+
+    QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
+    m_frame->WindowMenuAction(0xF060)->trigger();
+    EXPECT_EQ(asked, QStringList(2, QStringLiteral("真的要结束这次练习，回到主菜单吗？")));
+    EXPECT_EQ(m_frame->OpenModeScreen(), screen);
+
+    m_frame->EndProgram();
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
+    EXPECT_EQ(ended.count(), 1);
+    SetProgramEnding(false);
 }
 
 TEST_F(HostingTest, EscInAModeGoesBackAndEnterDoesNothing)

@@ -1,9 +1,13 @@
 #include "platform/DisplayScale.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
-
 #include <gtest/gtest.h>
 
 using namespace tallix::platform;
@@ -151,6 +155,40 @@ TEST_F(ScaleMappingTest, PlacedControlsFollowTheScaleWithTheirFonts)
     RescaleControls(&parent);
     EXPECT_EQ(label->font().pixelSize(), 10);
     EXPECT_EQ(label->geometry(), QRect(10, 10, 80, 20));
+}
+
+// As the style lays the box out once it is shown.
+int IndicatorWidth(QCheckBox& box)
+{
+    box.ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    return box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box).width();
+}
+
+TEST_F(ScaleMappingTest, DialogCheckBoxesGrowWithTheDialog)
+{
+    // 1024 x 768, 1920 x 1080 and 2560 x 1440 in full screen.
+    for (const double scale : {1.0, 1.375, 1.875}) {
+        SetDesignScale(scale);
+        QDialog dialog;
+        dialog.setFixedSize(300, 200);
+        auto* group = new QGroupBox(QStringLiteral("运算"), &dialog);
+        group->setGeometry(10, 10, 280, 100);
+        auto* inGroup = new QCheckBox(QStringLiteral("加法"), group);
+        inGroup->setGeometry(10, 20, 120, 20);
+        auto* direct = new QCheckBox(QStringLiteral("减法"), &dialog);
+        direct->setGeometry(10, 120, 120, 20);
+        const int natural = IndicatorWidth(*direct);
+        ASSERT_GT(natural, 0);
+
+        ScaleDialog(&dialog);
+        const int expected = qRound(natural * scale * kDialogReadingFactor);
+        for (QCheckBox* box : {inGroup, direct}) {
+            EXPECT_EQ(IndicatorWidth(*box), expected) << scale;
+            EXPECT_LE(expected, box->height()) << scale;
+        }
+    }
 }
 
 } // namespace

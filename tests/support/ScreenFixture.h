@@ -25,6 +25,19 @@ protected:
         return screen;
     }
 
+    // The back button as the pupil who answers Yes to the leaving question presses it.
+    static void BackConfirmed(shell::ModeScreen& screen)
+    {
+        const auto previous = platform::CurrentMessageResponder();
+        platform::SetMessageResponder([previous](const platform::MessageRequest& request) {
+            if (request.buttons == platform::MessageButtons::YesNo)
+                return platform::MessageResult::Yes;
+            return previous ? previous(request) : platform::MessageResult::Ok;
+        });
+        screen.BackToMenu();
+        platform::SetMessageResponder(previous);
+    }
+
     FakeScreenHost m_host;
     QStringList& m_played = m_host.Played();
     RandomSource& m_random = m_host.Random();

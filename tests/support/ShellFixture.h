@@ -37,12 +37,15 @@ class ProbeScreen : public shell::ModeScreen
 public:
     ProbeScreen(shell::ScreenHost& host, const shell::ScreenInfo& info) : ModeScreen(host, info) {}
     platform::SkinButton* BackButton() const { return m_back; }
+    void SetWorkInProgress(bool work) { m_work = work; }
 
 protected:
     void Initialise() override { m_back = AddBackButton(); }
+    bool HasWorkInProgress() const override { return m_work; }
 
 private:
     platform::SkinButton* m_back = nullptr;
+    bool m_work = false;
 };
 
 // The screens the program registers, by what they declare about themselves.

@@ -47,6 +47,26 @@ bool IsValidPlace(int place)
     return place >= 0 && place < kBoardPlaces;
 }
 
+// An expression's exact value, or why it has none.
+struct SideValue
+{
+    std::u16string value; // empty for an empty, unfinished or failing expression
+    bool divisionByZero = false;
+};
+
+SideValue Evaluate(const std::u16string& text)
+{
+    SideValue side;
+    if (text.empty())
+        return side;
+    try {
+        side.value = expr::EvaluateExact(text);
+    } catch (const expr::ExpressionError& error) {
+        side.divisionByZero = error.IsDivideByZero();
+    }
+    return side;
+}
+
 void Count(BlockKindCounts& counts, char16_t block, int delta)
 {
     const int kind = BlockKindIndex(block);
@@ -179,6 +199,7 @@ SelectResult BlockGame::Select(int place, int expression)
     const int length = static_cast<int>(text.size());
 
     result.outcome = SelectOutcome::Unchanged;
+    const bool earlierBlock = p.selection == expression && position != length - 1;
     if (p.selection == kNotSelected && length < kMaxExpressionBlocks) {
         if (IsDigitBlock(p.block) && TrailingDigits(text) >= kMaxNumberDigits) {
             result.outcome = SelectOutcome::DigitLimit;
@@ -211,6 +232,8 @@ SelectResult BlockGame::Select(int place, int expression)
         Listener().PlaySound(BlockSound::Select);
         result.eliminated = CheckElimination();
     }
+    if (!result.eliminated)
+        result.mismatch = earlierBlock ? Mismatch::NotLastBlock : WhyNotEliminated();
     return result;
 }
 
@@ -249,19 +272,41 @@ int BlockGame::ClearLower()
     return dropped;
 }
 
+Mismatch BlockGame::WhyNotEliminated() const
+{
+    const SideValue upper = Evaluate(m_upperText);
+    const SideValue lower = Evaluate(m_lowerText);
+    if (upper.divisionByZero || lower.divisionByZero)
+        return Mismatch::DivisionByZero;
+    if (m_upperText.empty() || m_lowerText.empty())
+        return Mismatch::None;
+    if (m_upperText == m_lowerText)
+        return Mismatch::SameExpression;
+    if (upper.value.empty() || lower.value.empty())
+        return Mismatch::None;
+    if (upper.value != lower.value)
+        return Mismatch::Unequal;
+    return upper.value == u"0" ? Mismatch::ZeroValue : Mismatch::None;
+}
+
+std::u16string BlockGame::UpperValue() const
+{
+    return Evaluate(m_upperText).value;
+}
+
+std::u16string BlockGame::LowerValue() const
+{
+    return Evaluate(m_lowerText).value;
+}
+
 bool BlockGame::CheckElimination()
 {
     if (m_upperText.empty() || m_lowerText.empty() || m_upperText == m_lowerText)
         return false;
-    std::u16string upperValue;
-    std::u16string lowerValue;
-    try {
-        upperValue = expr::EvaluateExact(m_upperText);
-        lowerValue = expr::EvaluateExact(m_lowerText);
-    } catch (const expr::ExpressionError&) {
-        return false; // an unfinished or invalid expression, or a division by zero
-    }
-    if (upperValue != lowerValue || upperValue == u"0")
+    // An unfinished or invalid expression, or a division by zero, has no value.
+    const std::u16string upperValue = Evaluate(m_upperText).value;
+    const std::u16string lowerValue = Evaluate(m_lowerText).value;
+    if (upperValue.empty() || upperValue != lowerValue || upperValue == u"0")
         return false;
 
     m_lastEquation = m_upperText + u" = " + m_lowerText;

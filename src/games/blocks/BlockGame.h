@@ -112,11 +112,23 @@ enum class SelectOutcome
     Unchanged,  // a block of the other expression, a non-last block or a full expression
 };
 
-// The outcome of a click and whether its check eliminated the two expressions.
+// Why the two expressions, as a click left them, were not eliminated.
+enum class Mismatch
+{
+    None,           // eliminated, or nothing to compare yet (a side empty or unfinished)
+    SameExpression, // both sides read the same
+    Unequal,        // two finished expressions of different values
+    DivisionByZero, // a side divides by zero
+    ZeroValue,      // both sides are worth 0, which never eliminates
+    NotLastBlock,   // a click on an earlier block of its own expression: only the last one leaves
+};
+
+// The outcome of a click, whether its check eliminated the two expressions, and if not, why.
 struct SelectResult
 {
     SelectOutcome outcome = SelectOutcome::NoBlock;
     bool eliminated = false;
+    Mismatch mismatch = Mismatch::None;
 };
 
 // One step of a hint demonstration: a left click (upper) or a right click (lower) on a place.
@@ -172,6 +184,8 @@ public:
 
     // Tests the two expressions and eliminates them; true when blocks were eliminated.
     bool CheckElimination();
+    // Why the expressions as they stand would not be eliminated.
+    Mismatch WhyNotEliminated() const;
 
     // Up to ten new blocks on empty places; returns how many were placed. Does nothing once the
     // game is won.
@@ -214,6 +228,10 @@ public:
     const std::u16string& LowerText() const { return m_lowerText; }
     int UpperLength() const { return static_cast<int>(m_upperText.size()); }
     int LowerLength() const { return static_cast<int>(m_lowerText.size()); }
+    // An expression's exact value as it stands ("12", "5/6"); empty while it is empty, unfinished
+    // or divides by zero.
+    std::u16string UpperValue() const;
+    std::u16string LowerValue() const;
     const std::u16string& LastEquation() const { return m_lastEquation; }
     int Score() const { return m_score; }
     int Seconds() const { return m_seconds; }

@@ -52,6 +52,24 @@ std::u16string_view BlockHintText(int id)
     return kHintTexts[id];
 }
 
+std::u16string_view MismatchText(Mismatch mismatch)
+{
+    switch (mismatch) {
+    case Mismatch::SameExpression:
+        return u"两边是同一个算式";
+    case Mismatch::Unequal:
+        return u"两边不相等";
+    case Mismatch::DivisionByZero:
+        return u"除数不能为0";
+    case Mismatch::NotLastBlock:
+        return u"只能退回最后选的方块";
+    case Mismatch::None:
+    case Mismatch::ZeroValue:
+        break;
+    }
+    return {};
+}
+
 std::u16string BlockDisplayText(std::u16string_view text)
 {
     std::u16string shown(text);

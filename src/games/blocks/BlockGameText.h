@@ -26,6 +26,9 @@ inline constexpr int kHintRules = 8; // the hint area itself: the rules of elimi
 // The hint text of a hint id (empty for kNoHint).
 std::u16string_view BlockHintText(int id);
 
+// Why a click eliminated nothing, for the hint area; empty when there is nothing to say.
+std::u16string_view MismatchText(Mismatch mismatch);
+
 // Expression text as the pupil sees it: "×" for '*' and "÷" for '/'.
 std::u16string BlockDisplayText(std::u16string_view text);
 

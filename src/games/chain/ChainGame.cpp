@@ -474,6 +474,8 @@ void ChainGame::ApplyHint(const HintResult& hint)
     }
     Listener().PlaySound(ChainSound::EquationReady);
     m_equations[0] = FindMultiplicationEquation(m_selectedDigits);
+    if (!m_equations[0].empty())
+        m_message = kHintReadyMessage;
     Listener().Changed(kEverythingChanged);
 }
 

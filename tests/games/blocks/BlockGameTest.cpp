@@ -87,7 +87,9 @@ TEST_F(BlockGameTest, SelectingAndDeselectingFollowTheClickOrder)
     EXPECT_FALSE(game.IsLastBlock(2));
 
     // Only the last block leaves; an earlier one and a block of the other expression stay.
-    EXPECT_EQ(game.SelectUpper(2).outcome, SelectOutcome::Unchanged);
+    const SelectResult earlier = game.SelectUpper(2);
+    EXPECT_EQ(earlier.outcome, SelectOutcome::Unchanged);
+    EXPECT_EQ(earlier.mismatch, Mismatch::NotLastBlock);
     EXPECT_EQ(game.SelectLower(1).outcome, SelectOutcome::Unchanged);
     EXPECT_EQ(game.SelectUpper(1).outcome, SelectOutcome::Left);
     EXPECT_EQ(game.UpperText(), u"2");
@@ -210,15 +212,20 @@ TEST_F(BlockGameTest, CheckRules)
     {
         std::u16string_view upper, lower;
         bool eliminates;
+        Mismatch why;                   // told after the last click when nothing was eliminated
+        std::u16string_view upperValue; // shown beside the upper expression once it is built
     };
     const Case cases[] = {
-        {u"3+4", u"4+3", true},  // same value written differently
-        {u"3+4", u"3+4", false}, // same text from other blocks
-        {u"5-5", u"2-2", false}, // value 0
-        {u"6/4", u"3/2", true},  // equal fractions
-        {u"(2)", u"2", true},      {u"7", u"8", false}, {u"3+", u"3", false}, // incomplete
-        {u"2/(1-1)", u"2", false},                                            // division by zero
-        {u"(1+2", u"3", false},
+        {u"3+4", u"4+3", true, Mismatch::None, u"7"},            // same value written differently
+        {u"3+4", u"3+4", false, Mismatch::SameExpression, u"7"}, // same text from other blocks
+        {u"5-5", u"2-2", false, Mismatch::ZeroValue, u"0"},      // value 0
+        {u"6/4", u"3/2", true, Mismatch::None, u"3/2"},          // equal fractions
+        {u"(2)", u"2", true, Mismatch::None, u"2"},
+        {u"7", u"8", false, Mismatch::Unequal, u"7"},
+        {u"3+", u"3", false, Mismatch::None, u""},                // incomplete
+        {u"2/(1-1)", u"2", false, Mismatch::DivisionByZero, u""}, // division by zero
+        {u"2", u"8/0", false, Mismatch::DivisionByZero, u"2"},
+        {u"(1+2", u"3", false, Mismatch::None, u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.upper.begin(), c.upper.end()) + " / " +
@@ -226,10 +233,13 @@ TEST_F(BlockGameTest, CheckRules)
         Load(Columns({c.upper, c.lower, u"9"}));
         for (int i = 0; i < static_cast<int>(c.upper.size()); ++i)
             game.SelectUpper(PlaceIndex(0, i));
-        bool eliminated = false;
+        EXPECT_EQ(game.UpperValue(), c.upperValue);
+        EXPECT_EQ(game.LowerValue(), u"");
+        SelectResult last;
         for (int i = 0; i < static_cast<int>(c.lower.size()); ++i)
-            eliminated = game.SelectLower(PlaceIndex(1, i)).eliminated;
-        EXPECT_EQ(eliminated, c.eliminates);
+            last = game.SelectLower(PlaceIndex(1, i));
+        EXPECT_EQ(last.eliminated, c.eliminates);
+        EXPECT_EQ(last.mismatch, c.why);
         EXPECT_EQ(game.Eliminated(), c.eliminates ? static_cast<int>(c.upper.size() + c.lower.size()) : 0);
         EXPECT_EQ(game.CheckElimination(), false) << "nothing is left to eliminate";
         EXPECT_EQ(ConsistencyFault(game), "");

@@ -289,7 +289,8 @@ TEST_F(ChainGameTest, TheHintCostsAHundredAndNeedsMoreThanThat)
     m_game.UseHint();
     EXPECT_EQ(m_game.Life(), 1);
     EXPECT_EQ(m_game.LifeChange(), u"-100");
-    EXPECT_EQ(m_game.Message(), kHintMessage);
+    // With the equation selected, the pupil is told how to go on.
+    EXPECT_EQ(m_game.Message(), kHintReadyMessage);
     EXPECT_EQ(m_game.Block(m_game.BlockAt(0, 10)).state, kResting);
     ASSERT_EQ(m_game.Selection().count, 3);
     EXPECT_EQ(m_game.SelectedDigits(), u"122");
@@ -311,6 +312,7 @@ TEST_F(ChainGameTest, AHintThatFindsNothingIsPaidForAllTheSame)
     EXPECT_EQ(m_game.Life(), 50);
     EXPECT_EQ(m_game.Selection().count, 0);
     EXPECT_TRUE(m_game.EquationLines()[0].empty());
+    EXPECT_EQ(m_game.Message(), kHintMessage); // nothing selected to submit
     EXPECT_EQ(m_listener.sounds, std::vector<ChainSound>{ChainSound::EquationReady});
 }
 

@@ -151,6 +151,8 @@ protected:
     void OnCancel() override;
     void OnConfirm() override;
     void OnScreenTimer(int number) override;
+    // A set running is lost by leaving; a finished one keeps its score on the screen.
+    bool HasWorkInProgress() const override { return m_session.State() == drills::DrillState::Running; }
 
 private:
     void DrawCanvas();

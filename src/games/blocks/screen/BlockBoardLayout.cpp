@@ -25,6 +25,8 @@ constexpr AreaShown kAreasShown[] = {
     {BlockBoardLayout::Area::UpperExpression, BlockChange::UpperExpression, kHintUpperExpression},
     {BlockBoardLayout::Area::LowerExpression, BlockChange::LowerExpression, kHintLowerExpression},
     {BlockBoardLayout::Area::Hint, BlockChange::HintText, kHintRules},
+    {BlockBoardLayout::Area::UpperValue, BlockChange::UpperExpression, kHintUpperExpression},
+    {BlockBoardLayout::Area::LowerValue, BlockChange::LowerExpression, kHintLowerExpression},
 };
 
 } // namespace
@@ -40,6 +42,9 @@ BlockBoardLayout::BlockBoardLayout()
     set(Area::UpperExpression, QRect(645, 465, 310, 30));
     set(Area::LowerExpression, QRect(645, 555, 310, 30));
     set(Area::Hint, QRect(640, 625, 310, 60));
+    // The captions above the expressions end near x = 780.
+    set(Area::UpperValue, QRect(784, 437, 174, 24));
+    set(Area::LowerValue, QRect(784, 527, 174, 24));
 }
 
 QRect BlockBoardLayout::AreaRect(Area area) const

@@ -40,6 +40,9 @@ public:
         UpperExpression,
         LowerExpression,
         Hint,
+        // An expression's value as it stands, beside its caption above it.
+        UpperValue,
+        LowerValue,
     };
 
     BlockBoardLayout();
@@ -59,7 +62,7 @@ public:
     QRegion RepaintRegion(BlockChanges changes) const;
 
 private:
-    static constexpr int kAreaCount = static_cast<int>(Area::Hint) + 1;
+    static constexpr int kAreaCount = static_cast<int>(Area::LowerValue) + 1;
     std::array<QRect, kAreaCount> m_areas;
 };
 

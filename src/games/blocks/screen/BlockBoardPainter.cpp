@@ -299,6 +299,24 @@ void BlockBoardPainter::PaintTexts(QPainter& painter, const BlockGame& game, con
     DrawTextLineIn(painter, m_layout.AreaRect(BlockBoardLayout::Area::LowerExpression), kCentred,
                    ShownExpression(BlockDisplayText(game.LowerText())));
 
+    // What each expression is worth so far, so that the pupil sees how far the two sides are apart.
+    const std::pair<BlockBoardLayout::Area, std::u16string> values[] = {
+        {BlockBoardLayout::Area::UpperValue, game.UpperValue()},
+        {BlockBoardLayout::Area::LowerValue, game.LowerValue()},
+    };
+    painter.setFont(m_statisticsFont);
+    painter.setPen(kInk);
+    for (const auto& [area, value] : values) {
+        // Set in from the area's edges: the smoothed edge of the last digit stays inside what a
+        // change of the expression repaints.
+        if (!value.empty())
+            DrawTextLineIn(painter, m_layout.AreaRect(area).adjusted(2, 2, -2, -2),
+                           Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                           QStringLiteral("= ") + ToQString(value));
+    }
+    painter.setFont(m_expressionFont);
+    painter.setPen(Qt::black);
+
     const QString last = ShownExpression(LastEquationText(game.LastEquation()));
     const QRect lastArea = m_layout.AreaRect(BlockBoardLayout::Area::LastEquation);
     if (last.contains(QLatin1Char('\n')))

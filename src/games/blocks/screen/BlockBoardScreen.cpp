@@ -64,8 +64,8 @@ public:
     }
     void ShowMessage(std::u16string_view text, std::u16string_view caption) override
     {
-        ShowMessagePanel(&m_screen, m_screen.m_layout.AreaRect(BlockBoardLayout::Area::Board), kPanelLook,
-                         ToQString(text), ToQString(caption), MessageIcon::Information);
+        ShowMessagePanel(&m_screen, m_screen.PanelArea(), kPanelLook, ToQString(text), ToQString(caption),
+                         MessageIcon::Information);
     }
     void Eliminating(const std::vector<EliminatedBlock>& blocks) override
     {
@@ -75,8 +75,8 @@ public:
     }
     bool Confirm(std::u16string_view text, std::u16string_view caption) override
     {
-        return ShowMessagePanel(&m_screen, m_screen.m_layout.AreaRect(BlockBoardLayout::Area::Board),
-                                kPanelLook, ToQString(text), ToQString(caption), MessageIcon::Question,
+        return ShowMessagePanel(&m_screen, m_screen.PanelArea(), kPanelLook, ToQString(text),
+                                ToQString(caption), MessageIcon::Question,
                                 MessageButtons::YesNo) == MessageResult::Yes;
     }
 
@@ -181,6 +181,17 @@ void BlockBoardScreen::StartClock()
     StartScreenTimer(kClockTimer, kClockPeriodMs);
 }
 
+bool BlockBoardScreen::HasWorkInProgress() const
+{
+    // Every click, clear and elimination counts as an operation; a won game has nothing to lose.
+    return m_game->Operations() > 0 && !m_game->IsWon();
+}
+
+PanelLook BlockBoardScreen::PanelStyle() const
+{
+    return kPanelLook;
+}
+
 void BlockBoardScreen::OnCancel()
 {
     // A win still pending when the pupil leaves is dropped with the screen.
@@ -266,10 +277,30 @@ void BlockBoardScreen::mouseReleaseEvent(QMouseEvent* event)
     const int place = m_layout.PlaceAt(position);
     if (place < 0)
         return;
+    SelectResult result;
     if (event->button() == Qt::LeftButton)
-        m_game->SelectUpper(place);
+        result = m_game->SelectUpper(place);
     else if (event->button() == Qt::RightButton)
-        m_game->SelectLower(place);
+        result = m_game->SelectLower(place);
+    else
+        return;
+    // A hint's own clicks build their equation in steps; what the steps lack is no news.
+    if (!m_demonstrating && result.outcome != SelectOutcome::NoBlock &&
+        result.outcome != SelectOutcome::DigitLimit)
+        ShowMismatch(result.mismatch);
+}
+
+void BlockBoardScreen::ShowMismatch(Mismatch mismatch)
+{
+    // The reason stands in the hint area, on its second line where the other hints begin, while
+    // the pointer stays over the board; with nothing to tell, the area gives its own hint again.
+    const std::u16string_view reason = MismatchText(mismatch);
+    const QString text =
+        reason.empty() ? ToQString(BlockHintText(m_hintId)) : QStringLiteral("\r\n") + ToQString(reason);
+    if (text == m_hintText)
+        return;
+    m_hintText = text;
+    Redraw(BlockChange::HintText);
 }
 
 void BlockBoardScreen::mouseDoubleClickEvent(QMouseEvent* event)

@@ -21,6 +21,7 @@ namespace tallix::blocks {
 class BlockBoardPainter;
 class BlockGame;
 struct EliminationFeedback;
+enum class Mismatch;
 
 // The game and its listener stay out of this header, so the shell's registry can include it next
 // to the other screens without the games' names meeting.
@@ -79,6 +80,9 @@ protected:
     void Initialise() override;
     void OnCancel() override;
     void OnScreenTimer(int number) override;
+    bool HasWorkInProgress() const override;
+    platform::PanelLook PanelStyle() const override;
+    QRect PanelArea() const override { return m_layout.AreaRect(BlockBoardLayout::Area::Board); }
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -91,6 +95,8 @@ private:
 
     // The cursor and the hint for the mouse at a client point.
     void SetCursorAt(const QPoint& position);
+    // Says in the hint area why a click eliminated nothing.
+    void ShowMismatch(Mismatch mismatch);
     void StartClock();
     void StopFeedback();
 

@@ -64,14 +64,14 @@ QPoint CardTableLayout::ProblemMarkAt(int i)
     return QPoint(683, 15 + 20 * i);
 }
 
-QPoint CardTableLayout::BigRightStampAt()
+QRect CardTableLayout::BigRightStampRect()
 {
-    return QPoint(345, 25);
+    return Area(350, 8, 470, 128);
 }
 
-QPoint CardTableLayout::BigWrongStampAt()
+QRect CardTableLayout::BigWrongStampRect()
 {
-    return QPoint(465, 25);
+    return Area(470, 8, 590, 128);
 }
 
 QPoint CardTableLayout::DeckBackAt(int j)
@@ -81,7 +81,14 @@ QPoint CardTableLayout::DeckBackAt(int j)
 
 QRect CardTableLayout::CelebrationBounds()
 {
-    return QRect(0, 0, 980, 698);
+    // A card turns back at most 14 pixels past a wall (a step of at most 19, the way back at
+    // least 5), so it stays above 650 + 14.
+    return QRect(0, 0, 980, 650);
+}
+
+QRect CardTableLayout::ContinuePromptRect()
+{
+    return Area(245, 668, 735, 696);
 }
 
 QRect CardTableLayout::HandSlotRect(int i) const

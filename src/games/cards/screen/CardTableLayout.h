@@ -53,12 +53,16 @@ public:
     // The problem list's line of problem i, and the top-left corner of its mark.
     static QRect ProblemRowRect(int i);
     static QPoint ProblemMarkAt(int i);
-    static QPoint BigRightStampAt();
-    static QPoint BigWrongStampAt();
+    // Where the big stamps of an answered problem stand: over the hand, ending above the deal
+    // prompt so that neither hides the other.
+    static QRect BigRightStampRect();
+    static QRect BigWrongStampRect();
     // The top-left corner of the j-th card back of the deck (1 for the lowest).
     static QPoint DeckBackAt(int j);
-    // The walls the celebration's card bounces between.
+    // The walls the celebration's card bounces between: the card never reaches the strip below
+    // them, where the celebration says how to go on while the buttons are hidden.
     static QRect CelebrationBounds();
+    static QRect ContinuePromptRect();
 
     // ---- slots ----
     QRect HandSlotRect(int i) const;

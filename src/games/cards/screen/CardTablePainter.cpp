@@ -25,7 +25,7 @@ const QColor kBrownRed = CardTablePainter::kHintInk;
 const QColor kPromptRed = CardTablePainter::kPromptInk;
 const QColor kMissingBackground(0x2E, 0x7D, 0x4F);
 const QColor kAnswersFrame(0xB5, 0xCD, 0xBC);
-const QColor kPromptBacking(255, 255, 255, 225);
+const QString kDealPrompt = QStringLiteral("点击发牌");
 
 constexpr int kStatisticsLines = 5;
 
@@ -123,9 +123,9 @@ void CardTablePainter::PaintCards(QPainter& painter, const CardTable& table, con
 
     // The big stamp of an answered problem.
     if (problem && problem->status == 1 && !m_bigRight.isNull())
-        DrawPicture(painter, QRect(CardTableLayout::BigRightStampAt(), PictureSize(m_bigRight)), m_bigRight);
+        DrawPicture(painter, CardTableLayout::BigRightStampRect(), m_bigRight);
     else if (problem && problem->status == -1 && !m_bigWrong.isNull())
-        DrawPicture(painter, QRect(CardTableLayout::BigWrongStampAt(), PictureSize(m_bigWrong)), m_bigWrong);
+        DrawPicture(painter, CardTableLayout::BigWrongStampRect(), m_bigWrong);
 
     // The deck: one back for every four cards left.
     const int backs = table.CardsLeft() / 4;
@@ -259,21 +259,36 @@ void CardTablePainter::PaintCaption(QPainter& painter, const QRect& caption, con
     painter.fillRect(QRect(caption.left(), y, caption.width(), 1), painter.pen().color());
 }
 
+QRect CardTablePainter::DealPromptBounds(const CardTableLayout& layout) const
+{
+    const QRect place = layout.DealPromptRect();
+    const QRect text = QFontMetrics(m_smallFont).tightBoundingRect(kDealPrompt);
+    // Centred over the deck, its baseline as low as the glyphs allow inside the prompt's place.
+    const int baseline = place.bottom() - 3 - text.bottom();
+    return text.translated(place.center().x() - text.center().x(), baseline);
+}
+
 void CardTablePainter::PaintDealPrompt(QImage& canvas, const CardTableLayout& layout) const
 {
+    // Text alone, with nothing behind it: whatever lies around the letters, a stamp included,
+    // stays in sight.
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setFont(m_smallFont);
-    // Over the deck on a light label of its own, so that a stamp beside it never runs into it.
-    const QString prompt = QStringLiteral("点击发牌");
-    const QRect place = layout.DealPromptRect();
-    const int width = painter.fontMetrics().horizontalAdvance(prompt) + 14;
-    const QRect backing(place.center().x() - width / 2, place.top(), width, place.height());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kPromptBacking);
-    painter.drawRoundedRect(QRectF(backing).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     painter.setPen(kPromptRed);
-    DrawTextIn(painter, backing, Qt::AlignCenter | Qt::TextSingleLine, prompt);
+    const QRect bounds = DealPromptBounds(layout);
+    const QRect text = QFontMetrics(m_smallFont).tightBoundingRect(kDealPrompt);
+    painter.drawText(bounds.topLeft() - text.topLeft(), kDealPrompt);
+}
+
+void CardTablePainter::PaintContinuePrompt(QImage& canvas) const
+{
+    QPainter painter(&canvas);
+    painter.setFont(m_smallFont);
+    painter.setPen(kPromptRed);
+    DrawTextIn(painter, CardTableLayout::ContinuePromptRect(), Qt::AlignCenter | Qt::TextSingleLine,
+               QStringLiteral("单击鼠标继续"));
 }
 
 void CardTablePainter::PaintCard(QImage& canvas, int card, const QPoint& at)

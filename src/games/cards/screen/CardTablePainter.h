@@ -42,6 +42,10 @@ public:
                const QString& hintText);
     // The "deal" prompt over the deck, in its visible phase.
     void PaintDealPrompt(QImage& canvas, const CardTableLayout& layout) const;
+    // Where the prompt's letters stand (design pixels).
+    QRect DealPromptBounds(const CardTableLayout& layout) const;
+    // "Click to go on", under the celebration's bouncing card.
+    void PaintContinuePrompt(QImage& canvas) const;
     // One card face with its top-left corner at `at`, over whatever the canvas shows.
     void PaintCard(QImage& canvas, int card, const QPoint& at);
     // The card-sized picture a dragged token rides on.

@@ -33,6 +33,9 @@ const char16_t* const kHintTexts[8] = {
     u"点击此处发4张牌，产生1道题目。",
     u"左侧算式计算结果要和此数字相等才行",
 };
+constexpr std::u16string_view kDemonstratedText = u"这是演示答案";
+// The hint id the demonstration's own text stands under: no area of the table gives it.
+constexpr int kDemonstrationHint = 100;
 const char16_t* const kNoHintText = u"\r\n在空白区域双击鼠标右键，\r\n\r\n可以把纸牌还原到初始位置。";
 
 QString HintTextFor(int id)
@@ -178,7 +181,10 @@ SkinButton* CardTableScreen::Button(int id) const
 void CardTableScreen::Repaint(CardTableChanges changes)
 {
     DrawCanvas();
-    Invalidate(m_layout.RepaintRegion(changes));
+    QRegion region = m_layout.RepaintRegion(changes);
+    if (IsCelebrating())
+        region += CardTableLayout::ContinuePromptRect();
+    Invalidate(region);
 }
 
 void CardTableScreen::Invalidate(const QRegion& region)
@@ -191,8 +197,11 @@ void CardTableScreen::Invalidate(const QRegion& region)
 
 void CardTableScreen::DrawCanvas()
 {
-    if (m_painter)
-        m_painter->Paint(Canvas(), m_table, m_layout, m_hoverSlot, m_hintText);
+    if (!m_painter)
+        return;
+    m_painter->Paint(Canvas(), m_table, m_layout, m_hoverSlot, m_hintText);
+    if (IsCelebrating())
+        m_painter->PaintContinuePrompt(Canvas());
 }
 
 // ---------------------------------------------------------------- mouse
@@ -410,6 +419,12 @@ void CardTableScreen::OnDemonstrate()
     if (!m_table.IsCurrentOpen() || m_table.IsDragging())
         return;
     const CardDemonstration demonstration = m_table.PlanDemonstration();
+    if (demonstration.moves.empty()) {
+        // Nothing to show: the problem has no solution, and the hint says so with the judgement.
+        ShowDemonstrationHint(kNoSolutionText);
+        Repaint(demonstration.changes | CardTableChange::Hint);
+        return;
+    }
     Repaint(demonstration.changes);
     const QSize card = CardSize();
     const auto centre = [this, card](int slot) {
@@ -428,6 +443,16 @@ void CardTableScreen::OnDemonstrate()
         OnLeftButtonUp(to.toPoint());
         Pauser().Pause(400);
     }
+    ShowDemonstrationHint(kDemonstratedText);
+    Repaint(CardTableChange::Hint);
+}
+
+void CardTableScreen::ShowDemonstrationHint(std::u16string_view text)
+{
+    // What the pupil just watched was the program's answer, not theirs; the hint stays until the
+    // pointer finds another.
+    m_hintId = kDemonstrationHint;
+    m_hintText = ToQString(text);
 }
 
 // ---------------------------------------------------------------- card table notices
@@ -461,10 +486,19 @@ void CardTableScreen::StopDealPrompt()
 
 bool CardTableScreen::ConfirmRestart(std::u16string_view question, std::u16string_view caption)
 {
-    // The question stands over the cards as a panel of the table's paper with its green.
-    const PanelLook look{QColor(0x2E, 0x7D, 0x4F), QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
-    return ShowMessagePanel(this, CardTableLayout::CardArea(), look, ToQString(question), ToQString(caption),
+    return ShowMessagePanel(this, PanelArea(), PanelStyle(), ToQString(question), ToQString(caption),
                             MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes;
+}
+
+PanelLook CardTableScreen::PanelStyle() const
+{
+    // Questions stand over the cards as panels of the table's paper with its green.
+    return PanelLook{QColor(0x2E, 0x7D, 0x4F), QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
+}
+
+bool CardTableScreen::HasWorkInProgress() const
+{
+    return !m_table.IsGameFinished() && (m_table.Moves() > 0 || m_table.Right() + m_table.Wrong() > 0);
 }
 
 // ---------------------------------------------------------------- timers

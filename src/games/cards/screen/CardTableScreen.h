@@ -102,6 +102,9 @@ protected:
     void Initialise() override;
     void FirstAction() override;
     void OnScreenTimer(int number) override;
+    bool HasWorkInProgress() const override;
+    platform::PanelLook PanelStyle() const override;
+    QRect PanelArea() const override { return CardTableLayout::CardArea(); }
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -122,6 +125,7 @@ private:
     void Invalidate(const QRegion& region);
     void EndDragOnNothing();
     void SetHint(int id);
+    void ShowDemonstrationHint(std::u16string_view text);
     void StartDealPrompt();
     void DealPromptTick();
     void CelebrationTick();

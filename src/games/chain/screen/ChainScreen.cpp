@@ -61,10 +61,7 @@ public:
     void PlaySound(ChainSound sound) override { m_screen.ModeScreen::PlaySound(SoundOf(sound)); }
     bool ConfirmRestart(std::u16string_view question, std::u16string_view caption) override
     {
-        // The question stands on the board as a panel of the screen's paper with its violet.
-        const PanelLook look{ChainPainter::kMessagePanelEdge, QColor(0x1F, 0x3A, 0x5F),
-                             QColor(0xFF, 0xF8, 0xE7)};
-        return ShowMessagePanel(&m_screen, ChainLayout::BoardRect(), look, ToQString(question),
+        return ShowMessagePanel(&m_screen, m_screen.PanelArea(), m_screen.PanelStyle(), ToQString(question),
                                 ToQString(caption), MessageIcon::Question,
                                 MessageButtons::YesNo) == MessageResult::Yes;
     }
@@ -247,6 +244,21 @@ void ChainScreen::Initialise()
     ResizeCanvas(ChainLayout::kCanvasSize);
     m_painter = std::make_unique<ChainPainter>();
     m_game->RestartChainGame(true); // no game yet: no question
+}
+
+bool ChainScreen::HasWorkInProgress() const
+{
+    // A game still running that has moved on from its start: a level passed, life won or lost,
+    // blocks selected.
+    const ChainGame& game = *m_game;
+    return game.IsRunning() && (game.Level() > 0 || game.Life() != kStartLife || game.Selection().count > 0 ||
+                                game.ClearedTargets() > 0);
+}
+
+PanelLook ChainScreen::PanelStyle() const
+{
+    // Questions stand on the board as panels of the screen's paper with its violet.
+    return PanelLook{ChainPainter::kMessagePanelEdge, QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
 }
 
 void ChainScreen::NewGameCommand()

@@ -78,6 +78,9 @@ protected:
     void CanvasRescaled() override { Redraw(ChainChanges()); }
     void Initialise() override;
     void OnScreenTimer(int number) override;
+    bool HasWorkInProgress() const override;
+    platform::PanelLook PanelStyle() const override;
+    QRect PanelArea() const override { return ChainLayout::BoardRect(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

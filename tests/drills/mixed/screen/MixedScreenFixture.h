@@ -71,7 +71,7 @@ protected:
     // Back to the menu; the screen is destroyed (and its settings written) before this returns.
     void Close()
     {
-        m_screen->BackToMenu();
+        BackConfirmed(*m_screen);
         m_host.FlushDeletions();
         m_screen = nullptr;
     }

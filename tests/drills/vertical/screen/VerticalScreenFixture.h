@@ -63,7 +63,7 @@ protected:
 
     void Close()
     {
-        m_screen->BackToMenu();
+        BackConfirmed(*m_screen);
         m_host.FlushDeletions();
         m_screen = nullptr;
     }

@@ -159,7 +159,8 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
     RecordProperty("eliminations", eliminations);
     RecordProperty("wins", wins);
 
-    // The back button still works at the end.
+    // The back button still works at the end, once the pupil confirms leaving a game under way.
+    m_answer = MessageResult::Yes;
     Press(BlockBoardScreen::kBackButton);
     EXPECT_TRUE(m_screen->IsClosing());
     EXPECT_EQ(m_host.Closed(), 1);

@@ -356,8 +356,9 @@ TEST_F(BlockScreenTest, EachActionRepaintsTheAreasOfWhatItChanged)
     const QRegion statistics(640, 120, 310, 60);
     const QRegion counts = QRegion(640, 200, 310, 40) + QRegion(640, 250, 310, 40);
     const QRegion lastEquation(640, 320, 310, 100);
-    const QRegion upper(645, 465, 310, 30);
-    const QRegion lower(645, 555, 310, 30);
+    // An expression with its value beside its caption.
+    const QRegion upper = QRegion(645, 465, 310, 30) + QRegion(784, 437, 174, 24);
+    const QRegion lower = QRegion(645, 555, 310, 30) + QRegion(784, 527, 174, 24);
     const QRegion hint(640, 625, 310, 60);
     // The board's repaint reaches up to the top edge, where the top row's markers stand.
     const QRegion board(15, 0, 600, 615);
@@ -371,7 +372,7 @@ TEST_F(BlockScreenTest, EachActionRepaintsTheAreasOfWhatItChanged)
     LeftClick(P(0, 0));
     EXPECT_EQ(m_screen->TakePainted() - hint, board + statistics + upper); // the hint changed too
     RightClick(P(1, 0));
-    EXPECT_EQ(m_screen->TakePainted(), board + statistics + lower);
+    EXPECT_EQ(m_screen->TakePainted() - hint, board + statistics + lower); // "1" and "3" differ
     DoubleClick(Qt::RightButton, Centre(P(0, 2))); // an empty place: the lower expression is cleared
     EXPECT_EQ(m_screen->TakePainted() - hint, board + statistics + lower);
     EXPECT_TRUE(Game().LowerText().empty());
@@ -652,10 +653,86 @@ TEST_F(BlockScreenTest, EveryTextStaysInItsAreaWithTheWidestContent)
         }
     };
     check("longest expressions");
+    // The longest values: a fraction of the largest numbers and a product of them.
+    LoadBoard(u"1/99999/99999/99999"
+              u"99999*99999*99999*99");
+    for (int place = 0; place < 19; ++place)
+        LeftClick(place);
+    for (int place = 19; place < 39; ++place)
+        RightClick(place);
+    ASSERT_EQ(Game().UpperValue(), u"1/999970000299999");
+    ASSERT_EQ(Game().LowerValue(), u"98997030029699901");
+    check("longest values");
     // A board of one digit: the largest counts.
     LoadBoard(std::u16string(100, u'8'));
     Game().SetStatistics(5999, 99999, -99999, 99999);
     check("largest counts");
+}
+
+TEST_F(BlockScreenTest, EachExpressionShowsItsValueAsItIsBuilt)
+{
+    LoadBoard(u"6/4......3");
+    const auto shownValues = [this] {
+        QImage canvas = Canvas().copy();
+        TextPlacementLog log;
+        m_screen->Painter()->Paint(canvas, Game(), m_screen->HintText());
+        QStringList values;
+        for (const PlacedText& placed : log.Placed())
+            if (placed.text.startsWith(QStringLiteral("= ")))
+                values << placed.text;
+        return values;
+    };
+    EXPECT_EQ(shownValues(), QStringList());
+    LeftClick(P(0, 0));
+    EXPECT_EQ(shownValues(), QStringList{QStringLiteral("= 6")});
+    LeftClick(P(0, 1)); // "6/" is no expression yet: no value
+    EXPECT_EQ(shownValues(), QStringList());
+    LeftClick(P(0, 2));
+    RightClick(P(0, 9));
+    EXPECT_EQ(shownValues(), (QStringList{QStringLiteral("= 3/2"), QStringLiteral("= 3")}));
+}
+
+TEST_F(BlockScreenTest, AClickThatEliminatesNothingSaysWhy)
+{
+    struct Case
+    {
+        const char* name;
+        std::u16string board;                     // column 0 for the upper, column 1 for the lower
+        std::vector<std::pair<int, bool>> clicks; // place, lower
+        const char16_t* hint;
+    };
+    const auto c0 = [](int row) { return P(0, row); };
+    const auto c1 = [](int row) { return P(1, row); };
+    const Case cases[] = {
+        {"unequal",
+         u"7........."
+         u"8",
+         {{c0(0), false}, {c1(0), true}},
+         u"两边不相等"},
+        {"same",
+         u"3+4......."
+         u"3+4",
+         {{c0(0), false}, {c0(1), false}, {c0(2), false}, {c1(0), true}, {c1(1), true}, {c1(2), true}},
+         u"两边是同一个算式"},
+        {"zero divisor", u"8/0", {{c0(0), false}, {c0(1), false}, {c0(2), false}}, u"除数不能为0"},
+        {"earlier block", u"1+2", {{c0(0), false}, {c0(1), false}, {c0(0), false}}, u"只能退回最后选的方块"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::u16string board = c.board;
+        board.resize(kBoardPlaces, u'.');
+        board[P(9, 0)] = u'+';
+        LoadBoard(board);
+        for (const auto& [place, lower] : c.clicks)
+            lower ? RightClick(place) : LeftClick(place);
+        // On the hint area's second line, where its other hints begin too.
+        EXPECT_EQ(m_screen->HintText(), QStringLiteral("\r\n") + QString::fromUtf16(c.hint));
+        EXPECT_EQ(Game().Eliminated(), 0);
+        // The next click leaves the upper expression unfinished, with nothing to tell: the area's
+        // own hint comes back.
+        LeftClick(P(9, 0));
+        EXPECT_EQ(m_screen->HintText(), ToQString(BlockHintText(kHintBlock)));
+    }
 }
 
 TEST_F(BlockScreenTest, ThePreviewIsTheScreenWithBothExpressionsBegunAndItsButtons)

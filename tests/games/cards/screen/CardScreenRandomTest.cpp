@@ -112,7 +112,8 @@ TEST_F(CardScreenFixture, RandomInputKeepsEveryCard)
     if (leftHeld)
         QTest::mouseRelease(m_screen, Qt::LeftButton, {}, QPoint(480, 470));
     ExpectCardsIntact(*m_screen);
-    // The screen is still usable: back to the menu works.
+    // The screen is still usable: back to the menu works, once the pupil confirms leaving.
+    m_answerYes = true;
     QTest::mouseClick(m_screen->Button(1060), Qt::LeftButton);
     EXPECT_EQ(m_host.Closed(), 1);
 }

@@ -206,7 +206,8 @@ TEST_F(CardScreen, ARightClaimIsCelebratedAndKeepsTheDemonstrationButton)
     EXPECT_EQ(table.Problem(0).status, 1);
     EXPECT_EQ(table.Problem(0).answerCount, 0);
     EXPECT_EQ(table.Score(), 100);
-    EXPECT_EQ(m_screen->LastInvalidated(), Union({kStatistics, kCardArea, kProblemList}));
+    EXPECT_EQ(m_screen->LastInvalidated(),
+              Union({kStatistics, kCardArea, kProblemList, CardTableLayout::ContinuePromptRect()}));
     EXPECT_TRUE(m_screen->IsCelebrating());
     EXPECT_TRUE(m_screen->Button(1062)->isVisible());
     for (int id : {1060, 1061, 1063})
@@ -257,6 +258,7 @@ TEST_F(CardScreen, TheDemonstrationPlaysRealDragsAndSolvesTheProblem)
     EXPECT_EQ(m_played.count(QStringLiteral("wav/down.wav")), 9);
     EXPECT_FALSE(m_screen->DragPicture()->isVisible());
     EXPECT_TRUE(m_screen->IsCelebrating());
+    EXPECT_EQ(m_screen->HintText(), QStringLiteral("这是演示答案"));
 }
 
 TEST_F(CardScreen, AnUnsolvableDemonstrationIsCelebratedWithEveryButtonHidden)
@@ -272,7 +274,9 @@ TEST_F(CardScreen, AnUnsolvableDemonstrationIsCelebratedWithEveryButtonHidden)
     for (int id : {1060, 1061, 1062, 1063})
         EXPECT_FALSE(m_screen->Button(id)->isVisible()) << id;
     // The row the demonstration emptied is copied to the window with the judgement.
-    EXPECT_EQ(m_screen->LastInvalidated(), Union({kStatistics, kCardArea, kProblemList, kRowArea}));
+    EXPECT_EQ(m_screen->LastInvalidated(), Union({kStatistics, kCardArea, kProblemList, kRowArea, kHintArea,
+                                                  CardTableLayout::ContinuePromptRect()}));
+    EXPECT_EQ(m_screen->HintText(), QStringLiteral("此题无解"));
 }
 
 TEST_F(CardScreen, ARightClaimShowsTheRowItEmptied)
@@ -282,7 +286,8 @@ TEST_F(CardScreen, ARightClaimShowsTheRowItEmptied)
     ASSERT_NE(m_screen->Table().TokenAt(kFirstRowSlot), kNoToken);
     QTest::mouseClick(m_screen->Button(1061), Qt::LeftButton);
     EXPECT_EQ(m_screen->Table().TokenAt(kFirstRowSlot), kNoToken);
-    EXPECT_EQ(m_screen->LastInvalidated(), Union({kStatistics, kCardArea, kProblemList, kRowArea}));
+    EXPECT_EQ(m_screen->LastInvalidated(),
+              Union({kStatistics, kCardArea, kProblemList, kRowArea, CardTableLayout::ContinuePromptRect()}));
     EXPECT_TRUE(m_screen->Button(1062)->isVisible());
 }
 
@@ -622,6 +627,79 @@ TEST_F(CardScreen, EveryTextReadsOnWhatItStandsOn)
         EXPECT_GT(contrast.inkPixels, 0) << what;
         EXPECT_GE(contrast.lowest, kReadableContrast) << what;
     }
+}
+
+TEST_F(CardScreen, TheWrongStampAndTheDealPromptStayClearOfEachOther)
+{
+    // 1, 2, 3, 4 makes 24: claiming it has no solution stamps it wrong and starts the prompt.
+    StartGame({Card(1), Card(2), Card(3), Card(4)});
+    QTest::mouseClick(m_screen->Button(CardTableScreen::kClaimId), Qt::LeftButton);
+    ASSERT_EQ(m_screen->Table().Problem(0).status, -1);
+    ASSERT_TRUE(m_screen->IsDealPromptRunning());
+
+    const CardTablePainter painter;
+    const QRect prompt = painter.DealPromptBounds(m_screen->Layout());
+    for (const QRect& stamp : {CardTableLayout::BigWrongStampRect(), CardTableLayout::BigRightStampRect()}) {
+        EXPECT_TRUE(CardTableLayout::CardArea().contains(stamp));
+        EXPECT_LT(stamp.bottom(), prompt.top());
+        EXPECT_LT(stamp.bottom(), m_screen->HandSlotRect(0).top());
+    }
+
+    // The prompt's visible phase changes the letters' pixels and nothing else: the stamp and the
+    // table around the letters stay as they were.
+    const QImage before = m_screen->Canvas().convertToFormat(QImage::Format_RGB32);
+    m_screen->RunTimer(CardTableScreen::kDealPromptTimer);
+    const QImage after = m_screen->Canvas().convertToFormat(QImage::Format_RGB32);
+    const double factor = before.devicePixelRatio();
+    const auto device = [factor](const QRect& r) {
+        return QRectF(QPointF(r.topLeft()) * factor, QSizeF(r.size()) * factor).toAlignedRect();
+    };
+    const QRect letters = device(prompt.adjusted(-1, -1, 1, 1));
+    const QRect stamp = device(CardTableLayout::BigWrongStampRect());
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y))
+                continue;
+            ++changed;
+            ASSERT_TRUE(letters.contains(x, y)) << x << "," << y;
+            ASSERT_FALSE(stamp.contains(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(changed, letters.width() * letters.height() / 10);
+}
+
+TEST_F(CardScreen, TheCelebrationSaysHowToGoOnBelowItsCardAndAwayFromTheTable)
+{
+    const QRect strip = CardTableLayout::ContinuePromptRect();
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        EXPECT_FALSE(strip.intersects(m_screen->SlotRect(slot))) << slot;
+    for (int k : {CardTableLayout::kEqualsCard, CardTableLayout::kTargetCard})
+        EXPECT_FALSE(strip.intersects(m_screen->RowSlotRect(k).united(m_screen->Layout().CaptionRect(k))));
+    EXPECT_FALSE(strip.intersects(m_screen->DeckTopRect()));
+
+    const auto stripPixels = [this, strip] {
+        const double factor = m_screen->Canvas().devicePixelRatio();
+        return m_screen->Canvas().copy(
+            QRectF(QPointF(strip.topLeft()) * factor, QSizeF(strip.size()) * factor).toAlignedRect());
+    };
+    const QImage plain = stripPixels();
+    StartGame({Card(13), Card(13, 1), Card(13, 2), Card(13, 3)});
+    QTest::mouseClick(m_screen->Button(CardTableScreen::kClaimId), Qt::LeftButton);
+    ASSERT_TRUE(m_screen->IsCelebrating());
+    const QImage prompt = stripPixels();
+    EXPECT_NE(prompt, plain);
+    EXPECT_TRUE(m_screen->LastInvalidated().contains(strip));
+
+    // However long the card flies, it neither covers the words nor is covered by them.
+    for (int i = 0; i < 5000; ++i) {
+        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        ASSERT_FALSE(m_screen->Celebration().CardRect().intersects(strip)) << i;
+    }
+    EXPECT_EQ(stripPixels(), prompt);
+
+    m_screen->EndCelebration();
+    EXPECT_EQ(stripPixels(), plain);
 }
 
 } // namespace

@@ -161,9 +161,10 @@ TEST_F(ChainScreenTest, EveryPanelTextStaysInItsAreaWithTheLongestContent)
     ASSERT_EQ(Game().SelectedDigits().size(), 8u);
     for (int line = 0; line < kEquationLines; ++line)
         Game().SetEquationLine(line, line % 2 == 0 ? u"99×99 = 9801" : u"9×999 = 8991");
-    const std::u16string_view messages[] = {
-        kStartMessage,  kTooManyMessage,  kEquationFoundMessage, kNotConnectedMessage, kNoEquationMessage,
-        kFailedMessage, kGameOverMessage, kClearedMessage,       kHintRefusedMessage,  kHintMessage};
+    const std::u16string_view messages[] = {kStartMessage,        kTooManyMessage,    kEquationFoundMessage,
+                                            kNotConnectedMessage, kNoEquationMessage, kFailedMessage,
+                                            kGameOverMessage,     kClearedMessage,    kHintRefusedMessage,
+                                            kHintMessage,         kHintReadyMessage};
     for (const std::u16string_view message : messages) {
         Game().SetMessage(std::u16string(message));
         TextPlacementLog log;
