@@ -19,9 +19,12 @@
 
 namespace tallix::test {
 
-template <typename Screen, typename Dialog> class DrillScreenFixture : public ScreenFixture
+template <typename ScreenType, typename DialogType> class DrillScreenFixture : public ScreenFixture
 {
 protected:
+    using Screen = ScreenType;
+    using Dialog = DialogType;
+
     explicit DrillScreenFixture(std::uint32_t seed) : m_seed(seed) {}
 
     void SetUp() override

@@ -91,8 +91,9 @@ void DrillScreen::OnCancel()
 
 void DrillScreen::OnConfirm()
 {
-    // Enter presses the default button, submit.
-    OnSubmit();
+    // Enter presses the default button, submit, while an exercise is shown.
+    if (!IsBetweenExercises())
+        OnSubmit();
 }
 
 KeyDisposal DrillScreen::PreTranslateKey(QKeyEvent& event)
@@ -240,20 +241,21 @@ void DrillScreen::OnStartEndAgain()
         StartNewSet();
         break;
     }
-    FocusEntry();
+    RestoreFocus();
 }
 
 void DrillScreen::OnSubmit()
 {
     if (IsBusy())
         return; // nothing to act on until the set is there
-    FocusEntry();
     const SubmitResult result = SubmitEntry();
     const int row = m_session.CurrentRow();
     switch (result.outcome) {
     case SubmitOutcome::Ignored:
+        RestoreFocus();
         return;
     case SubmitOutcome::ShownRowRefused:
+        RestoreFocus();
         ShowMessageBox(this, QStringLiteral("不能做看过答案的题目！"), QStringLiteral("通告"),
                        MessageIcon::Information);
         return;
@@ -274,7 +276,7 @@ void DrillScreen::OnSubmit()
         Repaint(kRefreshAll);
         break;
     }
-    FocusEntry();
+    RestoreFocus();
 }
 
 void DrillScreen::OnSelectedRowChanged()
@@ -305,7 +307,7 @@ void DrillScreen::OnSettings()
         m_store->Save(this, true);
         // New settings make a new set, whatever the state of the last one.
         StartNewSet();
-        FocusEntry();
+        RestoreFocus();
     }
 }
 
@@ -339,10 +341,12 @@ void DrillScreen::AdvanceToNextOpenRow()
 {
     if (m_session.State() != DrillState::Running)
         return;
-    if (const std::optional<int> row = m_session.Advance())
+    if (const std::optional<int> row = m_session.Advance()) {
         m_list->SelectRow(*row);
-    else
+        RestoreFocus();
+    } else {
         FinishSet();
+    }
 }
 
 void DrillScreen::FinishSet()
@@ -351,6 +355,20 @@ void DrillScreen::FinishSet()
     ShowDrillState();
     SetEntryOpen(false);
     Repaint(kRefreshAll);
+    RestoreFocus();
+}
+
+bool DrillScreen::IsBetweenExercises() const
+{
+    return IsBusy() || IsScreenTimerActive(kAdvanceTimer) || m_session.State() != DrillState::Running;
+}
+
+void DrillScreen::RestoreFocus()
+{
+    if (IsBetweenExercises())
+        setFocus(Qt::OtherFocusReason);
+    else
+        FocusEntry();
 }
 
 } // namespace tallix::drills

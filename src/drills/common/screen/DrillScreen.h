@@ -171,6 +171,11 @@ protected:
     void StopFeedback();
     void AdvanceToNextOpenRow();
     void FinishSet();
+    // Between two exercises (the pause before the next one, a set being made, no set running)
+    // the screen itself holds the focus, so that Space and Enter reach no button and no entry;
+    // otherwise the entry has it.
+    bool IsBetweenExercises() const;
+    void RestoreFocus();
     qreal MarkProgress() const { return m_markAnimation.Progress(); }
 
 private:

@@ -233,6 +233,7 @@ void MixedDrillScreen::StartNewSet()
     m_answerLabel->clear();
     Repaint(kRefreshAll);
     StartScreenTimer(kPrepareTimer, 20);
+    RestoreFocus();
 }
 
 void MixedDrillScreen::FinishPreparing()
@@ -248,7 +249,7 @@ void MixedDrillScreen::FinishPreparing()
         List()->SetCellText(row, kAnswerColumn, QString::fromStdU16String(exercise.answer));
     }
     CommonStart();
-    FocusEntry();
+    RestoreFocus();
 }
 
 void MixedDrillScreen::OnShowAnswer()
@@ -265,7 +266,7 @@ void MixedDrillScreen::OnShowAnswer()
         StartScreenTimer(kAdvanceTimer, 1000);
         Repaint(kRefreshAll);
     }
-    FocusEntry();
+    RestoreFocus();
 }
 
 void MixedDrillScreen::OnAnswerChanged()

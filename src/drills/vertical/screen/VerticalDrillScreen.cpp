@@ -242,6 +242,10 @@ void VerticalDrillScreen::SetEntryOpen(bool open)
         PlaceEntryBox();
         return;
     }
+    // Hidden with the focus, the box would hand it on to the next button, where Space would
+    // press it.
+    if (m_entryBox->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     m_entryBox->setReadOnly(true);
     m_entryBox->hide();
 }
@@ -400,6 +404,7 @@ void VerticalDrillScreen::OnShowAnswer()
     Repaint(kRefreshAll);
     if (outcome == ShowAnswerOutcome::AlreadyRight)
         StartScreenTimer(kAdvanceTimer, 1000);
+    RestoreFocus();
 }
 
 bool VerticalDrillScreen::RunSettingsDialog()
