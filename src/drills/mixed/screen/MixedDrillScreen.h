@@ -14,9 +14,7 @@
 #include "drills/mixed/screen/MixedDrillPainter.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
 
-#include <QFont>
 #include <QImage>
-#include <QRegion>
 #include <QString>
 
 #include <chrono>
@@ -123,7 +121,7 @@ private:
     };
 
     MixedDrillSession m_session;
-    Store* m_settings = nullptr;
+    Store* m_settings = nullptr; // owned by the base, which saves it when the screen goes
     bool m_preparing = false;
     // The set being made; destroying it waits for the worker, which touches nothing of the screen.
     std::future<PreparedSet> m_pendingSet;

@@ -96,7 +96,7 @@ private:
     drills::SubmitResult SubmitEntry() override;
 
     VerticalDrillSession m_session;
-    Store* m_settings = nullptr;
+    Store* m_settings = nullptr; // owned by the base, which saves it when the screen goes
     VerticalBoard m_board;
     std::optional<VerticalBoardPainter> m_painter;
 
