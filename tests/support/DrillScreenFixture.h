@@ -17,6 +17,10 @@
 #include <cstdint>
 #include <functional>
 
+// The drill suites name the platform's and the shell's types as the screens do.
+using namespace tallix::platform;
+using namespace tallix::shell;
+
 namespace tallix::test {
 
 template <typename ScreenType, typename DialogType> class DrillScreenFixture : public ScreenFixture

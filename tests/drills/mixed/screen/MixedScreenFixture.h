@@ -20,8 +20,6 @@
 #include <memory>
 
 using namespace tallix::mixed;
-using namespace tallix::platform;
-using namespace tallix::shell;
 
 namespace tallix::test {
 

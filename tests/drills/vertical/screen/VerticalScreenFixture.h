@@ -15,8 +15,6 @@
 #include <QTest>
 
 using namespace tallix::vertical;
-using namespace tallix::platform;
-using namespace tallix::shell;
 
 namespace tallix::test {
 
