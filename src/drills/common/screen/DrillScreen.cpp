@@ -288,6 +288,10 @@ void DrillScreen::OnSelectedRowChanged()
     // Another row's mark is already written.
     StopFeedback();
     ShowSelectedRow();
+    // Held by the screen while the last row took nothing, the focus goes to a row that takes an
+    // answer.
+    if (hasFocus())
+        RestoreFocus();
 }
 
 void DrillScreen::OnPageKey(bool down)

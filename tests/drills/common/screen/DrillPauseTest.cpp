@@ -154,6 +154,24 @@ TEST_F(MixedPreparingPauseTest, WhileASetIsBeingMadeNoKeysAreTaken)
     ExpectFocusInTheEntry();
 }
 
+using VerticalHeldFocusTest = DrillPauseTest<VerticalPauseTest>;
+
+TEST_F(VerticalHeldFocusTest, AShownRowHoldsTheFocusUntilTheNextRowIsChosen)
+{
+    StartSetOf(3);
+    Button(VerticalDrillScreen::kShowAnswerId)->click();
+    ASSERT_FALSE(m_screen->IsAdvancePending()); // a revealed row waits for the pupil to move on
+    // Without its entry box the row leaves the focus with the screen, not with a button.
+    EXPECT_EQ(QApplication::focusWidget(), m_screen);
+    const Snapshot before = Take();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(m_host.SlidesOut(), 0);
+    EXPECT_TRUE(Take() == before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(m_screen->Session().CurrentRow(), 1);
+    ExpectFocusInTheEntry();
+}
+
 TYPED_TEST(DrillPauseTest, AClickOnARowSelectsItWithoutScrollingSideways)
 {
     this->StartSetOf(3);
