@@ -42,8 +42,8 @@ struct DrillControlIds
     int list;
 };
 
-// Where the exercise list stands and how wide its visible columns are, in design pixels; the text
-// column is `textWidths` times the list's inner width, so that it never needs to wrap.
+// Where the exercise list stands (in dialog units) and how wide its visible columns are (in design
+// pixels); the text column is `textWidths` times the list's inner width, so that it never wraps.
 struct DrillListPlace
 {
     QRect units;
@@ -157,7 +157,8 @@ protected:
     void AddButtons(const std::vector<shell::ButtonPlace>& places);
     void AddList(const DrillListPlace& place);
     DrillSettingsStore& SettingsStore() const { return *m_store; }
-    // Seeds the random source for a new set and empties the list.
+    // Drops a pending move to the next row of the last set, seeds the random source for a new set
+    // and empties the list.
     void PrepareNewSet();
     // Appends row `row` to the list with its number and exercise text.
     void ListRow(int row, const QString& text);
