@@ -29,22 +29,20 @@ struct SubmitResult
     int voice = -1;
 };
 
-template <typename Row> class DrillSession
+// The part of a sitting the drill screens drive without knowing what a row holds.
+class DrillSessionBase
 {
 public:
     static constexpr int kClockLimit = 5999; // 99:59
     static constexpr int kPraiseVoices = 6;
     static constexpr int kEncouragementVoices = 4;
 
+    virtual ~DrillSessionBase() = default;
+
     DrillState State() const { return m_state; }
-    const std::vector<Row>& Rows() const { return m_rows; }
-    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    virtual int RowCount() const = 0;
+    virtual RowStatus StatusOf(int row) const = 0;
     int CurrentRow() const { return m_currentRow; }
-    // The current row, or null when the set has no such row.
-    const Row* Current() const
-    {
-        return HasCurrentRow() ? &m_rows[static_cast<std::size_t>(m_currentRow)] : nullptr;
-    }
     int Right() const { return m_right; }
     int Wrong() const { return m_wrong; }
     int Elapsed() const { return m_elapsed; }
@@ -52,18 +50,9 @@ public:
     int Percent() const { return m_percent; }
 
     // Ends a running set: every row still waiting for an answer is shown and counted wrong.
-    void End()
-    {
-        if (m_state != DrillState::Running)
-            return;
-        for (Row& row : m_rows) {
-            if (AwaitsAnswer(row.status)) {
-                ++m_wrong;
-                row.status = RowStatus::Shown;
-            }
-        }
-        Finish();
-    }
+    virtual void End() = 0;
+    // The same rows once more after a finished set, with empty answers and counters at zero.
+    virtual void Again() = 0;
 
     // Makes `row` current; a row outside the set is ignored.
     void Select(int row)
@@ -74,7 +63,7 @@ public:
 
     // The first row after the current one, wrapping around, that still waits for an answer; the
     // current row itself is never next.
-    std::optional<int> NextOpenRow() const { return NextAwaitingRow(m_rows, m_currentRow); }
+    virtual std::optional<int> NextOpenRow() const = 0;
 
     // Moves on to NextOpenRow, or finishes the set when there is none. Returns the new current row.
     std::optional<int> Advance()
@@ -100,59 +89,13 @@ public:
     void SetElapsed(int seconds) { m_elapsed = seconds; }
 
 protected:
-    // A new set of these rows, whatever the state: counters and clock at zero, row 0 current, running.
-    void Begin(std::vector<Row> rows)
-    {
-        m_rows = std::move(rows);
-        ResetCounters();
-    }
-
-    // The same rows once more after a finished set; `clear` empties a row's answer. False when
-    // the set is not finished.
-    template <typename Clear> bool Restart(Clear clear)
-    {
-        if (m_state != DrillState::Finished)
-            return false;
-        for (Row& row : m_rows) {
-            clear(row);
-            row.status = RowStatus::Open;
-        }
-        ResetCounters();
-        return true;
-    }
+    DrillSessionBase() = default;
+    DrillSessionBase(const DrillSessionBase&) = default;
+    DrillSessionBase(DrillSessionBase&&) = default;
+    DrillSessionBase& operator=(const DrillSessionBase&) = default;
+    DrillSessionBase& operator=(DrillSessionBase&&) = default;
 
     bool IsRunning() const { return m_state == DrillState::Running; }
-    Row* MutableCurrent()
-    {
-        return HasCurrentRow() ? &m_rows[static_cast<std::size_t>(m_currentRow)] : nullptr;
-    }
-
-    // Counts a judged answer to `row` and draws the voice that answers it.
-    SubmitResult Judge(Row& row, bool right, RandomSource& random)
-    {
-        if (right) {
-            ++m_right;
-            row.status = RowStatus::Solved;
-            return {SubmitOutcome::Right, random.NextRandom() % kPraiseVoices};
-        }
-        ++m_wrong;
-        row.status = RowStatus::Wrong;
-        return {SubmitOutcome::Wrong, random.NextRandom() % kEncouragementVoices};
-    }
-
-    // A shown answer: solved when `right` (the working already was), otherwise counted wrong.
-    void Reveal(Row& row, bool right)
-    {
-        if (right) {
-            ++m_right;
-            row.status = RowStatus::Solved;
-        } else {
-            ++m_wrong;
-            row.status = RowStatus::Shown;
-        }
-    }
-
-private:
     bool HasCurrentRow() const { return m_currentRow >= 0 && m_currentRow < RowCount(); }
 
     void ResetCounters()
@@ -167,16 +110,103 @@ private:
     {
         m_state = DrillState::Finished;
         // Nothing can be right in a set without rows.
-        m_percent = m_rows.empty() ? 0 : m_right * 100 / RowCount();
+        m_percent = RowCount() == 0 ? 0 : m_right * 100 / RowCount();
     }
 
+    // A judged answer and a shown one, counted.
+    void CountRight() { ++m_right; }
+    void CountWrong() { ++m_wrong; }
+
+private:
     DrillState m_state = DrillState::Ready;
-    std::vector<Row> m_rows;
     int m_currentRow = 0;
     int m_right = 0;
     int m_wrong = 0;
     int m_elapsed = 0;
     int m_percent = -1;
+};
+
+template <typename Row> class DrillSession : public DrillSessionBase
+{
+public:
+    const std::vector<Row>& Rows() const { return m_rows; }
+    int RowCount() const override { return static_cast<int>(m_rows.size()); }
+    RowStatus StatusOf(int row) const override { return m_rows[static_cast<std::size_t>(row)].status; }
+    // The current row, or null when the set has no such row.
+    const Row* Current() const
+    {
+        return HasCurrentRow() ? &m_rows[static_cast<std::size_t>(CurrentRow())] : nullptr;
+    }
+
+    void End() override
+    {
+        if (!IsRunning())
+            return;
+        for (Row& row : m_rows) {
+            if (AwaitsAnswer(row.status)) {
+                CountWrong();
+                row.status = RowStatus::Shown;
+            }
+        }
+        Finish();
+    }
+
+    std::optional<int> NextOpenRow() const override { return NextAwaitingRow(m_rows, CurrentRow()); }
+
+protected:
+    // A new set of these rows, whatever the state: counters and clock at zero, row 0 current, running.
+    void Begin(std::vector<Row> rows)
+    {
+        m_rows = std::move(rows);
+        ResetCounters();
+    }
+
+    // The same rows once more after a finished set; `clear` empties a row's answer. False when
+    // the set is not finished.
+    template <typename Clear> bool Restart(Clear clear)
+    {
+        if (State() != DrillState::Finished)
+            return false;
+        for (Row& row : m_rows) {
+            clear(row);
+            row.status = RowStatus::Open;
+        }
+        ResetCounters();
+        return true;
+    }
+
+    Row* MutableCurrent()
+    {
+        return HasCurrentRow() ? &m_rows[static_cast<std::size_t>(CurrentRow())] : nullptr;
+    }
+
+    // Counts a judged answer to `row` and draws the voice that answers it.
+    SubmitResult Judge(Row& row, bool right, RandomSource& random)
+    {
+        if (right) {
+            CountRight();
+            row.status = RowStatus::Solved;
+            return {SubmitOutcome::Right, random.NextRandom() % kPraiseVoices};
+        }
+        CountWrong();
+        row.status = RowStatus::Wrong;
+        return {SubmitOutcome::Wrong, random.NextRandom() % kEncouragementVoices};
+    }
+
+    // A shown answer: solved when `right` (the working already was), otherwise counted wrong.
+    void Reveal(Row& row, bool right)
+    {
+        if (right) {
+            CountRight();
+            row.status = RowStatus::Solved;
+        } else {
+            CountWrong();
+            row.status = RowStatus::Shown;
+        }
+    }
+
+private:
+    std::vector<Row> m_rows;
 };
 
 } // namespace tallix::drills

@@ -49,7 +49,7 @@ public:
     // and clock at zero, row 0 current, running.
     void Start(const std::vector<MixedExercise>& exercises);
     // The same exercises once more after a finished set, as if they were new.
-    void Again();
+    void Again() override;
 
     // Judges the pupil's answer to the current row by exact text comparison ("0.50" is not
     // "0.5"). A judged answer draws one number from `random` to choose the voice.

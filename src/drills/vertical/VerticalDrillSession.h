@@ -54,7 +54,7 @@ public:
     // A new drill of these exercise texts: every row open and empty, row 0 current, running.
     void Start(const std::vector<std::u16string>& texts);
     // The same exercises again after a finished drill, with empty boxes and counters at zero.
-    void Again();
+    void Again() override;
 
     // The board of the current row was laid out: its expected digits.
     void SetExpected(std::u16string_view expected);

@@ -205,11 +205,11 @@ bool IsValidVerticalSettings(const VerticalSettings& s)
            s.divisorDigits <= s.dividendDigits;
 }
 
-SettingsLoadStatus LoadVerticalSettings(const std::filesystem::path& folder, VerticalSettings& settings)
+SettingsLoadStatus LoadVerticalSettings(const std::filesystem::path& folder, VerticalSettings& settings,
+                                        std::string_view fileName)
 {
     settings = VerticalSettings{};
-    const SettingsReadResult read =
-        ReadSettingsFile(folder / kVerticalSettingsFileName, kVerticalSettingsSize);
+    const SettingsReadResult read = ReadSettingsFile(folder / fileName, kVerticalSettingsSize);
     switch (read.status) {
     case SettingsReadStatus::Missing:
         return SettingsLoadStatus::Missing;
@@ -222,10 +222,11 @@ SettingsLoadStatus LoadVerticalSettings(const std::filesystem::path& folder, Ver
     return RepairVerticalSettings(settings) ? SettingsLoadStatus::Repaired : SettingsLoadStatus::Loaded;
 }
 
-SettingsSaveStatus SaveVerticalSettings(const std::filesystem::path& folder, const VerticalSettings& settings)
+SettingsSaveStatus SaveVerticalSettings(const std::filesystem::path& folder, const VerticalSettings& settings,
+                                        std::string_view fileName)
 {
     const VerticalSettingsBytes bytes = EncodeVerticalSettings(settings);
-    return WriteSettingsFile(folder / kVerticalSettingsFileName, bytes);
+    return WriteSettingsFile(folder / fileName, bytes);
 }
 
 } // namespace tallix::vertical

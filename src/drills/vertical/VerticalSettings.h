@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string_view>
 
 namespace tallix::vertical {
 
@@ -107,12 +108,13 @@ bool RepairVerticalSettings(VerticalSettings& settings);
 
 bool IsValidVerticalSettings(const VerticalSettings& settings);
 
-// Resets to the defaults, reads up to 56 bytes of folder/prac2.cfg over them and repairs the
+// Resets to the defaults, reads up to 56 bytes of folder/fileName over them and repairs the
 // result. Never throws.
-SettingsLoadStatus LoadVerticalSettings(const std::filesystem::path& folder, VerticalSettings& settings);
+SettingsLoadStatus LoadVerticalSettings(const std::filesystem::path& folder, VerticalSettings& settings,
+                                        std::string_view fileName = kVerticalSettingsFileName);
 
-// Writes the 56 bytes safely over folder/prac2.cfg. Never throws.
-SettingsSaveStatus SaveVerticalSettings(const std::filesystem::path& folder,
-                                        const VerticalSettings& settings);
+// Writes the 56 bytes safely over folder/fileName. Never throws.
+SettingsSaveStatus SaveVerticalSettings(const std::filesystem::path& folder, const VerticalSettings& settings,
+                                        std::string_view fileName = kVerticalSettingsFileName);
 
 } // namespace tallix::vertical

@@ -181,11 +181,15 @@ bool ReportList::SelectRow(int row)
         ++column;
     setCurrentCell(row, column < columnCount() ? column : 0,
                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    // A report list scrolls only vertically to bring a row into view.
-    const int across = horizontalScrollBar()->value();
     scrollToItem(item(row, column < columnCount() ? column : 0), QAbstractItemView::EnsureVisible);
-    horizontalScrollBar()->setValue(across);
     return true;
+}
+
+void ReportList::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    const int across = horizontalScrollBar()->value();
+    QTableWidget::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(across);
 }
 
 void ReportList::ClearSelectedRow()

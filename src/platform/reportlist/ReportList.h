@@ -57,6 +57,10 @@ public:
     // The selected row, or -1.
     int SelectedRow() const;
 
+    // A report list scrolls only vertically to bring a cell into view: a clicked cell of a column
+    // wider than the list would otherwise pull the narrow columns out of sight.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     // The selection changed (by a click, a key or SelectRow); emitted synchronously.
     void SelectedRowChanged();

@@ -1,5 +1,5 @@
-// The mixed drill's rules without a window: judging, showing answers, ending, doing a set again,
-// the next open row, the percentage and the clock.
+// The mixed drill's rules without a window: judging, showing answers, ending, doing a set again
+// and the percentage. The next open row, paging and the clock are tested with the other drill's.
 
 #include "drills/mixed/MixedDrillSession.h"
 
@@ -321,62 +321,6 @@ TEST(MixedDrillSessionTest, EndShowsAndCountsTheRowsStillWaitingThenAgainClearsE
     EXPECT_EQ(session.Percent(), -1);
 }
 
-TEST(MixedDrillSessionTest, NextOpenRowWrapsAroundAndSkipsTheCurrentRow)
-{
-    using S = RowStatus;
-    struct Case
-    {
-        std::vector<S> statuses;
-        int current;
-        std::optional<int> next;
-        int percent; // after Advance; -1 while the set runs on
-    };
-    const Case cases[] = {
-        {{S::Open, S::Open, S::Open, S::Open}, 0, 1, -1},
-        {{S::Open, S::Solved, S::Shown, S::Wrong}, 0, 3, -1},
-        {{S::Open, S::Solved, S::Open, S::Solved}, 3, 0, -1},
-        {{S::Solved, S::Wrong, S::Solved, S::Solved}, 2, 1, -1},
-        {{S::Solved, S::Shown, S::Open, S::Solved}, 2, std::nullopt, 50},
-        {{S::Solved, S::Shown, S::Solved, S::Solved}, 1, std::nullopt, 75},
-        {{S::Open}, 0, std::nullopt, 0},
-    };
-    for (const Case& c : cases) {
-        std::vector<MixedExercise> exercises(c.statuses.size(), MixedExercise{u"1 + 1 = ? ", u"2"});
-        MixedDrillSession session = RunningSession(exercises);
-        RandomSource random(1);
-        for (std::size_t i = 0; i < c.statuses.size(); ++i) {
-            session.Select(static_cast<int>(i));
-            if (c.statuses[i] == S::Solved)
-                session.Submit(u"2", random);
-            else if (c.statuses[i] == S::Wrong)
-                session.Submit(u"3", random);
-            else if (c.statuses[i] == S::Shown)
-                session.ShowAnswer();
-        }
-        session.Select(c.current);
-        EXPECT_EQ(session.NextOpenRow(), c.next) << "from row " << c.current;
-
-        // Nothing left to move to ends the set where it stands.
-        EXPECT_EQ(session.Advance(), c.next);
-        EXPECT_EQ(session.CurrentRow(), c.next.value_or(c.current));
-        EXPECT_EQ(session.State(), c.next ? DrillState::Running : DrillState::Finished);
-        EXPECT_EQ(session.Percent(), c.percent);
-    }
-}
-
-TEST(MixedDrillSessionTest, PageRowsWrapAroundAndSelectIgnoresRowsOutsideTheSet)
-{
-    MixedDrillSession session = RunningSession();
-    EXPECT_EQ(session.PageRow(false), 3);
-    EXPECT_EQ(session.PageRow(true), 1);
-    session.Select(3);
-    EXPECT_EQ(session.PageRow(true), 0);
-    session.Select(4);
-    session.Select(-1);
-    EXPECT_EQ(session.CurrentRow(), 3);
-    EXPECT_EQ(MixedDrillSession().PageRow(true), std::nullopt);
-}
-
 TEST(MixedDrillSessionTest, PercentIsRoundedDown)
 {
     struct Case
@@ -399,16 +343,6 @@ TEST(MixedDrillSessionTest, PercentIsRoundedDown)
         session.End();
         EXPECT_EQ(session.Percent(), c.percent) << c.right << " of " << c.rows;
     }
-}
-
-TEST(MixedDrillSessionTest, TheClockStopsAt5999Seconds)
-{
-    MixedDrillSession session = RunningSession();
-    for (int second = 1; second < MixedDrillSession::kClockLimit; ++second)
-        ASSERT_TRUE(session.Tick()) << second;
-    EXPECT_EQ(session.Elapsed(), 5998);
-    EXPECT_FALSE(session.Tick());
-    EXPECT_EQ(session.Elapsed(), 5999);
 }
 
 } // namespace

@@ -252,47 +252,13 @@ TEST_F(DrillFixture, EndCountsOpenAndWrongRowsAndScores)
     }
 }
 
-TEST_F(DrillFixture, NextOpenRowVisitsEveryOtherRowOnce)
-{
-    StartWith({u"1 + 1 = ?", u"1 + 2 = ?", u"1 + 3 = ?"});
-    Show(1);
-    Work(m_session, m_board);
-    ASSERT_EQ(m_session.Submit(m_random).outcome, SubmitOutcome::Right);
-    Show(2);
-    ASSERT_EQ(m_session.ShowAnswer(), ShowAnswerOutcome::Shown);
-    // Solving the first row last ends the drill.
-    Show(0);
-    EXPECT_EQ(m_session.NextOpenRow(), std::nullopt);
-    Work(m_session, m_board);
-    ASSERT_EQ(m_session.Submit(m_random).outcome, SubmitOutcome::Right);
-    EXPECT_EQ(m_session.Advance(), std::nullopt);
-    EXPECT_EQ(m_session.State(), DrillState::Finished);
-    EXPECT_EQ(m_session.Percent(), 66);
-}
-
-TEST_F(DrillFixture, NextOpenRowWrapsAndPagingWraps)
-{
-    StartWith({u"1 + 1 = ?", u"1 + 2 = ?", u"1 + 3 = ?"});
-    Show(2);
-    EXPECT_EQ(m_session.NextOpenRow(), 0);
-    EXPECT_EQ(m_session.PageRow(true), 0);
-    EXPECT_EQ(m_session.PageRow(false), 1);
-    Show(0);
-    EXPECT_EQ(m_session.PageRow(false), 2);
-}
-
-TEST(VerticalDrillSession, ClockStopsAt9959AndNothingHappensOutsideADrill)
+TEST(VerticalDrillSession, NothingHappensOutsideADrill)
 {
     VerticalDrillSession session;
     RandomSource random(1);
     EXPECT_EQ(session.Submit(random).outcome, SubmitOutcome::Ignored);
     EXPECT_EQ(session.ShowAnswer(), ShowAnswerOutcome::Ignored);
     EXPECT_EQ(session.PageRow(true), std::nullopt);
-    session.Start({u"1 + 1 = ?"});
-    session.SetElapsed(5997);
-    EXPECT_TRUE(session.Tick());
-    EXPECT_FALSE(session.Tick());
-    EXPECT_EQ(session.Elapsed(), 5999);
 }
 
 } // namespace

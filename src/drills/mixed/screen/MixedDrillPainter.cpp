@@ -13,7 +13,7 @@
 #include <algorithm>
 
 using namespace tallix::platform;
-using namespace tallix::shell;
+using namespace tallix::drills;
 
 namespace tallix::mixed {
 
@@ -85,7 +85,7 @@ MixedExerciseLayout MixedDrillPainter::Paint(QImage& canvas, const MixedDrillVie
     const int percent = view.percent;
     if (percent != -1) {
         painter.setFont(m_percentFont);
-        painter.setPen(shell::kTextRed);
+        painter.setPen(drills::kTextRed);
         const QString text = (percent >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(percent);
         DrawTextIn(painter, kExerciseArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         if (!m_scorePicture.isNull())
@@ -209,8 +209,8 @@ void MixedDrillPainter::PaintMark(QPainter& painter, const MixedDrillView& view)
     const RowMark mark = row != nullptr && !view.preparing ? MarkOf(row->status) : RowMark::None;
     if (mark == RowMark::None)
         return;
-    PaintMarkStrokes(painter, mark == RowMark::Tick ? TickStrokes() : CrossStrokes(), kMarkRed, kMarkWidth,
-                     view.markProgress);
+    drills::PaintMarkStrokes(painter, mark == RowMark::Tick ? TickStrokes() : CrossStrokes(), kMarkRed,
+                             kMarkWidth, view.markProgress);
 }
 
 } // namespace tallix::mixed

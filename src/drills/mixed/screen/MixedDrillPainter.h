@@ -5,10 +5,10 @@
 // score, the tick or cross and the statistics. It draws what it is given and keeps only its
 // pictures, fonts and the characters it has drawn before.
 
+#include "drills/common/screen/DrillPanel.h"
 #include "drills/mixed/MixedDrillSession.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
 #include "platform/DisplayScale.h"
-#include "shell/DrillPanel.h"
 
 #include <QColor>
 #include <QFont>
@@ -33,7 +33,7 @@ struct MixedDrillView
     bool preparing = false; // a set is being made
     int maxDigits = 1;      // the settings' digits, which choose the exercise's layout
     QString typedAnswer;    // the answer box's text, shown in the blank while the row awaits one
-    shell::DrillStatistics statistics;
+    drills::DrillStatistics statistics;
     int percent = -1;         // the finished set's score, -1 before
     qreal markProgress = 1.0; // how much of the tick or cross is drawn
 };
@@ -67,7 +67,7 @@ private:
     QImage m_scorePicture;
     QFont m_percentFont;
     std::array<QFont, kExerciseSizeCount> m_exerciseFonts; // by size index
-    shell::DrillStatisticsPanel m_statistics{kStatisticsArea.topLeft(), kStatisticsArea.width()};
+    drills::DrillStatisticsPanel m_statistics{kStatisticsArea.topLeft(), kStatisticsArea.width()};
     QHash<int, Glyph> m_glyphs; // (size index << 16 | character) -> the character centred on clear
 };
 

@@ -5,20 +5,17 @@
 // stays ticked) and the exercise form. OK writes the shown values into the record it was given;
 // Cancel and the close box leave the record untouched.
 
+#include "drills/common/screen/DrillSettingsDialog.h"
 #include "drills/mixed/MixedDrillSettings.h"
-#include "shell/DrillSettingsDialog.h"
 
 #include <array>
 #include <functional>
 
 class QCheckBox;
-class QLabel;
-class QPushButton;
-class QSlider;
 
 namespace tallix::mixed {
 
-class MixedSettingsDialog : public shell::DrillSettingsDialog
+class MixedSettingsDialog : public drills::DrillSettingsDialog
 {
     Q_OBJECT
 public:
@@ -37,25 +34,16 @@ public:
     // Shows the dialog modally and returns QDialog::Accepted or QDialog::Rejected. Under a test
     // responder the dialog is handed to the responder instead, which works its controls and ends
     // it through the OK or Cancel button (no button: Cancel).
-    int Run();
-    static void SetResponder(std::function<void(MixedSettingsDialog&)> responder);
-
-    QSlider* Slider(int index) const { return m_sliders[static_cast<std::size_t>(index)]; }
-    QLabel* ValueLabel(int index) const { return m_valueLabels[static_cast<std::size_t>(index)]; }
-    // The check box of id 1043, 1044, 1045, 1047 or 1048, or nullptr.
-    QCheckBox* CheckBox(int id) const;
-    // The integers the value labels show.
-    const std::array<int, 5>& ShownValues() const { return m_values; }
+    int Run() { return DrillSettingsDialog::Run(*this); }
+    static void SetResponder(std::function<void(MixedSettingsDialog&)> responder)
+    {
+        ResponderFor<MixedSettingsDialog>() = std::move(responder);
+    }
 
     void accept() override;
 
 private:
-    void RefreshValueLabels();
-
     MixedDrillSettings& m_settings;
-    std::array<QSlider*, 5> m_sliders{};
-    std::array<QLabel*, 5> m_valueLabels{};
-    std::array<int, 5> m_values{};
     QCheckBox* m_form = nullptr;
     std::array<QCheckBox*, 4> m_operations{}; // add, subtract, multiply, divide
 };

@@ -10,7 +10,7 @@
 #include <QPainter>
 
 using namespace tallix::platform;
-using tallix::shell::PaintMarkStrokes;
+using tallix::drills::PaintMarkStrokes;
 
 namespace tallix::vertical {
 
@@ -18,7 +18,7 @@ const QRect VerticalBoardPainter::kBoardArea = QRect(QPoint(10, 9), QPoint(544, 
 const QRect VerticalBoardPainter::kStatisticsArea = QRect(QPoint(750, 20), QPoint(969, 139));
 const QColor VerticalBoardPainter::kEntryBlue(0, 0, 255);
 const QColor VerticalBoardPainter::kMarkRed(255, 0, 0);
-const QColor VerticalBoardPainter::kWrongDigitRed = shell::kTextRed;
+const QColor VerticalBoardPainter::kWrongDigitRed = drills::kTextRed;
 const QColor VerticalBoardPainter::kBoxFill(255, 255, 255);
 const QColor VerticalBoardPainter::kBoxOutline(165, 165, 165);
 
@@ -106,7 +106,7 @@ VerticalBoardPainter::VerticalBoardPainter()
 }
 
 void VerticalBoardPainter::Paint(QImage& canvas, const VerticalBoard& board, const VerticalExercise* row,
-                                 const shell::DrillStatistics& statistics, int score,
+                                 const drills::DrillStatistics& statistics, int score,
                                  qreal markProgress) const
 {
     if (m_factor.Moved()) {
@@ -200,14 +200,14 @@ void VerticalBoardPainter::PaintMark(QPainter& painter, RowMark mark, qreal prog
 {
     if (mark == RowMark::None)
         return;
-    PaintMarkStrokes(painter, mark == RowMark::Tick ? TickStrokes() : CrossStrokes(), kMarkRed, kMarkWidth,
-                     progress);
+    drills::PaintMarkStrokes(painter, mark == RowMark::Tick ? TickStrokes() : CrossStrokes(), kMarkRed,
+                             kMarkWidth, progress);
 }
 
 void VerticalBoardPainter::PaintScore(QPainter& painter, int score) const
 {
     painter.setFont(m_scoreFont);
-    painter.setPen(shell::kTextRed);
+    painter.setPen(drills::kTextRed);
     const QString text = (score >= 10 ? QStringLiteral(" %1") : QStringLiteral("  %1")).arg(score);
     DrawTextIn(painter, kBoardArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     if (!m_scorePicture.isNull())

@@ -6,10 +6,10 @@
 // rules and the long-division bracket), the large tick or cross over the board, the statistics
 // panel and the final score. The screen and the repaint benchmark share it.
 
+#include "drills/common/screen/DrillPanel.h"
 #include "drills/vertical/VerticalBoard.h"
 #include "drills/vertical/VerticalDrillSession.h"
 #include "platform/DisplayScale.h"
-#include "shell/DrillPanel.h"
 
 #include <QColor>
 #include <QFont>
@@ -42,7 +42,7 @@ public:
     // Redraws the whole canvas (981 x 699). `row` is the exercise whose board is shown, or null.
     // `markProgress` (0 to 1) is how much of the tick or cross is written yet.
     void Paint(QImage& canvas, const VerticalBoard& board, const VerticalExercise* row,
-               const shell::DrillStatistics& statistics, int score, qreal markProgress = 1.0) const;
+               const drills::DrillStatistics& statistics, int score, qreal markProgress = 1.0) const;
 
     // The curves of the tick (one stroke) and of the cross (two), in board pixels.
     static const std::vector<std::vector<QPointF>>& TickStrokes();
@@ -69,7 +69,7 @@ private:
     QImage m_scorePicture;
     QFont m_cellFont;
     QFont m_scoreFont;
-    shell::DrillStatisticsPanel m_statistics;
+    drills::DrillStatisticsPanel m_statistics;
     mutable QHash<quint64, Glyph> m_glyphs;
     mutable QImage m_box; // an input box with its shade, drawn once
 };

@@ -1,31 +1,22 @@
 #include "drills/vertical/screen/VerticalDrillScreen.h"
 
-#include "common/SettingsFile.h"
-
 #include "common/RandomSource.h"
 #include "drills/vertical/VerticalGenerator.h"
 #include "drills/vertical/screen/VerticalBoardLayout.h"
 #include "drills/vertical/screen/VerticalSettingsDialog.h"
-#include "platform/Cursors.h"
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
-#include "platform/MessageBox.h"
-#include "platform/SkinButton.h"
 #include "platform/Texts.h"
 #include "platform/reportlist/ReportList.h"
-#include "shell/DrillPanel.h"
 #include "shell/ScreenPreview.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
-#include <QStandardPaths>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 using namespace tallix::platform;
@@ -94,71 +85,14 @@ const shell::ScreenInfo VerticalDrillScreen::kScreenInfo{.mode = shell::kModeVer
                                                          .title = u"竖式运算"};
 
 VerticalDrillScreen::VerticalDrillScreen(shell::ScreenHost& host)
-    : ModeScreen(host, kScreenInfo), m_session(LastJudgedWorking())
+    : DrillScreen(host, kScreenInfo, m_session,
+                  std::make_unique<Store>(drills::DrillSettingsFiles{kVerticalSettingsFileName},
+                                          LoadVerticalSettings, SaveVerticalSettings),
+                  {kBackId, kShowAnswerId, kSettingsId, kStartId, kSubmitId, kListId},
+                  VerticalBoardPainter::kMarkRed),
+      m_session(LastJudgedWorking())
 {
-}
-
-VerticalDrillScreen::~VerticalDrillScreen()
-{
-    // A screen that never opened has nothing of its own to keep.
-    if (m_settingsLoaded)
-        SaveSettings();
-}
-
-QString VerticalDrillScreen::SettingsFolder()
-{
-    const std::optional<std::filesystem::path> folder = ConfigurationFolder();
-    return folder ? QString::fromStdU16String(folder->u16string()) : QString();
-}
-
-void VerticalDrillScreen::LoadSettings()
-{
-    m_settings = VerticalSettings{};
-    m_unreadableSettings = false;
-    m_mayWriteSettings = false;
-    const QString folder = SettingsFolder();
-    if (folder.isEmpty())
-        return; // no configuration folder: the defaults, and nothing is ever written
-    const SettingsLoadStatus status =
-        LoadVerticalSettings(std::filesystem::path(folder.toStdU16String()), m_settings);
-    m_unreadableSettings = status == SettingsLoadStatus::Unreadable;
-    m_mayWriteSettings = !m_unreadableSettings;
-}
-
-void VerticalDrillScreen::TellAboutUnreadableSettings()
-{
-    if (!m_unreadableSettings)
-        return;
-    m_unreadableSettings = false; // once per opening
-    const QString file = QDir::toNativeSeparators(SettingsFolder() + QLatin1Char('/') +
-                                                  QString::fromLatin1(kVerticalSettingsFileName));
-    ShowMessageBox(
-        this, QStringLiteral("无法读取题型设置文件 %1，这次使用默认设置。这个文件不会被改写。").arg(file),
-        QStringLiteral("通告"), MessageIcon::Warning);
-}
-
-void VerticalDrillScreen::SaveSettings()
-{
-    if (!m_mayWriteSettings)
-        return;
-    const SettingsSaveStatus status =
-        SaveVerticalSettings(std::filesystem::path(SettingsFolder().toStdU16String()), m_settings);
-    if (status != SettingsSaveStatus::Saved && QApplication::instance() != nullptr &&
-        !m_saveFailureTold) {
-        // Told once: the same failure again when the screen closes would only repeat it.
-        m_saveFailureTold = true;
-        // Losing the pupil's settings without a word would make the next session a surprise.
-        const QString file = QDir::toNativeSeparators(SettingsFolder() + QLatin1Char('/') +
-                                                      QString::fromLatin1(kVerticalSettingsFileName));
-        ShowMessageBox(nullptr,
-                       QStringLiteral("题型设置没能保存到 %1，下次打开时将使用原来的设置。").arg(file),
-                       QStringLiteral("通告"), MessageIcon::Warning);
-    }
-}
-
-SkinButton* VerticalDrillScreen::Button(int id) const
-{
-    return m_buttons.value(id, nullptr);
+    m_settings = static_cast<Store*>(&SettingsStore());
 }
 
 QImage VerticalDrillScreen::RenderPreview()
@@ -186,7 +120,7 @@ QImage VerticalDrillScreen::RenderPreview()
     board.Build(session.Current()->text, session.Current()->entries, &settings);
     VerticalBoardPainter painter;
     QImage canvas(981, 699, QImage::Format_RGB32);
-    painter.Paint(canvas, board, session.Current(), shell::DrillStatistics{95, 3, settings.exerciseCount, 1},
+    painter.Paint(canvas, board, session.Current(), drills::DrillStatistics{95, 3, settings.exerciseCount, 1},
                   session.Percent());
     std::vector<shell::ButtonPlace> buttons = FixedButtons();
     buttons.push_back({kScreenInfo.backButton, kScreenInfo.backButtonUnits, kScreenInfo.backSkin});
@@ -195,41 +129,10 @@ QImage VerticalDrillScreen::RenderPreview()
 
 void VerticalDrillScreen::Initialise()
 {
-    const QCursor hand = LoadCursor(Cursor::PointingHand);
-    SkinButton* back = AddBackButton();
-    m_buttons.insert(kBackId, back);
-    for (const shell::ButtonPlace& place : FixedButtons()) {
-        SkinButton* button = AddSkinButton(place.id, place.units, place.skin);
-        m_buttons.insert(place.id, button);
-    }
-    for (int digit = 0; digit <= 9; ++digit) {
-        const int id = kDigitKeyIds[digit];
-        connect(m_buttons.value(id), &SkinButton::clicked, this, [this, id] { OnKeypad(id); });
-    }
-    for (const int id : {kKeyLeftId, kKeyRightId, kKeyUpId, kKeyDownId})
-        connect(m_buttons.value(id), &SkinButton::clicked, this, [this, id] { OnKeypad(id); });
-    for (const int id : {kBackId, kShowAnswerId, kStartId, kSettingsId, kSubmitId})
-        m_buttons.value(id)->setCursor(hand);
-    connect(m_buttons.value(kShowAnswerId), &SkinButton::clicked, this, &VerticalDrillScreen::OnShowAnswer);
-    connect(m_buttons.value(kStartId), &SkinButton::clicked, this, &VerticalDrillScreen::OnStartEndAgain);
-    connect(m_buttons.value(kSettingsId), &SkinButton::clicked, this, &VerticalDrillScreen::OnSettings);
-    connect(m_buttons.value(kSubmitId), &SkinButton::clicked, this, &VerticalDrillScreen::OnSubmit);
-
+    AddButtons(FixedButtons());
     m_painter.emplace();
-
-    m_list = new ReportList(this);
-    m_list->setObjectName(QString::number(kListId));
-    m_list->setFont(MakeFont(QStringLiteral("黑体"), 13));
-    PlaceControl(m_list, DialogUnitsToPixels(QRect(372, 100, 273, 133)));
-    const int clientWidth = ToDesign(m_list->contentsRect()).width();
-    const int widths[6] = {25, 40, 3 * clientWidth, 0, 0, 0};
-    for (int column = 0; column < 6; ++column)
-        m_list->InsertColumn(column, QString(), widths[column]);
-    connect(m_list, &ReportList::SelectedRowChanged, this, &VerticalDrillScreen::OnSelectedRowChanged);
-    m_list->show();
-
-    LoadSettings();
-    m_settingsLoaded = true;
+    AddList({QRect(372, 100, 273, 133), 25, 40, 3});
+    SettingsStore().Load();
 
     m_entryBox = new QLineEdit(this);
     m_entryBox->setObjectName(QString::number(kEntryBoxId));
@@ -248,32 +151,10 @@ void VerticalDrillScreen::Initialise()
     m_entryBox->setPalette(colours);
     PlaceControl(m_entryBox, DialogUnitsToPixels(QRect(271, 353, 20, 17)));
     connect(m_entryBox, &QLineEdit::textChanged, this, &VerticalDrillScreen::OnEntryChanged);
-    HideEntryBox();
+    SetEntryOpen(false);
+    SetRefreshAreas(VerticalBoardPainter::kStatisticsArea, VerticalBoardPainter::kBoardArea);
 
     DrawCanvas();
-}
-
-void VerticalDrillScreen::FirstAction()
-{
-    TellAboutUnreadableSettings();
-    StartScreenTimer(kSettingsTimer, 50);
-    Repaint(1);
-}
-
-void VerticalDrillScreen::OnCancel()
-{
-    // Nothing may open the settings or move on once the screen is on its way out.
-    StopScreenTimer(kSettingsTimer);
-    StopScreenTimer(kAdvanceTimer);
-    StopScreenTimer(kClockTimer);
-    StopScreenTimer(kFeedbackTimer);
-    m_markAnimation.Stop();
-}
-
-void VerticalDrillScreen::OnConfirm()
-{
-    // Enter presses the default button, submit.
-    OnSubmit();
 }
 
 KeyDisposal VerticalDrillScreen::PreTranslateKey(QKeyEvent& event)
@@ -282,12 +163,8 @@ KeyDisposal VerticalDrillScreen::PreTranslateKey(QKeyEvent& event)
     if (m_forwardingKey)
         return KeyDisposal::Deliver;
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return ModeScreen::PreTranslateKey(event);
+        return DrillScreen::PreTranslateKey(event);
     switch (event.key()) {
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        OnPageKey(event.key() == Qt::Key_PageDown);
-        return KeyDisposal::Consumed;
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -312,13 +189,13 @@ KeyDisposal VerticalDrillScreen::PreTranslateKey(QKeyEvent& event)
             // leave the box emptied but the cell's digit stored.
             if (QApplication::focusWidget() != m_entryBox) {
                 SendKeyToEntryBox(event.key(), event.text());
-                FocusEntryBox();
+                FocusEntry();
                 return KeyDisposal::Consumed;
             }
         }
         break;
     }
-    return ModeScreen::PreTranslateKey(event);
+    return DrillScreen::PreTranslateKey(event);
 }
 
 void VerticalDrillScreen::mousePressEvent(QMouseEvent* event)
@@ -326,84 +203,30 @@ void VerticalDrillScreen::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton &&
         VerticalBoardLayout::InBoardArea(event->position().toPoint().x(), event->position().toPoint().y()))
         OnBoardClick(event->position().toPoint());
-    ModeScreen::mousePressEvent(event);
+    DrillScreen::mousePressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Drawing
 
-void VerticalDrillScreen::Repaint(int area)
-{
-    DrawCanvas();
-    QRegion region;
-    if (area == 0 || area == 1)
-        region += VerticalBoardPainter::kStatisticsArea;
-    if (area == 0 || area == 2)
-        region += VerticalBoardPainter::kBoardArea;
-    m_lastInvalidated = region;
-    for (const QRect& rect : region)
-        InvalidateCanvas(rect);
-}
-
 void VerticalDrillScreen::DrawCanvas()
 {
     if (!m_painter)
         return;
-    const shell::DrillStatistics statistics{m_session.Elapsed(), m_session.Right(), m_settings.exerciseCount,
-                                            m_session.Wrong()};
+    const drills::DrillStatistics statistics{m_session.Elapsed(), m_session.Right(), Settings().exerciseCount,
+                                             m_session.Wrong()};
     const VerticalExercise* row = m_session.State() == DrillState::Ready ? nullptr : m_session.Current();
-    m_painter->Paint(Canvas(), m_board, row, statistics, m_session.Percent(), m_markAnimation.Progress());
-}
-
-void VerticalDrillScreen::StartFeedback()
-{
-    if (m_markAnimation.Start())
-        StartScreenTimer(kFeedbackTimer, shell::MarkAnimation::kFrameMs);
+    m_painter->Paint(Canvas(), m_board, row, statistics, m_session.Percent(), MarkProgress());
 }
 
 // ---------------------------------------------------------------------------------------------
-// Rows and state
+// The entry: a one-digit box over the current cell, a keypad with arrows, clicks on the board
 
-void VerticalDrillScreen::ShowRow(int row)
+void VerticalDrillScreen::ShowRowCells(int row)
 {
-    if (row < 0 || row >= m_session.RowCount())
-        return;
     const VerticalExercise& shown = m_session.Rows()[static_cast<std::size_t>(row)];
-    m_list->SetCellText(row, kMarkColumn, shell::MarkText(MarkOf(shown.status)));
-    m_list->SetCellText(row, kExpectedColumn, QString::fromStdU16String(shown.expected));
-    m_list->SetCellText(row, kEntriesColumn, QString::fromStdU16String(shown.entries));
-    m_list->SetCellText(row, kStatusColumn, shell::StatusText(shown.status));
-}
-
-void VerticalDrillScreen::ShowAllRows()
-{
-    for (int row = 0; row < m_session.RowCount(); ++row)
-        ShowRow(row);
-}
-
-void VerticalDrillScreen::ColourMarks()
-{
-    m_list->SetColumnTextColor(kMarkColumn, VerticalBoardPainter::kMarkRed);
-}
-
-Picture VerticalDrillScreen::StartButtonPicture() const
-{
-    switch (m_session.State()) {
-    case DrillState::Running:
-        return Picture::EndButton;
-    case DrillState::Finished:
-        return Picture::AgainButton;
-    case DrillState::Ready:
-        break;
-    }
-    return Picture::StartButton;
-}
-
-void VerticalDrillScreen::ShowDrillState()
-{
-    const shell::ButtonSkin skin = shell::Skin(StartButtonPicture(), Picture::ScreenButtonMask);
-    m_buttons.value(kStartId)->ApplyButtonSkin(skin[0], skin[1], skin[2], skin[3], skin[4]);
-    m_buttons.value(kStartId)->update();
+    List()->SetCellText(row, kExpectedColumn, QString::fromStdU16String(shown.expected));
+    List()->SetCellText(row, kEntriesColumn, QString::fromStdU16String(shown.entries));
 }
 
 bool VerticalDrillScreen::CanWork() const
@@ -413,16 +236,30 @@ bool VerticalDrillScreen::CanWork() const
            m_board.IsInputCell(m_board.Current());
 }
 
-void VerticalDrillScreen::HideEntryBox()
+void VerticalDrillScreen::SetEntryOpen(bool open)
 {
+    if (open) {
+        PlaceEntryBox();
+        return;
+    }
+    // Hidden with the focus, the box would hand it on to the next button, where Space would
+    // press it.
+    if (m_entryBox->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     m_entryBox->setReadOnly(true);
     m_entryBox->hide();
+}
+
+void VerticalDrillScreen::ShowSettledAnswer()
+{
+    // A settled row takes no more digits.
+    SetEntryOpen(false);
 }
 
 void VerticalDrillScreen::PlaceEntryBox()
 {
     if (!CanWork()) {
-        HideEntryBox();
+        SetEntryOpen(false);
         return;
     }
     const int index = m_board.Current();
@@ -436,89 +273,43 @@ void VerticalDrillScreen::PlaceEntryBox()
     m_entryBox->show();
 }
 
-void VerticalDrillScreen::FocusEntryBox()
+void VerticalDrillScreen::FocusEntry()
 {
     m_entryBox->setFocus(Qt::OtherFocusReason);
     m_entryBox->end(false);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Handlers
-
-void VerticalDrillScreen::OnStartEndAgain()
+void VerticalDrillScreen::ShowSelectedRow()
 {
-    switch (m_session.State()) {
-    case DrillState::Running:
-        StopScreenTimer(kClockTimer);
-        StopScreenTimer(kAdvanceTimer);
-        HideEntryBox();
-        m_session.End();
-        ShowAllRows();
-        ColourMarks();
-        Repaint(0);
-        ShowDrillState();
-        break;
-    case DrillState::Finished:
-        m_session.Again();
-        ShowAllRows();
-        CommonStart();
-        break;
-    case DrillState::Ready:
-        StartNewDrill();
-        break;
-    }
-    FocusEntryBox();
-}
-
-void VerticalDrillScreen::StartNewDrill()
-{
-    StopScreenTimer(kAdvanceTimer);
-    m_list->RemoveAllRows();
-    if (m_seedOverride)
-        Random().Seed(*m_seedOverride);
-    else
-        Random().SeedWithTime();
-    m_session.Start(GenerateVerticalExercises(m_settings, Random()));
-    const QString empty = QString::fromStdU16String(EmptyBoardString());
-    for (int row = 0; row < m_session.RowCount(); ++row) {
-        m_list->InsertRow(row);
-        m_list->SetCellText(row, kNumberColumn, row + 1);
-        m_list->SetCellText(row, kTextColumn,
-                            platform::ShownExpression(m_session.Rows()[static_cast<std::size_t>(row)].text));
-        m_list->SetCellText(row, kExpectedColumn, empty);
-        m_list->SetCellText(row, kEntriesColumn, empty);
-    }
-    CommonStart();
-}
-
-void VerticalDrillScreen::CommonStart()
-{
-    // Row 0 must announce itself also when it is still selected from the last round, so that the
-    // board and the entry box are rebuilt for the fresh row.
-    m_list->ClearSelectedRow();
-    m_list->SelectRow(0);
-    Repaint(0);
-    ShowDrillState();
-    StartScreenTimer(kClockTimer, 1000);
-}
-
-void VerticalDrillScreen::OnSelectedRowChanged()
-{
-    const int row = m_list->SelectedRow();
-    if (row < 0)
-        return;
-    m_session.Select(row);
-    // Another row's mark is already written.
-    m_markAnimation.Stop();
-    StopScreenTimer(kFeedbackTimer);
     const VerticalExercise* current = m_session.Current();
     if (current == nullptr)
         return;
-    m_board.Build(current->text, current->entries, &m_settings);
+    m_board.Build(current->text, current->entries, &Settings());
     m_session.SetExpected(m_board.Expected());
-    ShowRow(row);
+    ShowRow(m_session.CurrentRow());
     PlaceEntryBox();
-    Repaint(0);
+    Repaint(kRefreshAll);
+}
+
+drills::SubmitResult VerticalDrillScreen::SubmitEntry()
+{
+    return m_session.Submit(Random());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handlers
+
+void VerticalDrillScreen::StartNewSet()
+{
+    PrepareNewSet();
+    m_session.Start(GenerateVerticalExercises(Settings(), Random()));
+    const QString empty = QString::fromStdU16String(EmptyBoardString());
+    for (int row = 0; row < m_session.RowCount(); ++row) {
+        ListRow(row, platform::ShownExpression(m_session.Rows()[static_cast<std::size_t>(row)].text));
+        List()->SetCellText(row, kExpectedColumn, empty);
+        List()->SetCellText(row, kEntriesColumn, empty);
+    }
+    CommonStart();
 }
 
 void VerticalDrillScreen::OnEntryChanged()
@@ -529,7 +320,7 @@ void VerticalDrillScreen::OnEntryChanged()
     const char16_t digit = text.isEmpty() ? kNoDigit : text.front().unicode();
     const bool reopened = m_session.StoreEntry(m_board.Current(), digit);
     ShowRow(m_session.CurrentRow());
-    Repaint(reopened ? 0 : 2);
+    Repaint(reopened ? kRefreshAll : kRefreshExercise);
 }
 
 void VerticalDrillScreen::MoveEntryBox(BoardMove move)
@@ -541,8 +332,8 @@ void VerticalDrillScreen::MoveEntryBox(BoardMove move)
         return;
     m_board.SetCurrent(*target);
     PlaceEntryBox();
-    FocusEntryBox();
-    Repaint(2);
+    FocusEntry();
+    Repaint(kRefreshExercise);
 }
 
 void VerticalDrillScreen::OnKeypad(int id)
@@ -574,7 +365,7 @@ void VerticalDrillScreen::OnKeypad(int id)
     m_entryBox->clear();
     m_placingBox = false;
     SendKeyToEntryBox(Qt::Key_0 + digit, QString(QChar(u'0' + digit)));
-    FocusEntryBox();
+    FocusEntry();
 }
 
 void VerticalDrillScreen::SendKeyToEntryBox(int key, const QString& text)
@@ -598,45 +389,7 @@ void VerticalDrillScreen::OnBoardClick(const QPoint& point)
         return;
     m_board.SetCurrent(*cell);
     PlaceEntryBox();
-    Repaint(0);
-}
-
-void VerticalDrillScreen::OnPageKey(bool down)
-{
-    if (const std::optional<int> row = m_session.PageRow(down))
-        m_list->SelectRow(*row);
-}
-
-void VerticalDrillScreen::OnSubmit()
-{
-    FocusEntryBox();
-    const SubmitResult result = m_session.Submit(Random());
-    const int row = m_session.CurrentRow();
-    switch (result.outcome) {
-    case SubmitOutcome::Ignored:
-        return;
-    case SubmitOutcome::ShownRowRefused:
-        ShowMessageBox(this, QStringLiteral("不能做看过答案的题目！"), QStringLiteral("通告"),
-                       MessageIcon::Information);
-        return;
-    case SubmitOutcome::Right:
-        PlaySound(kPraiseVoices[static_cast<std::size_t>(result.voice)]);
-        HideEntryBox();
-        ShowRow(row);
-        ColourMarks();
-        StartFeedback();
-        Repaint(0);
-        StartScreenTimer(kAdvanceTimer, 1000);
-        break;
-    case SubmitOutcome::Wrong:
-        PlaySound(kEncouragementVoices[static_cast<std::size_t>(result.voice)]);
-        ShowRow(row);
-        ColourMarks();
-        StartFeedback();
-        Repaint(0);
-        break;
-    }
-    FocusEntryBox();
+    Repaint(kRefreshAll);
 }
 
 void VerticalDrillScreen::OnShowAnswer()
@@ -645,69 +398,19 @@ void VerticalDrillScreen::OnShowAnswer()
     if (outcome == ShowAnswerOutcome::Ignored)
         return;
     // A solved or revealed row takes no more digits.
-    HideEntryBox();
+    SetEntryOpen(false);
     ShowRow(m_session.CurrentRow());
     ColourMarks();
-    Repaint(0);
+    Repaint(kRefreshAll);
     if (outcome == ShowAnswerOutcome::AlreadyRight)
         StartScreenTimer(kAdvanceTimer, 1000);
+    RestoreFocus();
 }
 
-void VerticalDrillScreen::OnSettings()
+bool VerticalDrillScreen::RunSettingsDialog()
 {
-    VerticalSettingsDialog dialog(m_settings, this);
-    if (dialog.Run() == QDialog::Accepted) {
-        SaveSettings();
-        // New settings make a new drill, whatever the state of the last one.
-        StartNewDrill();
-        FocusEntryBox();
-    }
-}
-
-void VerticalDrillScreen::OnScreenTimer(int number)
-{
-    switch (number) {
-    case kSettingsTimer:
-        StopScreenTimer(kSettingsTimer);
-        OnSettings();
-        break;
-    case kAdvanceTimer:
-        StopScreenTimer(kAdvanceTimer);
-        AdvanceToNextOpenRow();
-        break;
-    case kClockTimer:
-        if (!m_session.Tick())
-            StopScreenTimer(kClockTimer);
-        Repaint(1);
-        break;
-    case kFeedbackTimer:
-        if (m_markAnimation.Progress() >= 1.0) {
-            m_markAnimation.Stop();
-            StopScreenTimer(kFeedbackTimer);
-        }
-        Repaint(2);
-        break;
-    default:
-        break;
-    }
-}
-
-void VerticalDrillScreen::AdvanceToNextOpenRow()
-{
-    if (m_session.State() != DrillState::Running)
-        return;
-    if (const std::optional<int> row = m_session.Advance())
-        m_list->SelectRow(*row);
-    else
-        FinishDrill();
-}
-
-void VerticalDrillScreen::FinishDrill()
-{
-    StopScreenTimer(kClockTimer);
-    ShowDrillState();
-    HideEntryBox();
-    Repaint(0);
+    VerticalSettingsDialog dialog(Settings(), this);
+    return dialog.Run() == QDialog::Accepted;
 }
 
 } // namespace tallix::vertical

@@ -7,20 +7,19 @@
 // wider one, and the multiplication widths are lowered in turn until they add up to at most 10.
 // OK writes the shown values into the record it was given; Cancel leaves it untouched.
 
+#include "drills/common/screen/DrillSettingsDialog.h"
 #include "drills/vertical/VerticalSettings.h"
-#include "shell/DrillSettingsDialog.h"
 
 #include <array>
 #include <functional>
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
 class QSlider;
 
 namespace tallix::vertical {
 
-class VerticalSettingsDialog : public shell::DrillSettingsDialog
+class VerticalSettingsDialog : public drills::DrillSettingsDialog
 {
     Q_OBJECT
 public:
@@ -41,28 +40,32 @@ public:
     // Shows the dialog modally and returns QDialog::Accepted or QDialog::Rejected. Under a test
     // responder the dialog is handed to the responder instead, which works its controls and ends
     // it through the OK or Cancel button (no button: Cancel).
-    int Run();
-    static void SetResponder(std::function<void(VerticalSettingsDialog&)> responder);
+    int Run() { return DrillSettingsDialog::Run(*this); }
+    static void SetResponder(std::function<void(VerticalSettingsDialog&)> responder)
+    {
+        ResponderFor<VerticalSettingsDialog>() = std::move(responder);
+    }
 
-    QSlider* Slider(VerticalSlider slider) const { return m_sliders[static_cast<std::size_t>(slider)]; }
+    QSlider* Slider(VerticalSlider slider) const
+    {
+        return DrillSettingsDialog::Slider(static_cast<int>(slider));
+    }
     QLabel* ValueLabel(VerticalSlider slider) const
     {
-        return m_valueLabels[static_cast<std::size_t>(slider)];
+        return DrillSettingsDialog::ValueLabel(static_cast<int>(slider));
     }
-    QCheckBox* CheckBox(int id) const;
     // The working value of a slider, as its label shows it.
-    int ShownValue(VerticalSlider slider) const { return m_values[static_cast<std::size_t>(slider)]; }
+    int ShownValue(VerticalSlider slider) const { return ShownValues()[static_cast<std::size_t>(slider)]; }
 
     void accept() override;
 
+protected:
+    void SliderMoved(int index, int value) override;
+
 private:
-    void SliderMoved(VerticalSlider slider, int value);
     void EnableWidthSliders(bool enabled);
 
     VerticalSettings& m_settings;
-    std::array<QSlider*, kVerticalSliderCount> m_sliders{};
-    std::array<QLabel*, kVerticalSliderCount> m_valueLabels{};
-    std::array<int, kVerticalSliderCount> m_values{};
     std::array<QCheckBox*, 5> m_operations{}; // add, subtract, multiply, divide, chain
     QCheckBox* m_random = nullptr;
 };

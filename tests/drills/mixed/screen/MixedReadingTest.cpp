@@ -4,11 +4,11 @@
 // input back.
 
 #include "MixedScreenFixture.h"
+#include "drills/common/screen/DrillPanel.h"
 #include "drills/mixed/screen/MixedExerciseLayout.h"
 #include "platform/Contrast.h"
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
-#include "shell/DrillPanel.h"
 
 #include <QPainter>
 #include <QThread>
@@ -120,7 +120,7 @@ TEST(DrillStatisticsFit, TheLargestValuesStayOnTheirLines)
 {
     QImage canvas(981, 699, QImage::Format_RGB32);
     canvas.fill(Qt::white);
-    const shell::DrillStatisticsPanel panel(QPoint(30, 120), 220);
+    const drills::DrillStatisticsPanel panel(QPoint(30, 120), 220);
     platform::TextPlacementLog log;
     {
         QPainter painter(&canvas);
@@ -272,18 +272,18 @@ TEST_F(MixedReadingTest, EveryTextReadsOnItsFill)
          platform::LowestContrastOver(background, MixedDrillScreen::kExerciseArea, Qt::black)},
         {"hint", QColor(0x1F, 0x3A, 0x5F),
          platform::LowestContrastOver(background, MixedDrillScreen::kExerciseArea, QColor(0x1F, 0x3A, 0x5F))},
-        {"score", shell::kTextRed,
-         platform::LowestContrastOver(background, MixedDrillScreen::kExerciseArea, shell::kTextRed)},
+        {"score", drills::kTextRed,
+         platform::LowestContrastOver(background, MixedDrillScreen::kExerciseArea, drills::kTextRed)},
         {"statistics", Qt::black,
          platform::LowestContrastOver(background, MixedDrillScreen::kStatisticsArea, Qt::black)},
-        {"answer label", shell::kTextRed,
-         platform::LowestContrastOver(background, m_screen->AnswerLabel()->geometry(), shell::kTextRed)},
+        {"answer label", drills::kTextRed,
+         platform::LowestContrastOver(background, m_screen->AnswerLabel()->geometry(), drills::kTextRed)},
         {"answer in the blank", QColor(0, 0, 255), platform::ContrastRatio(QColor(0, 0, 255), slot)},
         {"answer box", QColor(0, 0, 255), platform::ContrastRatio(QColor(0, 0, 255), boxFill)},
     };
     for (const auto& c : cases)
         EXPECT_GE(c.lowest, 4.5) << c.what;
-    EXPECT_EQ(m_screen->AnswerLabel()->palette().color(QPalette::WindowText), shell::kTextRed);
+    EXPECT_EQ(m_screen->AnswerLabel()->palette().color(QPalette::WindowText), drills::kTextRed);
 }
 
 int CountRed(const QImage& canvas)
@@ -317,7 +317,7 @@ TEST_F(MixedReadingTest, AJudgedAnswersMarkIsWrittenInQuicklyWithoutHoldingInput
     EXPECT_TRUE(m_screen->AnswerBox()->text().endsWith(QLatin1Char('1')));
     m_screen->AnswerBox()->setText(CurrentAnswer());
 
-    QThread::msleep(shell::MarkAnimation::kDurationMs + 20);
+    QThread::msleep(drills::MarkAnimation::kDurationMs + 20);
     m_screen->RunTimer(MixedDrillScreen::kFeedbackTimer);
     platform::PauseHelper::SetInstantPauses(true);
     EXPECT_FALSE(m_screen->IsFeedbackRunning());

@@ -1,17 +1,13 @@
 #pragma once
 
-// The mixed drill screen opened by a fake host, with its configuration folder in a
-// temporary directory, recorded sounds and message boxes, no audio output and instant pauses.
+// The mixed drill screen, open, under the drill screens' fixture.
 
 #include "drills/mixed/MixedGenerator.h"
 #include "drills/mixed/screen/MixedDrillScreen.h"
 #include "drills/mixed/screen/MixedSettingsDialog.h"
-#include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
-#include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
-#include "platform/reportlist/ReportList.h"
-#include "support/ScreenFixture.h"
+#include "support/DrillScreenFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,69 +15,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 using namespace tallix::mixed;
-using namespace tallix::platform;
-using namespace tallix::shell;
 
 namespace tallix::test {
 
-class MixedScreenFixture : public ScreenFixture
+class MixedScreenFixture : public DrillScreenFixture<MixedDrillScreen, MixedSettingsDialog>
 {
 protected:
+    MixedScreenFixture() : DrillScreenFixture(20260101) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-        SetMessageResponder([this](const MessageRequest& request) {
-            m_messages << request.text;
-            m_captions << request.caption;
-            return MessageResult::Ok;
-        });
-        // Unless a test says otherwise, the settings dialog is cancelled.
-        MixedSettingsDialog::SetResponder([this](MixedSettingsDialog& dialog) {
-            ++m_dialogsShown;
-            if (m_dialogAction)
-                m_dialogAction(dialog);
-            else
-                dialog.CancelButton()->click();
-        });
+        DrillScreenFixture::SetUp();
         Open();
     }
 
-    void TearDown() override
-    {
-        ScreenFixture::TearDown();
-        MixedSettingsDialog::SetResponder({});
-    }
-
-    void Open()
-    {
-        m_screen = OpenScreen<MixedDrillScreen>();
-        ASSERT_NE(m_screen, nullptr);
-        m_screen->SetSeedOverride(m_seed);
-    }
-
-    // Back to the menu; the screen is destroyed (and its settings written) before this returns.
-    void Close()
-    {
-        BackConfirmed(*m_screen);
-        m_host.FlushDeletions();
-        m_screen = nullptr;
-    }
-
     // A new set from the ready state through the start button.
-    void StartSet()
-    {
-        m_screen->Button(MixedDrillScreen::kStartId)->click();
-        m_played.clear();
-    }
+    void StartSet() { ClickStart(); }
 
     // The set the screen makes for these settings from the test's seed.
     std::vector<MixedExercise> ExpectedSet(const MixedDrillSettings& settings) const
@@ -90,7 +44,6 @@ protected:
         return GenerateMixedExerciseSet(settings, random);
     }
 
-    QString Cell(int row, int column) const { return m_screen->List()->CellText(row, column); }
     QString CurrentAnswer() const { return Cell(m_screen->CurrentRow(), MixedDrillScreen::kAnswerColumn); }
 
     // Types a text with the on-screen keypad.
@@ -105,16 +58,6 @@ protected:
             m_screen->Button(id)->click();
         }
     }
-
-    SkinButton* Button(int id) const { return m_screen->Button(id); }
-
-    QTemporaryDir m_config;
-    std::uint32_t m_seed = 20260101;
-    MixedDrillScreen* m_screen = nullptr;
-    QStringList m_messages;
-    QStringList m_captions;
-    int m_dialogsShown = 0;
-    std::function<void(MixedSettingsDialog&)> m_dialogAction;
 };
 
 } // namespace tallix::test

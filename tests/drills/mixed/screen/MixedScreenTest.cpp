@@ -237,7 +237,7 @@ TEST_F(MixedScreenTest, EndingASetCountsOpenAndWrongRowsThenDoAgainClearsThem)
     }
     EXPECT_EQ(Cell(0, 5), QStringLiteral("1"));
     // The percentage is drawn in red over the exercise area.
-    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(30, 275, 400, 120), shell::kTextRed.rgb()), 200);
+    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(30, 275, 400, 120), drills::kTextRed.rgb()), 200);
 
     // Submitting or showing answers does nothing now.
     Button(MixedDrillScreen::kShowAnswerId)->click();
@@ -310,35 +310,6 @@ TEST_F(MixedScreenTest, ASetOfOneFinishesAfterItsAnswerIsShown)
     m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
     EXPECT_EQ(m_screen->DrillState(), DrillState::Finished);
     EXPECT_EQ(m_screen->Percent(), 0);
-}
-
-TEST_F(MixedScreenTest, PageKeysWrapAroundTheSet)
-{
-    StartSet();
-    QTest::keyClick(m_screen->AnswerBox(), Qt::Key_PageUp);
-    EXPECT_EQ(m_screen->CurrentRow(), 9);
-    EXPECT_EQ(m_screen->List()->SelectedRow(), 9);
-    QTest::keyClick(m_screen->AnswerBox(), Qt::Key_PageDown);
-    EXPECT_EQ(m_screen->CurrentRow(), 0);
-    QTest::keyClick(m_screen->AnswerBox(), Qt::Key_PageDown);
-    EXPECT_EQ(m_screen->CurrentRow(), 1);
-    EXPECT_EQ(Cell(1, 2), m_screen->List()->CellText(m_screen->List()->SelectedRow(), 2));
-}
-
-TEST_F(MixedScreenTest, ClockCountsSecondsAndStopsAt5999)
-{
-    StartSet();
-    for (int i = 0; i < 61; ++i)
-        m_screen->RunTimer(MixedDrillScreen::kClockTimer);
-    EXPECT_EQ(m_screen->Elapsed(), 61);
-    EXPECT_EQ(m_screen->LastInvalidated(), QRegion(MixedDrillScreen::kStatisticsArea));
-    m_screen->SetElapsed(5997);
-    m_screen->RunTimer(MixedDrillScreen::kClockTimer);
-    EXPECT_EQ(m_screen->Elapsed(), 5998);
-    EXPECT_TRUE(m_screen->IsClockRunning());
-    m_screen->RunTimer(MixedDrillScreen::kClockTimer);
-    EXPECT_EQ(m_screen->Elapsed(), 5999);
-    EXPECT_FALSE(m_screen->IsClockRunning());
 }
 
 TEST_F(MixedScreenTest, SettingsSurviveClosingAndReopening)

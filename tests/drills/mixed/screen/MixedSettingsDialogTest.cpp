@@ -1,5 +1,5 @@
-// The settings dialog: captions, slider ranges, labels that follow the thumbs, the operation
-// boxes that cannot all be cleared, and OK/Cancel.
+// The settings dialog: captions, slider ranges, labels that follow the thumbs, the form box, and
+// OK/Cancel. The operation boxes that cannot all be cleared are tested with the other drill's.
 
 #include "drills/mixed/screen/MixedSettingsDialog.h"
 
@@ -85,33 +85,13 @@ TEST(MixedSettingsDialogTest, ValueLabelsFollowTheThumbWhileItIsDragged)
     EXPECT_EQ(dialog.ValueLabel(4)->text(), QStringLiteral("2"));
 }
 
-TEST(MixedSettingsDialogTest, TheLastTickedOperationCannotBeCleared)
+TEST(MixedSettingsDialogTest, TheFormBoxIsFreeToClear)
 {
     MixedDrillSettings settings;
     MixedSettingsDialog dialog(settings, nullptr);
-    const int ids[4] = {MixedSettingsDialog::kAddBox, MixedSettingsDialog::kSubtractBox,
-                        MixedSettingsDialog::kMultiplyBox, MixedSettingsDialog::kDivideBox};
-    for (int i = 0; i < 3; ++i) {
-        dialog.CheckBox(ids[i])->click();
-        EXPECT_FALSE(dialog.CheckBox(ids[i])->isChecked()) << i;
-    }
-    dialog.CheckBox(ids[3])->click();
-    EXPECT_TRUE(dialog.CheckBox(ids[3])->isChecked());
-    // Another box can be ticked, after which the divide box can go.
-    dialog.CheckBox(ids[1])->click();
-    dialog.CheckBox(ids[3])->click();
-    EXPECT_FALSE(dialog.CheckBox(ids[3])->isChecked());
-    EXPECT_TRUE(dialog.CheckBox(ids[1])->isChecked());
-    // The form box is free to clear.
     dialog.CheckBox(MixedSettingsDialog::kFormBox)->click();
     EXPECT_FALSE(dialog.CheckBox(MixedSettingsDialog::kFormBox)->isChecked());
-
     dialog.OkButton()->click();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(settings.allowAdd, 0);
-    EXPECT_EQ(settings.allowSubtract, 1);
-    EXPECT_EQ(settings.allowMultiply, 0);
-    EXPECT_EQ(settings.allowDivide, 0);
     EXPECT_EQ(settings.askResult, 0);
 }
 

@@ -4,11 +4,11 @@
 // judged working's mark that never holds input back.
 
 #include "VerticalScreenFixture.h"
+#include "drills/common/screen/DrillPanel.h"
 #include "drills/vertical/screen/VerticalBoardPainter.h"
 #include "platform/Contrast.h"
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
-#include "shell/DrillPanel.h"
 
 #include <QThread>
 
@@ -141,7 +141,7 @@ TEST_F(VerticalReadingTest, EveryTextReadsOnItsFill)
     } cases[] = {
         {"operand digits", lowestOnBackground(Qt::black, fixedCells)},
         {"statistics", lowestOnBackground(Qt::black, {VerticalBoardPainter::kStatisticsArea})},
-        {"score", lowestOnBackground(shell::kTextRed, {QRect(10, 9, 250, 110)})},
+        {"score", lowestOnBackground(drills::kTextRed, {QRect(10, 9, 250, 110)})},
         {"entered digit", platform::ContrastRatio(VerticalBoardPainter::kEntryBlue, boxFill)},
         {"revealed right digit", platform::ContrastRatio(VerticalBoardPainter::kEntryBlue, boxFill)},
         {"revealed wrong digit", platform::ContrastRatio(VerticalBoardPainter::kWrongDigitRed, boxFill)},
@@ -191,7 +191,7 @@ TEST_F(VerticalReadingTest, AJudgedWorkingsMarkIsWrittenInQuicklyWithoutHoldingI
     WorkWithKeypad();
     m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
     EXPECT_TRUE(m_screen->IsFeedbackRunning());
-    QThread::msleep(shell::MarkAnimation::kDurationMs + 20);
+    QThread::msleep(drills::MarkAnimation::kDurationMs + 20);
     m_screen->RunTimer(VerticalDrillScreen::kFeedbackTimer);
     platform::PauseHelper::SetInstantPauses(true);
     EXPECT_FALSE(m_screen->IsFeedbackRunning());

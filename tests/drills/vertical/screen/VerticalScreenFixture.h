@@ -1,72 +1,27 @@
 #pragma once
 
-// The vertical drill screen opened by a fake host, with its configuration folder in a temporary
-// directory, recorded sounds and message boxes, no audio output and instant pauses.
+// The vertical drill screen under the drill screens' fixture; a test opens it.
 
 #include "drills/vertical/VerticalGenerator.h"
 #include "drills/vertical/screen/VerticalBoardLayout.h"
 #include "drills/vertical/screen/VerticalDrillScreen.h"
 #include "drills/vertical/screen/VerticalSettingsDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/SkinButton.h"
-#include "platform/reportlist/ReportList.h"
-#include "support/ScreenFixture.h"
+#include "support/DrillScreenFixture.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace tallix::vertical;
-using namespace tallix::platform;
-using namespace tallix::shell;
 
 namespace tallix::test {
 
-class VerticalScreenFixture : public ScreenFixture
+class VerticalScreenFixture : public DrillScreenFixture<VerticalDrillScreen, VerticalSettingsDialog>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_config.isValid());
-        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-        SetMessageResponder([this](const MessageRequest& request) {
-            m_messages << request.text;
-            return MessageResult::Ok;
-        });
-        VerticalSettingsDialog::SetResponder([this](VerticalSettingsDialog& dialog) {
-            ++m_dialogsShown;
-            if (m_dialogAction)
-                m_dialogAction(dialog);
-            else
-                dialog.CancelButton()->click();
-        });
-    }
-
-    void TearDown() override
-    {
-        ScreenFixture::TearDown();
-        VerticalSettingsDialog::SetResponder({});
-    }
-
-    void Open()
-    {
-        m_screen = OpenScreen<VerticalDrillScreen>();
-        ASSERT_NE(m_screen, nullptr);
-        m_screen->SetSeedOverride(m_seed);
-    }
-
-    void Close()
-    {
-        BackConfirmed(*m_screen);
-        m_host.FlushDeletions();
-        m_screen = nullptr;
-    }
+    VerticalScreenFixture() : DrillScreenFixture(20261213) {}
 
     // Opens the screen with these settings (written to prac2.cfg first) and starts a drill.
     void OpenAndStart(const VerticalSettings& settings)
@@ -76,8 +31,7 @@ protected:
                 std::filesystem::path(VerticalDrillScreen::SettingsFolder().toStdU16String()), settings),
             SettingsSaveStatus::Saved);
         Open();
-        m_screen->Button(VerticalDrillScreen::kStartId)->click();
-        m_played.clear();
+        ClickStart();
     }
 
     static VerticalSettings Only(bool add, bool sub, bool mul, bool div, bool chain)
@@ -91,7 +45,6 @@ protected:
         return s;
     }
 
-    QString Cell(int row, int column) const { return m_screen->List()->CellText(row, column); }
     int Row() const { return m_screen->Session().CurrentRow(); }
     QString Status() const { return Cell(Row(), VerticalDrillScreen::kStatusColumn); }
 
@@ -137,13 +90,6 @@ protected:
             m_screen->Button(VerticalDrillScreen::kKeyRightId)->click();
         }
     }
-
-    QTemporaryDir m_config;
-    std::uint32_t m_seed = 20261213;
-    VerticalDrillScreen* m_screen = nullptr;
-    QStringList m_messages;
-    int m_dialogsShown = 0;
-    std::function<void(VerticalSettingsDialog&)> m_dialogAction;
 };
 
 } // namespace tallix::test

@@ -1,5 +1,6 @@
 // The vertical drill screen: opening, working a drill with the keypad, the keyboard and the mouse,
-// judging, showing answers, ending, doing again, the clock, paging, drawing and the settings file.
+// judging, showing answers, ending, doing again, drawing and the settings file. The clock and
+// paging are tested with the other drill's.
 
 #include "VerticalScreenFixture.h"
 #include "platform/Pictures.h"
@@ -220,7 +221,7 @@ TEST_F(VerticalScreenTest, EndCountsOpenRowsAndDoAgainRepeatsTheExercises)
     EXPECT_FALSE(m_screen->IsClockRunning());
     EXPECT_TRUE(m_screen->EntryBox()->isHidden());
     // The score stands in red over the board.
-    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(10, 9, 300, 150), shell::kTextRed.rgb()), 200);
+    EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(10, 9, 300, 150), drills::kTextRed.rgb()), 200);
 
     m_screen->Button(VerticalDrillScreen::kStartId)->click();
     EXPECT_EQ(m_screen->StartButtonPicture(), Picture::EndButton);
@@ -278,30 +279,6 @@ TEST_F(VerticalScreenTest, ArrowsAndClicksMoveTheEntryBoxOverInputBoxesOnly)
     QTest::mouseClick(m_screen, Qt::LeftButton, Qt::NoModifier,
                       CentreOf(static_cast<int>(rule)) + QPoint(0, 0));
     EXPECT_EQ(m_screen->Board().Current(), cells.back());
-}
-
-TEST_F(VerticalScreenTest, PageKeysWrapThroughTheList)
-{
-    OpenAndStart(VerticalSettings{});
-    QTest::keyClick(m_screen->EntryBox(), Qt::Key_PageUp);
-    EXPECT_EQ(Row(), 9);
-    QTest::keyClick(m_screen->EntryBox(), Qt::Key_PageDown);
-    EXPECT_EQ(Row(), 0);
-    QTest::keyClick(m_screen->EntryBox(), Qt::Key_PageDown);
-    EXPECT_EQ(Row(), 1);
-    EXPECT_EQ(m_screen->List()->SelectedRow(), 1);
-}
-
-TEST_F(VerticalScreenTest, ClockStopsAt9959)
-{
-    OpenAndStart(VerticalSettings{});
-    m_screen->RunTimer(VerticalDrillScreen::kClockTimer);
-    EXPECT_EQ(m_screen->Session().Elapsed(), 1);
-    EXPECT_EQ(m_screen->LastInvalidated(), QRegion(VerticalBoardPainter::kStatisticsArea));
-    m_screen->SetElapsed(5998);
-    m_screen->RunTimer(VerticalDrillScreen::kClockTimer);
-    EXPECT_EQ(m_screen->Session().Elapsed(), 5999);
-    EXPECT_FALSE(m_screen->IsClockRunning());
 }
 
 TEST_F(VerticalScreenTest, SettingsOkStartsANewDrillAndSavesTheFile)

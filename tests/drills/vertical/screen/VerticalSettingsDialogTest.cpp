@@ -1,5 +1,6 @@
 // The settings dialog: captions, slider ranges and labels that follow the thumbs, the couplings
-// while a slider moves, the operation that cannot be unticked, the random switch, OK and Cancel.
+// while a slider moves, the random switch, OK and Cancel. The operation that cannot be unticked is
+// tested with the other drill's.
 
 #include "drills/vertical/screen/VerticalSettingsDialog.h"
 
@@ -95,20 +96,6 @@ TEST(VerticalSettingsDialogTest, LabelsFollowTheThumbAndTheCouplingsHold)
     EXPECT_EQ(settings.dividendDigits, 1);
     EXPECT_EQ(settings.divisorDigits, 1);
     EXPECT_TRUE(IsValidVerticalSettings(settings));
-}
-
-TEST(VerticalSettingsDialogTest, TheLastOperationStaysTicked)
-{
-    VerticalSettings settings;
-    VerticalSettingsDialog dialog(settings, nullptr);
-    for (const int id : {1114, 1115, 1116, 1117})
-        dialog.CheckBox(id)->click();
-    QCheckBox* chain = dialog.CheckBox(VerticalSettingsDialog::kChainBox);
-    chain->click();
-    EXPECT_TRUE(chain->isChecked());
-    dialog.OkButton()->click();
-    EXPECT_EQ(settings.enableAdd + settings.enableSub + settings.enableMul + settings.enableDiv, 0);
-    EXPECT_EQ(settings.enableChain, 1);
 }
 
 TEST(VerticalSettingsDialogTest, RandomSwitchGreysTheWidthSlidersButNotTheCount)

@@ -1,4 +1,4 @@
-#include "shell/DrillPanel.h"
+#include "drills/common/screen/DrillPanel.h"
 
 #include "platform/Fonts.h"
 #include "platform/PauseHelper.h"
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tallix::shell {
+namespace tallix::drills {
 
 QString MarkText(drills::RowMark mark)
 {
@@ -212,4 +212,4 @@ void DrillStatisticsPanel::PaintValue(QPainter& painter, const QRect& line, cons
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, value);
 }
 
-} // namespace tallix::shell
+} // namespace tallix::drills

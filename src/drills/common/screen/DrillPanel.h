@@ -19,7 +19,7 @@
 
 class QPainter;
 
-namespace tallix::shell {
+namespace tallix::drills {
 
 // Chosen by the next random value modulo the table's size.
 inline constexpr std::array<Sound, 6> kPraiseVoices = {Sound::VoiceGood,      Sound::VoiceGoodJob,
@@ -91,4 +91,4 @@ private:
     QFont m_digitalFont;
 };
 
-} // namespace tallix::shell
+} // namespace tallix::drills

@@ -1,0 +1,198 @@
+#pragma once
+
+// What every drill screen does alike, whatever its exercises look like: the exercise list with its
+// marks, the start / end / do-again button, submitting and showing answers, the clock, the pause
+// before the next open row, the mark written in over a judged exercise, page keys, the settings
+// dialog fifty milliseconds after opening and the settings file.
+//
+// A drill adds its entry (how the pupil writes an answer), its keypad and how its exercise is
+// drawn, through the hooks below. The screen's timers, list columns and refresh areas are
+// numbered alike in every drill.
+
+#include "drills/common/DrillSession.h"
+#include "drills/common/screen/DrillPanel.h"
+#include "drills/common/screen/DrillSettingsStore.h"
+#include "shell/ModeScreen.h"
+
+#include <QColor>
+#include <QHash>
+#include <QRegion>
+#include <QString>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tallix::platform {
+class ReportList;
+}
+
+namespace tallix::drills {
+
+// The ids of the controls every drill screen has.
+struct DrillControlIds
+{
+    int back;
+    int showAnswer;
+    int settings;
+    int start;
+    int submit;
+    int list;
+};
+
+// Where the exercise list stands (in dialog units) and how wide its visible columns are (in design
+// pixels); the text column is `textWidths` times the list's inner width, so that it never wraps.
+struct DrillListPlace
+{
+    QRect units;
+    int markWidth;
+    int numberWidth;
+    int textWidths;
+};
+
+class DrillScreen : public shell::ModeScreen
+{
+    Q_OBJECT
+public:
+    ~DrillScreen() override;
+
+    // Screen timers; a drill numbers timers of its own from kFirstDrillTimer on.
+    static constexpr int kSettingsTimer = 0;
+    static constexpr int kAdvanceTimer = 1;
+    static constexpr int kClockTimer = 2;
+    static constexpr int kFeedbackTimer = 3; // frames of a judged answer's mark being written in
+    static constexpr int kFirstDrillTimer = 4;
+
+    // Columns of an exercise row: the mark, the number, the exercise, two of the drill's own and
+    // the hidden status, "" for an open row, "1" solved, "-1" answered wrong, "-2" answer shown.
+    static constexpr int kMarkColumn = 0;
+    static constexpr int kNumberColumn = 1;
+    static constexpr int kTextColumn = 2;
+    static constexpr int kStatusColumn = 5;
+
+    // What Repaint refreshes on the window besides redrawing the canvas.
+    static constexpr int kRefreshAll = 0;
+    static constexpr int kRefreshStatistics = 1;
+    static constexpr int kRefreshExercise = 2;
+
+    static constexpr int kClockLimit = DrillSessionBase::kClockLimit;
+
+    // The folder the settings file is kept in: Tallix's configuration folder (empty without one).
+    static QString SettingsFolder();
+    // The same while the screen is open, as it was when the settings were read.
+    const std::optional<std::filesystem::path>& ConfigFolder() const { return m_store->Folder(); }
+
+    // Redraws the whole canvas and refreshes kRefreshAll, kRefreshStatistics or kRefreshExercise.
+    void Repaint(int area);
+
+    // ---- the handlers the controls, keys and timers drive ----
+    void OnStartEndAgain();
+    void OnSettings();
+    void OnSubmit();
+    void OnSelectedRowChanged();
+    void OnPageKey(bool down);
+    virtual void OnShowAnswer() = 0;
+    virtual void OnKeypad(int id) = 0;
+
+    // ---- state, for tests ----
+    platform::ReportList* List() const { return m_list; }
+    platform::SkinButton* Button(int id) const;
+    // The start button's normal picture for the current state ("开始", "结束" or "再做一遍").
+    Picture StartButtonPicture() const;
+    bool IsClockRunning() const { return IsScreenTimerActive(kClockTimer); }
+    bool IsAdvancePending() const { return IsScreenTimerActive(kAdvanceTimer); }
+    bool IsSettingsPending() const { return IsScreenTimerActive(kSettingsTimer); }
+    // Whether a judged answer's mark is still being written in, and how far (0 to 1).
+    bool IsFeedbackRunning() const { return m_markAnimation.Running(); }
+    qreal FeedbackProgress() const { return m_markAnimation.Progress(); }
+    const QRegion& LastInvalidated() const { return m_lastInvalidated; }
+    // Tests seed new sets with a fixed value instead of the time.
+    void SetSeedOverride(std::optional<std::uint32_t> seed) { m_seedOverride = seed; }
+    // One tick of a screen timer, as the timer would run it.
+    void RunTimer(int number) { OnScreenTimer(number); }
+    // Moves the clock on without ticking through every second.
+    void SetElapsed(int seconds) { m_session.SetElapsed(seconds); }
+
+    shell::KeyDisposal PreTranslateKey(QKeyEvent& event) override;
+
+protected:
+    DrillScreen(shell::ScreenHost& host, const shell::ScreenInfo& info, DrillSessionBase& session,
+                std::unique_ptr<DrillSettingsStore> store, const DrillControlIds& ids, QColor markColour);
+
+    // ---- the drill's part ----
+    virtual void DrawCanvas() = 0;
+    // Makes a new set from the settings and shows it (the start button in the ready state, and
+    // confirmed settings).
+    virtual void StartNewSet() = 0;
+    // Shows the settings dialog; true when it was confirmed.
+    virtual bool RunSettingsDialog() = 0;
+    // The row's own cells besides its mark and status.
+    virtual void ShowRowCells(int row) = 0;
+    // The current row was selected: show its exercise and what the pupil wrote into it.
+    virtual void ShowSelectedRow() = 0;
+    // Judges what the pupil wrote into the current row.
+    virtual SubmitResult SubmitEntry() = 0;
+    // The entry takes answers (a set starts) or takes none (the set is over).
+    virtual void SetEntryOpen(bool open) = 0;
+    // The current row's answer is settled, right or shown because the set ended.
+    virtual void ShowSettledAnswer() = 0;
+    virtual void FocusEntry() = 0;
+    // True while nothing may act on the set (it is still being made).
+    virtual bool IsBusy() const { return false; }
+
+    // ---- what the drill's part uses ----
+    // A running set is lost by leaving; a finished one keeps its score on the screen.
+    bool HasWorkInProgress() const override { return m_session.State() == DrillState::Running; }
+    void FirstAction() override;
+    void OnCancel() override;
+    void OnConfirm() override;
+    void OnScreenTimer(int number) override;
+    void CanvasRescaled() override { DrawCanvas(); }
+
+    // What kRefreshStatistics and kRefreshExercise refresh; kRefreshAll refreshes both.
+    void SetRefreshAreas(const QRegion& statistics, const QRegion& exercise);
+
+    // The back button, the fixed buttons and the keypad; every button that is not one of the
+    // fixed ones is a key and reaches OnKeypad.
+    void AddButtons(const std::vector<shell::ButtonPlace>& places);
+    void AddList(const DrillListPlace& place);
+    DrillSettingsStore& SettingsStore() const { return *m_store; }
+    // Drops a pending move to the next row of the last set, seeds the random source for a new set
+    // and empties the list.
+    void PrepareNewSet();
+    // Appends row `row` to the list with its number and exercise text.
+    void ListRow(int row, const QString& text);
+    // Row 0 selected, the clock running: a set is on.
+    void CommonStart();
+    void ShowRow(int row);
+    void ShowAllRows();
+    void ColourMarks();
+    void ShowDrillState();
+    void StartFeedback();
+    void StopFeedback();
+    void AdvanceToNextOpenRow();
+    void FinishSet();
+    // Between two exercises (the pause before the next one, a set being made, no set running)
+    // the screen itself holds the focus, so that Space and Enter reach no button and no entry;
+    // otherwise the entry has it.
+    bool IsBetweenExercises() const;
+    void RestoreFocus();
+    qreal MarkProgress() const { return m_markAnimation.Progress(); }
+
+private:
+    DrillSessionBase& m_session;
+    std::unique_ptr<DrillSettingsStore> m_store;
+    DrillControlIds m_ids;
+    QColor m_markColour;
+    std::optional<std::uint32_t> m_seedOverride;
+    MarkAnimation m_markAnimation;
+    platform::ReportList* m_list = nullptr;
+    QHash<int, platform::SkinButton*> m_buttons;
+    QRegion m_statisticsArea;
+    QRegion m_exerciseArea;
+    QRegion m_lastInvalidated;
+};
+
+} // namespace tallix::drills
