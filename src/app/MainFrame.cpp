@@ -27,6 +27,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <numeric>
+#include <vector>
+
 using namespace tallix::platform;
 
 namespace tallix::shell {
@@ -268,9 +271,14 @@ void MainFrame::RunSlide(ModeScreen& screen, const QRect& screenStart, const QRe
     // each step's position is that share of the real distance, which the last step reaches exactly.
     const int designDistance = qMax(1, qRound(distance / DesignScale()));
     ++m_slideDepth;
+    const std::vector<int> steps = SlideSteps(distance > 0 ? designDistance : distance, easing);
+    const int total = std::accumulate(steps.begin(), steps.end(), 0);
     int moved = 0;
-    for (const int step : SlideSteps(distance > 0 ? designDistance : distance, easing)) {
-        moved += step;
+    for (const int step : steps) {
+        // Once the program is ending nobody watches: the slide ends where it would have ended,
+        // without the repaints of the steps between.
+        const bool ending = IsProgramEnding();
+        moved = ending ? total : moved + step;
         const int offset =
             designDistance == distance
                 ? moved
@@ -278,6 +286,8 @@ void MainFrame::RunSlide(ModeScreen& screen, const QRect& screenStart, const QRe
                                    designDistance);
         screen.move(screenStart.topLeft() + direction * offset);
         m_menu->setGeometry(QRect(menuStart.topLeft() + direction * offset, menuStart.size()));
+        if (ending)
+            break;
         repaint(); // the frame, the menu and the screen in one pass
         m_services.pause.Pause(10);
     }
