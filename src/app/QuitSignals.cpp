@@ -52,9 +52,17 @@ QuitSignals::~QuitSignals()
 {
     if (m_notifier == nullptr)
         return;
-    ::sigaction(SIGTERM, &g_previousTerm, nullptr);
-    ::sigaction(SIGINT, &g_previousInt, nullptr);
-    ::sigaction(SIGHUP, &g_previousHup, nullptr);
+    // Once a quit has been asked for, the program is on its way out: a further signal in the
+    // moments left must not kill it before it has finished, so it is ignored instead of getting
+    // its default handling back.
+    struct sigaction ignore
+    {
+    };
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGTERM, m_quitRequested ? &ignore : &g_previousTerm, nullptr);
+    ::sigaction(SIGINT, m_quitRequested ? &ignore : &g_previousInt, nullptr);
+    ::sigaction(SIGHUP, m_quitRequested ? &ignore : &g_previousHup, nullptr);
     ::close(g_sockets[0]);
     ::close(g_sockets[1]);
     g_sockets[0] = g_sockets[1] = -1;
@@ -63,8 +71,10 @@ QuitSignals::~QuitSignals()
 void QuitSignals::OnReadable()
 {
     unsigned char byte = 0;
-    if (::read(g_sockets[1], &byte, 1) == 1)
+    if (::read(g_sockets[1], &byte, 1) == 1) {
+        m_quitRequested = true;
         emit QuitRequested(byte);
+    }
 }
 
 } // namespace tallix::shell

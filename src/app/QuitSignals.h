@@ -28,6 +28,7 @@ private:
     void OnReadable();
 
     QSocketNotifier* m_notifier = nullptr;
+    bool m_quitRequested = false;
 };
 
 } // namespace tallix::shell
