@@ -1,5 +1,7 @@
 #include "drills/mixed/MixedDrillSession.h"
 
+#include "expr/Expression.h"
+
 namespace tallix::mixed {
 
 void MixedDrillSession::Start(const std::vector<MixedExercise>& exercises)
@@ -30,6 +32,18 @@ SubmitResult MixedDrillSession::Submit(std::u16string_view text, RandomSource& r
         return {SubmitOutcome::ShownRowRefused};
     row->pupilAnswer = text;
     return Judge(*row, text == row->answer, random);
+}
+
+bool MixedDrillSession::IsWrongOnlyInForm() const
+{
+    const MixedDrillRow* row = Current();
+    if (row == nullptr || row->status != RowStatus::Wrong || row->pupilAnswer.empty())
+        return false;
+    try {
+        return expr::EvaluateExact(row->pupilAnswer) == expr::EvaluateExact(row->answer);
+    } catch (const expr::ExpressionError&) {
+        return false; // not a number at all: wrong in value, too
+    }
 }
 
 ShowAnswerOutcome MixedDrillSession::ShowAnswer()

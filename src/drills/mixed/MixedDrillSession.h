@@ -55,6 +55,10 @@ public:
     // "0.5"). A judged answer draws one number from `random` to choose the voice.
     SubmitResult Submit(std::u16string_view text, RandomSource& random);
 
+    // True when the current row's answer was judged wrong only for its form: it has the expected
+    // value but is not written as the expected answer is ("60.0" for 60).
+    bool IsWrongOnlyInForm() const;
+
     // Shows the current row's answer, counted wrong every time unless the row is solved.
     ShowAnswerOutcome ShowAnswer();
 

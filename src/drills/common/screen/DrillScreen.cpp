@@ -256,8 +256,7 @@ void DrillScreen::OnSubmit()
         return;
     case SubmitOutcome::ShownRowRefused:
         RestoreFocus();
-        ShowMessageBox(this, QStringLiteral("不能做看过答案的题目！"), QStringLiteral("通告"),
-                       MessageIcon::Information);
+        ShowMessageBox(this, ShownRowRefusalText(), QStringLiteral("通告"), MessageIcon::Information);
         return;
     case SubmitOutcome::Right:
         PlaySound(kPraiseVoices[static_cast<std::size_t>(result.voice)]);
@@ -270,6 +269,7 @@ void DrillScreen::OnSubmit()
         break;
     case SubmitOutcome::Wrong:
         PlaySound(kEncouragementVoices[static_cast<std::size_t>(result.voice)]);
+        ShowWrongAnswerNote();
         ShowRow(row);
         ColourMarks();
         StartFeedback();
@@ -277,6 +277,11 @@ void DrillScreen::OnSubmit()
         break;
     }
     RestoreFocus();
+}
+
+QString DrillScreen::ShownRowRefusalText() const
+{
+    return QStringLiteral("不能做看过答案的题目！");
 }
 
 void DrillScreen::OnSelectedRowChanged()

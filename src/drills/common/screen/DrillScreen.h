@@ -141,6 +141,10 @@ protected:
     virtual void FocusEntry() = 0;
     // True while nothing may act on the set (it is still being made).
     virtual bool IsBusy() const { return false; }
+    // What the pupil is told when an answer to a row whose answer was shown is refused.
+    virtual QString ShownRowRefusalText() const;
+    // A wrong answer was judged; the drill may say more about it than the mark does.
+    virtual void ShowWrongAnswerNote() {}
 
     // ---- what the drill's part uses ----
     // A running set is lost by leaving; a finished one keeps its score on the screen.

@@ -1,5 +1,7 @@
 #include "drills/common/screen/DrillSettingsDialog.h"
 
+#include "drills/common/screen/DrillPanel.h"
+
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramEnding.h"
@@ -106,13 +108,23 @@ void DrillSettingsDialog::AddOkAndCancel(const QRect& okUnits, const QRect& canc
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void DrillSettingsDialog::KeepOneTicked(std::span<QCheckBox* const> operations)
+void DrillSettingsDialog::KeepOneTicked(std::span<QCheckBox* const> operations, const QRect& noteUnits)
 {
+    // A box that ticks itself again without a word looks broken to a child.
+    m_refusalNote = new QLabel(QStringLiteral("至少选一种运算"), this);
+    m_refusalNote->setGeometry(DialogUnitsToPixels(noteUnits));
+    QPalette colours = m_refusalNote->palette();
+    colours.setColor(QPalette::WindowText, kTextRed);
+    m_refusalNote->setPalette(colours);
+    m_refusalNote->hide();
     const std::vector<QCheckBox*> boxes(operations.begin(), operations.end());
     for (QCheckBox* box : boxes) {
-        connect(box, &QCheckBox::clicked, this, [boxes, box] {
-            if (std::none_of(boxes.begin(), boxes.end(), [](const QCheckBox* b) { return b->isChecked(); }))
+        connect(box, &QCheckBox::clicked, this, [this, boxes, box] {
+            const bool refused =
+                std::none_of(boxes.begin(), boxes.end(), [](const QCheckBox* b) { return b->isChecked(); });
+            if (refused)
                 box->setChecked(true);
+            m_refusalNote->setVisible(refused);
         });
     }
 }

@@ -30,6 +30,8 @@ public:
     QCheckBox* CheckBox(int id) const { return m_checkBoxes.value(id, nullptr); }
     QSlider* Slider(int index) const { return m_sliders[static_cast<std::size_t>(index)]; }
     QLabel* ValueLabel(int index) const { return m_valueLabels[static_cast<std::size_t>(index)]; }
+    // The note that tells why a click did not clear the last ticked operation; hidden until then.
+    QLabel* RefusalNote() const { return m_refusalNote; }
     // The integers the value labels show, in the order the sliders were added.
     const std::vector<int>& ShownValues() const { return m_values; }
 
@@ -69,8 +71,9 @@ protected:
 
     // OK (the default button, accept) and Cancel (reject) at rectangles in dialog units.
     void AddOkAndCancel(const QRect& okUnits, const QRect& cancelUnits);
-    // A click that would clear the last ticked box of `operations` ticks it again.
-    void KeepOneTicked(std::span<QCheckBox* const> operations);
+    // A click that would clear the last ticked box of `operations` ticks it again and shows the
+    // note at `noteUnits` saying why; the next click that is not refused hides it.
+    void KeepOneTicked(std::span<QCheckBox* const> operations, const QRect& noteUnits);
 
     // Shows `dialog` modally, enlarged for reading, and returns QDialog::Accepted or Rejected.
     // Under its type's responder the dialog is handed to it instead; it ends the dialog through
@@ -96,6 +99,7 @@ private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
     QHash<int, QCheckBox*> m_checkBoxes;
+    QLabel* m_refusalNote = nullptr;
     std::vector<QSlider*> m_sliders;
     std::vector<QLabel*> m_valueLabels;
     std::vector<int> m_values;

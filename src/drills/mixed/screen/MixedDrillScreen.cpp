@@ -180,6 +180,13 @@ void MixedDrillScreen::ShowSettledAnswer()
     m_answerLabel->setText(current != nullptr ? QString::fromStdU16String(current->answer) : QString());
 }
 
+void MixedDrillScreen::ShowWrongAnswerNote()
+{
+    // The cross alone would leave a pupil whose value is right wondering what is wrong with it.
+    if (m_session.IsWrongOnlyInForm())
+        m_answerLabel->setText(QStringLiteral("得数要写成最简形式"));
+}
+
 void MixedDrillScreen::ShowSelectedRow()
 {
     const MixedDrillRow* current = m_session.Current();
@@ -273,6 +280,7 @@ void MixedDrillScreen::OnAnswerChanged()
 {
     Repaint(kRefreshAll);
     if (m_session.AnswerEdited(m_answerBox->text().toStdU16String())) {
+        m_answerLabel->clear();
         ShowRow(m_session.CurrentRow());
         Repaint(kRefreshAll);
     }

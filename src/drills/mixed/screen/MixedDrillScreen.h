@@ -111,6 +111,7 @@ private:
     void ShowSelectedRow() override;
     drills::SubmitResult SubmitEntry() override;
     void ShowSettledAnswer() override;
+    void ShowWrongAnswerNote() override;
     void SetEntryOpen(bool open) override;
     void FocusEntry() override;
 

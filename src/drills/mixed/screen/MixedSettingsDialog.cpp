@@ -32,6 +32,8 @@ const std::array<SliderRow, 5> kRows{{
 
 } // namespace
 
+const char16_t* const MixedSettingsDialog::kFormCaption = u"勾上：算出等号后的得数\n不勾：求出等式里缺的数";
+
 MixedSettingsDialog::MixedSettingsDialog(MixedDrillSettings& settings, QWidget* parent)
     : DrillSettingsDialog(parent, QStringLiteral("四则混合运算-题型设置"), QSize(247, 189)),
       m_settings(settings)
@@ -39,6 +41,8 @@ MixedSettingsDialog::MixedSettingsDialog(MixedDrillSettings& settings, QWidget* 
     AddGroupBox(QRect(6, 3, 234, 160), QStringLiteral("题型设置"));
 
     m_form = AddCheckBox(u"求等式/解方程：", QRect(19, 23, 75, 10), kFormBox);
+    // What the box chooses is not plain from its name: say what each state asks of the pupil.
+    AddCaption(kFormCaption, QRect(19, 36, 90, 20));
     m_operations[0] = AddCheckBox(u"加法：", QRect(115, 17, 40, 10), kAddBox);
     m_operations[1] = AddCheckBox(u"减法：", QRect(177, 17, 40, 10), kSubtractBox);
     m_operations[2] = AddCheckBox(u"乘法：", QRect(115, 31, 40, 10), kMultiplyBox);
@@ -61,7 +65,7 @@ MixedSettingsDialog::MixedSettingsDialog(MixedDrillSettings& settings, QWidget* 
                                             settings.allowDivide};
     for (std::size_t i = 0; i < m_operations.size(); ++i)
         m_operations[i]->setChecked(flags[i] != 0);
-    KeepOneTicked(m_operations);
+    KeepOneTicked(m_operations, QRect(115, 44, 102, 9));
 
     AddOkAndCancel(QRect(67, 168, 50, 14), QRect(131, 168, 50, 14));
 }

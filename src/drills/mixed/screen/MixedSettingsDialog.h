@@ -29,6 +29,9 @@ public:
     static constexpr std::array<int, 5> kSliderIds{1032, 1035, 1036, 1037, 1038};
     static constexpr std::array<int, 5> kValueLabelIds{1033, 1034, 1039, 1040, 1041};
 
+    // The caption under the form box: what ticked and clear ask for.
+    static const char16_t* const kFormCaption;
+
     MixedSettingsDialog(MixedDrillSettings& settings, QWidget* parent);
 
     // Shows the dialog modally and returns QDialog::Accepted or QDialog::Rejected. Under a test

@@ -407,6 +407,12 @@ void VerticalDrillScreen::OnShowAnswer()
     RestoreFocus();
 }
 
+QString VerticalDrillScreen::ShownRowRefusalText() const
+{
+    // The board takes no digits then and says nothing of its own, so the pupil is told the way on.
+    return DrillScreen::ShownRowRefusalText() + QStringLiteral("\n请按 PageDown 或在题目列表中选下一题。");
+}
+
 bool VerticalDrillScreen::RunSettingsDialog()
 {
     VerticalSettingsDialog dialog(Settings(), this);

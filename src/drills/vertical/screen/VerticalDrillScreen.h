@@ -80,6 +80,7 @@ private:
 
     void StartNewSet() override;
     bool RunSettingsDialog() override;
+    QString ShownRowRefusalText() const override;
     void DrawCanvas() override;
     void ShowRowCells(int row) override;
 

@@ -71,7 +71,7 @@ VerticalSettingsDialog::VerticalSettingsDialog(VerticalSettings& settings, QWidg
                                             settings.enableDiv, settings.enableChain};
     for (std::size_t i = 0; i < m_operations.size(); ++i)
         m_operations[i]->setChecked(flags[i] != 0);
-    KeepOneTicked(m_operations);
+    KeepOneTicked(m_operations, QRect(10, 214, 64, 9));
     m_random->setChecked(settings.randomDigits != 0);
     EnableWidthSliders(!m_random->isChecked());
     connect(m_random, &QCheckBox::clicked, this, [this] { EnableWidthSliders(!m_random->isChecked()); });

@@ -1,10 +1,11 @@
-// What both settings dialogs do alike, run on each: the last ticked operation cannot be cleared,
-// and OK stores the operations as they are ticked.
+// What both settings dialogs do alike, run on each: the last ticked operation cannot be cleared
+// and the dialog says why, and OK stores the operations as they are ticked.
 
 #include "drills/mixed/screen/MixedSettingsDialog.h"
 #include "drills/vertical/screen/VerticalSettingsDialog.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -60,8 +61,17 @@ TYPED_TEST(DrillSettingsDialogTest, TheLastTickedOperationCannotBeCleared)
         dialog.CheckBox(ids[i])->click();
         EXPECT_FALSE(dialog.CheckBox(ids[i])->isChecked()) << i;
     }
+    QLabel* note = dialog.RefusalNote();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("至少选一种运算"));
+    EXPECT_FALSE(note->isVisibleTo(&dialog));
     dialog.CheckBox(ids[last])->click();
     EXPECT_TRUE(dialog.CheckBox(ids[last])->isChecked());
+    // The refusal says why, inside the dialog and clear of every check box.
+    EXPECT_TRUE(note->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.rect().contains(note->geometry()));
+    for (const int id : ids)
+        EXPECT_FALSE(note->geometry().intersects(dialog.CheckBox(id)->geometry())) << id;
     dialog.OkButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     std::vector<int> only(ids.size(), 0);
@@ -70,6 +80,7 @@ TYPED_TEST(DrillSettingsDialogTest, TheLastTickedOperationCannotBeCleared)
 
     // Another box can be ticked, after which the last one can go.
     dialog.CheckBox(ids[1])->click();
+    EXPECT_FALSE(note->isVisibleTo(&dialog));
     dialog.CheckBox(ids[last])->click();
     EXPECT_FALSE(dialog.CheckBox(ids[last])->isChecked());
     EXPECT_TRUE(dialog.CheckBox(ids[1])->isChecked());

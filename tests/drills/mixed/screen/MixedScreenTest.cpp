@@ -181,6 +181,32 @@ TEST_F(MixedScreenTest, AnswersAreComparedAsExactTexts)
     EXPECT_EQ(m_screen->AnswerBox()->text().size(), 15);
 }
 
+TEST_F(MixedScreenTest, AnAnswerRightInValueButNotInSimplestFormIsWrongAndSaysWhy)
+{
+    StartSet();
+    const QString answer = CurrentAnswer();
+    ASSERT_FALSE(answer.contains(QLatin1Char('/')));
+    const QString longer =
+        answer.contains(QLatin1Char('.')) ? answer + QStringLiteral("0") : answer + QStringLiteral(".0");
+    const QString note = QStringLiteral("得数要写成最简形式");
+    // Another value gets the cross alone; the same value written longer gets the note as well.
+    const struct
+    {
+        QString typed;
+        QString label;
+    } cases[] = {{answer + QStringLiteral("1"), QString()}, {longer, note}};
+    for (const auto& c : cases) {
+        m_screen->AnswerBox()->setText(c.typed);
+        Button(MixedDrillScreen::kSubmitId)->click();
+        EXPECT_EQ(Cell(0, 5), QStringLiteral("-1")) << c.typed.toStdString();
+        EXPECT_EQ(m_screen->AnswerLabel()->text(), c.label) << c.typed.toStdString();
+    }
+    EXPECT_EQ(m_screen->Wrong(), 2);
+    // Emptying the box takes the answer back, and the note with it.
+    Button(MixedDrillScreen::kClearKeyId)->click();
+    EXPECT_EQ(m_screen->AnswerLabel()->text(), QString());
+}
+
 TEST_F(MixedScreenTest, ShowAnswerCountsWrongAndForbidsAnsweringThatRow)
 {
     StartSet();

@@ -35,6 +35,24 @@ TEST(MixedSettingsDialogTest, ShowsTheRecordWithItsCaptionsAndRanges)
     for (const char* caption : {"出题数量：", "运算步数：", "最大数字位：", "最大小数位：", "最大括号级数："})
         EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
     EXPECT_EQ(dialog.CheckBox(MixedSettingsDialog::kFormBox)->text(), QStringLiteral("求等式/解方程："));
+    // The form box's caption says what each state asks for, under the box and clear of the rest.
+    const QLabel* formCaption = nullptr;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == QString::fromUtf16(MixedSettingsDialog::kFormCaption))
+            formCaption = label;
+    ASSERT_NE(formCaption, nullptr);
+    const QRect formBox = dialog.CheckBox(MixedSettingsDialog::kFormBox)->geometry();
+    EXPECT_GE(formCaption->geometry().top(), formBox.bottom());
+    EXPECT_LT(formCaption->geometry().top() - formBox.bottom(), 10);
+    EXPECT_GE(formCaption->sizeHint().height(), 2 * formCaption->fontMetrics().height());
+    EXPECT_TRUE(formCaption->geometry().contains(QRect(formCaption->pos(), formCaption->sizeHint())));
+    for (const QWidget* other : dialog.findChildren<QWidget*>()) {
+        if (other != formCaption && other->parentWidget() == &dialog &&
+            !qobject_cast<const QGroupBox*>(other)) {
+            EXPECT_FALSE(formCaption->geometry().intersects(other->geometry()))
+                << other->metaObject()->className();
+        }
+    }
     EXPECT_EQ(dialog.CheckBox(MixedSettingsDialog::kAddBox)->text(), QStringLiteral("加法："));
     EXPECT_EQ(dialog.CheckBox(MixedSettingsDialog::kDivideBox)->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("确定"));

@@ -179,7 +179,9 @@ TEST_F(VerticalScreenTest, ShowAnswerRevealsInRedAndRefusesLaterSubmissions)
                           VerticalBoardPainter::kWrongDigitRed.rgb()),
               10);
     m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
-    EXPECT_EQ(m_messages, QStringList{QStringLiteral("不能做看过答案的题目！")});
+    // Nothing happens on the board, so the message says where to go on.
+    EXPECT_EQ(m_messages,
+              QStringList{QStringLiteral("不能做看过答案的题目！\n请按 PageDown 或在题目列表中选下一题。")});
     // Keypad and clicks do nothing on a revealed row.
     PressDigit(5);
     ClickCell(InputCells().back());
