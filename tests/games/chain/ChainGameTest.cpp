@@ -78,7 +78,8 @@ TEST_F(ChainGameTest, NewGameDrawsDigitsColumnByColumnThenShufflesTheFirstTarget
         EXPECT_EQ(block.digit, digits[index]) << index;
         EXPECT_EQ(block.target, targets[index]) << index;
         EXPECT_EQ(m_game.BlockAt(index % 10, 10 + index / 10), index);
-        EXPECT_EQ(block.offsetY, (index / 10) * 60);
+        EXPECT_EQ(block.column, index % 10);
+        EXPECT_EQ(block.row, 10 + index / 10);
         EXPECT_EQ(block.state, kResting);
     }
     EXPECT_EQ(m_random.State(), replay.State());
@@ -338,10 +339,6 @@ TEST_F(ChainGameTest, LevelOneEndsWithItsOneTargetAndKeepsTheBoard)
             EXPECT_EQ(after[row].substr(0, 3), before[row - 1].substr(0, 3));
         }
     }
-    for (const ChainBlock& block : m_game.Board().blocks) {
-        EXPECT_EQ(block.offsetX, block.column * 60);
-        EXPECT_EQ(block.offsetY, (block.row - 10) * 60);
-    }
 }
 
 TEST_F(ChainGameTest, LevelFiveFlagsTheFirstFiveZerosByIndex)
@@ -407,9 +404,13 @@ TEST_F(ChainGameTest, ATopRowBlockIsReplacedFromRowNine)
         // The record came back as the new block on top of its own column; nothing else moved.
         EXPECT_EQ(m_game.BlockAt(3 + i, 10), cleared[i]);
         EXPECT_EQ(m_game.Block(cleared[i]).state, kResting);
-        EXPECT_EQ(m_game.Block(cleared[i]).offsetY, 0);
+        EXPECT_EQ(m_listener.animator.Position(m_game.Board(), cleared[i]).y, 0);
         EXPECT_EQ(m_game.BlockAt(3 + i, 11), belowBefore[i]);
     }
+    // The game reported each of them coming down from row 9 to row 10, and nothing else moving.
+    const std::vector<ChainMove> moves = {
+        {cleared[0], 3, 9, 10}, {cleared[1], 4, 9, 10}, {cleared[2], 5, 9, 10}};
+    EXPECT_EQ(m_listener.moves, moves);
     // Each new block fell one cell from row 9: fifteen frames, and the landing is heard on the last
     // but one of them.
     EXPECT_EQ(m_listener.fallFrames, 15);
@@ -435,14 +436,16 @@ TEST_F(ChainGameTest, ABottomRowClearLetsTheColumnsFallInOrder)
         void RunFall(ChainGame& game) override
         {
             landing = game.LandingList();
-            falling = game.FallingBlocks();
+            falling = game.FallMoves();
             const int watched = game.BlockAt(0, kBottomRow);
-            while (game.FallFrame()) {
+            animator.StartFall(game.Board(), game.FallMoves(), game.LandingList());
+            while (animator.FallFrame()) {
                 ++fallFrames;
-                path.push_back(game.Block(watched).offsetY);
+                path.push_back(animator.Position(game.Board(), watched).y);
             }
         }
-        std::vector<int> landing, falling, path;
+        std::vector<int> landing, path;
+        std::vector<ChainMove> falling;
     } recorder;
     m_game.SetListener(&recorder);
     m_game.SubmitSelection();

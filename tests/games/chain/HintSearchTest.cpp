@@ -165,8 +165,6 @@ TEST_F(HintSearchTest, UsingAHintChangesNothingButTheSelection)
             EXPECT_EQ(a.digit, b.digit);
             EXPECT_EQ(a.column, b.column);
             EXPECT_EQ(a.row, b.row);
-            EXPECT_EQ(a.offsetX, b.offsetX);
-            EXPECT_EQ(a.offsetY, b.offsetY);
             EXPECT_EQ(a.target, b.target);
             EXPECT_EQ(b.state, selection.Contains(index) ? kSelected : kResting);
         }
