@@ -2,6 +2,7 @@
 
 #include "RecordingChainListener.h"
 #include "games/chain/MultiplicationEquation.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,8 @@ TEST_P(ChainGameRandomTest, TheBoardStaysFullThroughRandomPlay)
     EXPECT_GT(listener.fadeSteps, 0); // some selections were cleared
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChainGameRandomTest, ::testing::Range(1u, 25u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ChainGameRandomTest, ::testing::Range(1u, 25u),
+                         [](const auto& info) { return tallix::test::TestName("Seed", info.param); });
 
 } // namespace
 } // namespace tallix::chain

@@ -2,6 +2,7 @@
 
 #include "ChainTestBoards.h"
 #include "RecordingChainListener.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
@@ -150,13 +151,15 @@ TEST_P(LifeGainTest, AClearAddsItsGainAndCountsItsTargets)
     EXPECT_TRUE(m_game.Board().IsFull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Gains, LifeGainTest,
-                         ::testing::Values(GainCase{"3412555555", 4, 7, u"+7", 0},
-                                           GainCase{"1225555555", 3, 0, u"+0", 0},
-                                           GainCase{"1*225555555", 3, 14, u"+14", 1},
-                                           GainCase{"1*2*2*5555555", 3, 90, u"+90", 3},
-                                           GainCase{"3*4*1*2*555555", 4, 160, u"+160", 4},
-                                           GainCase{"2*5102*55555", 4, 19, u"+19", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Gains, LifeGainTest,
+    ::testing::Values(GainCase{"3412555555", 4, 7, u"+7", 0}, GainCase{"1225555555", 3, 0, u"+0", 0},
+                      GainCase{"1*225555555", 3, 14, u"+14", 1}, GainCase{"1*2*2*5555555", 3, 90, u"+90", 3},
+                      GainCase{"3*4*1*2*555555", 4, 160, u"+160", 4},
+                      GainCase{"2*5102*55555", 4, 19, u"+19", 1}),
+    [](const auto& info) {
+        return tallix::test::TestName("Gain", info.param.gain, "From", info.param.bottom);
+    });
 
 struct FailCase
 {
@@ -196,7 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailCase{200, 1, u"-1", 199, false}, FailCase{200, 2, u"-4", 196, false},
                       FailCase{200, 3, u"-9", 191, false}, FailCase{200, 8, u"-64", 136, false},
                       FailCase{65, 8, u"-64", 1, false}, FailCase{64, 8, u"-64", 0, true},
-                      FailCase{3, 2, u"-4", -1, true}));
+                      FailCase{3, 2, u"-4", -1, true}),
+    [](const auto& info) {
+        return tallix::test::TestName("Blocks", info.param.blocks, "AtLife", info.param.lifeBefore);
+    });
 
 TEST_F(ChainGameTest, NothingSelectedSubmitsNothing)
 {
@@ -267,7 +273,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 19}, {1, 19}, {2, 19}, {3, 19}, {4, 19}, {5, 19}, {6, 19}, {7, 19}, {8, 19}},
                    kTooManyMessage,
                    u"",
-                   ChainSound::Error}));
+                   ChainSound::Error}),
+    [](const auto& info) {
+        // The digits clicked, in order: "Picks33" clicks the 3 twice.
+        std::string digits = info.param.bottom;
+        std::erase(digits, '*');
+        std::string picks;
+        for (const auto& [column, row] : info.param.clicks)
+            picks += digits[static_cast<std::size_t>(column)];
+        return tallix::test::TestName("Picks", picks);
+    });
 
 TEST_F(ChainGameTest, TheHintCostsAHundredAndNeedsMoreThanThat)
 {
