@@ -4,6 +4,7 @@
 
 #include "common/RandomSource.h"
 #include "games/chain/ChainGame.h"
+#include "games/chain/screen/ChainAnimator.h"
 #include "games/chain/screen/ChainPainter.h"
 #include "platform/Fonts.h"
 #include "platform/MediaLibrary.h"
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
-
-#include <optional>
 
 using namespace tallix;
 using namespace tallix::chain;
@@ -28,22 +27,23 @@ public:
 
     void RunFall(ChainGame& game) override
     {
-        const ChainGame start = game;
-        std::optional<ChainGame> current(start);
+        ChainAnimator start;
+        start.StartFall(game.Board(), game.FallMoves(), game.LandingList());
+        ChainAnimator current = start;
         ChainPainter painter;
         QImage canvas(ChainLayout::kCanvasSize, QImage::Format_RGB32);
         const ChainCounters counters{0, 5, 30, 0};
         for (auto _ : m_state) {
-            if (!current->FallFrame()) {
+            if (!current.FallFrame()) {
                 m_state.PauseTiming();
-                current.emplace(start);
+                current = start;
                 m_state.ResumeTiming();
-                current->FallFrame();
+                current.FallFrame();
             }
-            painter.Paint(canvas, *current, counters);
+            painter.Paint(canvas, game, current, counters);
             benchmark::DoNotOptimize(canvas.constBits());
         }
-        m_state.counters["falling"] = static_cast<double>(start.FallingBlocks().size());
+        m_state.counters["falling"] = static_cast<double>(game.FallMoves().size());
     }
 
 private:
@@ -65,7 +65,7 @@ void BM_ChainCanvasFullRepaint(benchmark::State& state)
     ChainPainter painter;
     QImage canvas(ChainLayout::kCanvasSize, QImage::Format_RGB32);
     for (auto _ : state) {
-        painter.Paint(canvas, game, counters);
+        painter.Paint(canvas, game, ChainAnimator{}, counters);
         benchmark::DoNotOptimize(canvas.constBits());
     }
     state.counters["selected"] = game.Selection().count;

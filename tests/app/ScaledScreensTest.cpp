@@ -165,7 +165,7 @@ TEST_F(SwitchedChain, AfterAScaleChangeTheBoardIsDrawnAsIfItHadBeenAtThatScaleFr
     // twice the size, where resampled ones from before the change would differ.
     chain::ChainPainter fresh;
     QImage expected;
-    fresh.Paint(expected, Game(), m_screen->Counters());
+    fresh.Paint(expected, Game(), m_screen->Animator(), m_screen->Counters());
     ASSERT_EQ(Canvas().size(), QSize(1962, 1398));
     EXPECT_EQ(Canvas().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 }

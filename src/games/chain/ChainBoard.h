@@ -3,7 +3,7 @@
 // The board of the multiplication chain game: a hundred block records with fixed indices, the
 // 10 x 20 grid that says which block stands in which cell, and the selection in click order.
 // Rows 10..19 are the visible board; rows 0..9 hold new blocks only while they wait to fall in.
-// Offsets are in the same units as the board's cells, kCellSize to a cell.
+// Everything here is in cells: where a block shows on the way between them is the screen's affair.
 
 #include <array>
 #include <string>
@@ -16,7 +16,6 @@ inline constexpr int kTopRow = 10; // the first visible row
 inline constexpr int kBottomRow = 19;
 inline constexpr int kBlockCount = 100;
 inline constexpr int kMaxSelection = 8;
-inline constexpr int kCellSize = 60;
 inline constexpr int kNoBlock = -1;
 
 // Block states.
@@ -30,12 +29,22 @@ inline constexpr int kLastFadeStep = 8;
 struct ChainBlock
 {
     int column = 0;
-    int row = 0;     // grid row: 10..19 on the board, 0..9 while waiting above it
-    int offsetX = 0; // only the level-complete shake uses it
-    int offsetY = 0; // from the board's top edge; negative above the board
+    int row = 0; // grid row: 10..19 on the board, 0..9 while waiting above it
     int digit = 0;
     int state = kCleared;
     bool target = false;
+};
+
+// A block that came down its column in a clear, from the grid row it stood in (0..9 for a new
+// block waiting above the board) to the row it stands in now.
+struct ChainMove
+{
+    int block = kNoBlock;
+    int column = 0;
+    int fromRow = 0;
+    int toRow = 0;
+
+    bool operator==(const ChainMove&) const = default;
 };
 
 // [column][grid row] -> block index or kNoBlock.
@@ -81,10 +90,6 @@ struct ChainBoard
             return kNoBlock;
         return grid[column][row];
     }
-    // Where a block rests in its cell, in offset units.
-    static int RestingOffsetY(int row) { return (row - kTopRow) * kCellSize; }
-    static int RestingOffsetX(int column) { return column * kCellSize; }
-
     // The selected blocks' digits in click order.
     std::u16string SelectedDigits() const;
     // Every cell of rows 10..19 holds a block and every block stands in the cell the grid gives it.

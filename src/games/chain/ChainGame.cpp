@@ -11,22 +11,12 @@ namespace tallix::chain {
 
 namespace {
 
-// Blocks speed up for their first few moves and slow down over the last stretch above their cell.
-constexpr int kAcceleratingMoves = 5;
-constexpr int kBrakingDistance = 15;
 constexpr int kFadeSteps[] = {4, 5, 6, 7, 8, kCleared};
-// A fall ends long before this; the bound only keeps a broken board from looping for ever.
-constexpr int kFrameLimit = 10000;
 
 std::u16string SignedText(int value, bool withPlus)
 {
     const std::string text = (withPlus && value >= 0 ? "+" : "") + std::to_string(value);
     return std::u16string(text.begin(), text.end());
-}
-
-int StepToward(int value, int goal)
-{
-    return value < goal ? value + 1 : value > goal ? value - 1 : value;
 }
 
 } // namespace
@@ -69,7 +59,7 @@ bool ChainGame::RestartChainGame(bool askIfRunning)
     m_newBlocks.fill(0);
     m_message = kStartMessage;
     m_pendingLife = 0;
-    m_falling.clear();
+    m_fall.clear();
     m_landing.clear();
     NewBoard();
     PlaceLevelTargets();
@@ -87,8 +77,6 @@ void ChainGame::NewBoard()
             ChainBlock& block = m_board.blocks[index];
             block.column = column;
             block.row = k + kTopRow;
-            block.offsetX = 0;
-            block.offsetY = k * kCellSize;
             block.state = kResting;
             block.digit = 1 + m_random.NextRandom() % 9;
             if (m_random.NextRandom() % 100 == 0)
@@ -248,32 +236,26 @@ void ChainGame::ClearSelection()
     for (const int column : topColumns)
         m_landing.push_back(m_board.grid[column][kTopRow - 1]);
 
-    m_falling.clear();
+    m_fall.clear();
     for (int column = 0; column < kColumns; ++column) {
         if (m_newBlocks[column] > 0)
             Compact(column);
     }
-    m_speeds.assign(m_falling.size(), 1);
-    m_moves.assign(m_falling.size(), 0);
 
     Listener().RunFall(*this);
     // Whatever the screen left undone (or all of it, without a screen) happens at once.
-    for (int frame = 0; frame < kFrameLimit && FallFrame(); ++frame) {
-    }
-    for (const int index : m_falling)
-        m_board.blocks[index].offsetY = ChainBoard::RestingOffsetY(m_board.blocks[index].row);
     if (!m_historyShifted)
         ShiftHistory();
 
-    for (const int index : m_falling)
-        m_board.blocks[index].state = kResting;
+    for (const ChainMove& move : m_fall)
+        m_board.blocks[move.block].state = kResting;
     for (int i = 0; i < n; ++i)
         m_board.blocks[cleared.blocks[i]].state = kResting;
     m_board.selection.Clear();
     m_newBlocks.fill(0);
     m_life += m_pendingLife;
     m_pendingLife = 0;
-    m_falling.clear();
+    m_fall.clear();
     m_landing.clear();
     Listener().ClearFinished();
     Listener().Changed(ChainChange::Information);
@@ -307,8 +289,6 @@ void ChainGame::RefillBlock(int index)
     m_board.grid[block.column][block.row] = kNoBlock;
     const int waiting = ++m_newBlocks[block.column];
     block.row = kTopRow - waiting;
-    block.offsetX = 0;
-    block.offsetY = ChainBoard::RestingOffsetY(block.row);
     m_board.grid[block.column][block.row] = index;
 }
 
@@ -329,49 +309,8 @@ void ChainGame::Compact(int column)
         ChainBlock& block = m_board.blocks[index];
         block.row = empty;
         block.state = kFalling;
-        m_falling.push_back(index);
+        m_fall.push_back(ChainMove{index, column, source, empty});
     }
-}
-
-bool ChainGame::FallFrame()
-{
-    bool moved = false;
-    for (int i = static_cast<int>(m_falling.size()) - 1; i >= 0; --i) {
-        ChainBlock& block = m_board.blocks[m_falling[i]];
-        const int rest = ChainBoard::RestingOffsetY(block.row);
-        if (block.offsetY >= rest)
-            continue;
-        const int below = block.row < kBottomRow ? m_board.grid[block.column][block.row + 1] : kNoBlock;
-        const int floor =
-            below != kNoBlock ? m_board.blocks[below].offsetY : ChainBoard::RestingOffsetY(kBottomRow + 1);
-        if (block.offsetY + kCellSize >= floor)
-            continue;
-        int& speed = m_speeds[i];
-        block.offsetY += speed;
-        ++m_moves[i];
-        if (m_moves[i] <= kAcceleratingMoves)
-            ++speed;
-        else if (rest - block.offsetY <= kBrakingDistance)
-            --speed;
-        // Held up behind a slower block, a block could brake too early or too late; it still ends
-        // in its cell.
-        if (block.offsetY > rest)
-            block.offsetY = rest;
-        if (speed < 1 && block.offsetY < rest)
-            speed = 1;
-        moved = true;
-    }
-    return moved;
-}
-
-int ChainGame::LandingBlock() const
-{
-    for (const int index : m_landing) {
-        const ChainBlock& block = m_board.blocks[index];
-        if (block.offsetY + 1 == ChainBoard::RestingOffsetY(block.row))
-            return index;
-    }
-    return kNoBlock;
 }
 
 void ChainGame::TakePendingLifePoint()
@@ -394,10 +333,6 @@ void ChainGame::CompleteLevel()
 {
     Listener().PlaySound(ChainSound::LevelComplete);
     Listener().RunLevelComplete(*this);
-    for (ChainBlock& block : m_board.blocks) {
-        block.offsetX = ChainBoard::RestingOffsetX(block.column);
-        block.offsetY = ChainBoard::RestingOffsetY(block.row);
-    }
     if (m_level < kLevelCount - 1) {
         ++m_level;
         PlaceLevelTargets();
@@ -405,35 +340,6 @@ void ChainGame::CompleteLevel()
         m_level = kLevelsDone;
     }
     Listener().Changed(ChainChange::Board | ChainChange::Information);
-}
-
-void ChainGame::PlaceBlocksForShake()
-{
-    for (ChainBlock& block : m_board.blocks) {
-        block.offsetX = ChainBoard::RestingOffsetX(block.column);
-        block.offsetY = ChainBoard::RestingOffsetY(block.row);
-    }
-}
-
-void ChainGame::ShakeBlock(int index, int dx, int dy)
-{
-    if (index < 0 || index >= kBlockCount)
-        return;
-    m_board.blocks[index].offsetX += dx;
-    m_board.blocks[index].offsetY += dy;
-}
-
-bool ChainGame::StepBlocksHome()
-{
-    bool moved = false;
-    for (ChainBlock& block : m_board.blocks) {
-        const int x = StepToward(block.offsetX, ChainBoard::RestingOffsetX(block.column));
-        const int y = StepToward(block.offsetY, ChainBoard::RestingOffsetY(block.row));
-        moved = moved || x != block.offsetX || y != block.offsetY;
-        block.offsetX = x;
-        block.offsetY = y;
-    }
-    return moved;
 }
 
 void ChainGame::UseHint()
@@ -496,8 +402,6 @@ void ChainGame::LoadBoard(const std::array<int, kBlockCount>& digits,
         ChainBlock& block = m_board.blocks[index];
         block.column = index % 10;
         block.row = kTopRow + index / 10;
-        block.offsetX = 0;
-        block.offsetY = ChainBoard::RestingOffsetY(block.row);
         block.digit = digits[index];
         block.state = kResting;
         block.target = targets[index];

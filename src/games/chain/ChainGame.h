@@ -4,9 +4,10 @@
 // selections that must spell a x b = c, life that grows with clears (much more for target
 // blocks) and shrinks with failures and hints, the refill from above and the hint command.
 // The screen calls the operations and hears back through a ChainGameListener: sounds, what
-// changed, and the moments at which it animates. The falling blocks and the level-complete shake
-// move through the small stepping operations below, so that the screen sets the pace and the
-// rules keep the state; without a screen, the game finishes those animations at once.
+// changed, and the moments at which it animates. The rules move blocks from cell to cell at once
+// and say which moved where; the screen shows them on their way, at its own pace, and meanwhile
+// moves the clear's gain into life and scrolls the history through the small operations below.
+// Without a screen, the game does those at once.
 
 #include "common/RandomSource.h"
 #include "games/chain/ChainBoard.h"
@@ -76,8 +77,9 @@ public:
     virtual void AnimationsReset() {}
     // One step of a cleared block's fade: its state moved on and one point of the gain reached life.
     virtual void ClearFadeStep() {}
-    // The cleared blocks have been replaced and the board compacted: run FallFrame() until it
-    // returns false (the game finishes whatever is left undone).
+    // The cleared blocks have been replaced and the board compacted: FallMoves() says which blocks
+    // came down from where, LandingList() whose landing is heard. The game finishes whatever the
+    // fall left undone of TakePendingLifePoint() and ShiftHistory().
     virtual void RunFall(ChainGame& /*game*/) {}
     // The clear is complete.
     virtual void ClearFinished() {}
@@ -87,8 +89,7 @@ public:
     virtual void ShowHintStep() {}
     // Life ran out.
     virtual void ShowGameOver() {}
-    // The level's targets are cleared: shake the board (ShakeBlock, StepBlocksHome). The level
-    // advances when this returns.
+    // The level's targets are cleared: shake the board. The level advances when this returns.
     virtual void RunLevelComplete(ChainGame& /*game*/) {}
 };
 
@@ -117,22 +118,12 @@ public:
     bool BeginHint();
     void ApplyHint(const HintResult& hint);
 
-    // ---- stepping the animations ----
+    // ---- in step with the fall ----
 
-    // One frame of the falling blocks; false when no block moved.
-    bool FallFrame();
-    // The first block of the landing list that is one unit above its resting place after the last
-    // frame, or kNoBlock.
-    int LandingBlock() const;
     // Moves one point of a clear's gain into life, if any is left.
     void TakePendingLifePoint();
     // The equation lines move down by one; line 0 is emptied.
     void ShiftHistory();
-    // Every block stands at its cell, in offsets, ready to be shaken.
-    void PlaceBlocksForShake();
-    void ShakeBlock(int block, int dx, int dy);
-    // Every block's offsets step one unit toward its cell; false when none moved.
-    bool StepBlocksHome();
     // The screen's display of a life change has ended.
     void ClearLifeChangeText() { m_lifeChange.clear(); }
 
@@ -168,7 +159,9 @@ public:
     bool IsRunning() const { return m_life > 0 && m_level < kLevelCount; }
     bool IsOver() const { return m_life <= 0; }
     bool AllLevelsDone() const { return m_level >= kLevelsDone; }
-    const std::vector<int>& FallingBlocks() const { return m_falling; }
+    // While a clear's blocks fall: every block that moved, column by column and from the bottom
+    // of each column up, and the blocks whose landing is heard.
+    const std::vector<ChainMove>& FallMoves() const { return m_fall; }
     const std::vector<int>& LandingList() const { return m_landing; }
 
 private:
@@ -195,12 +188,10 @@ private:
     std::u16string m_message;
     std::array<int, kColumns> m_newBlocks{};
 
-    // A clear in progress: the gain not yet in life, the blocks that fall with their speeds and
-    // moves, and the blocks whose landing is heard.
+    // A clear in progress: the gain not yet in life, the blocks that came down, and the blocks
+    // whose landing is heard.
     int m_pendingLife = 0;
-    std::vector<int> m_falling;
-    std::vector<int> m_speeds;
-    std::vector<int> m_moves;
+    std::vector<ChainMove> m_fall;
     std::vector<int> m_landing;
     bool m_historyShifted = false;
 };

@@ -5,6 +5,7 @@
 #include "drills/mixed/MixedDrillSession.h"
 #include "drills/vertical/VerticalBoard.h"
 #include "drills/vertical/VerticalDrillSession.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ using drills::RowStatus;
 // row to a status the way the pupil would.
 struct MixedDrill
 {
+    static constexpr const char* kTestName = "Mixed";
     using Session = mixed::MixedDrillSession;
 
     static void Start(Session& session, int rows)
@@ -43,6 +45,7 @@ struct MixedDrill
 
 struct VerticalDrill
 {
+    static constexpr const char* kTestName = "Vertical";
     using Session = vertical::VerticalDrillSession;
 
     static void Start(Session& session, int rows)
@@ -97,7 +100,7 @@ protected:
 };
 
 using Drills = ::testing::Types<MixedDrill, VerticalDrill>;
-TYPED_TEST_SUITE(DrillSessionTest, Drills);
+TYPED_TEST_SUITE(DrillSessionTest, Drills, NamedType);
 
 TYPED_TEST(DrillSessionTest, NextOpenRowWrapsAroundSkipsTheCurrentRowAndMovingOnPastTheLastEndsTheSet)
 {

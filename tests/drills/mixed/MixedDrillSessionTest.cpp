@@ -2,10 +2,10 @@
 // and the percentage. The next open row, paging and the clock are tested with the other drill's.
 
 #include "drills/mixed/MixedDrillSession.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -194,13 +194,7 @@ TEST_P(JudgeTest, SubmissionOfTheCurrentRow)
     EXPECT_EQ(random.State(), twin.State());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JudgeTest, testing::ValuesIn(kJudgeCases),
-                         [](const testing::TestParamInfo<JudgeCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p != '\0'; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, JudgeTest, testing::ValuesIn(kJudgeCases), tallix::test::NamedCase());
 
 TEST(MixedDrillSessionTest, ShowingAnAnswerCountsWrongEveryTimeUnlessTheRowIsSolved)
 {

@@ -2,6 +2,7 @@
 
 #include "RecordingChainListener.h"
 #include "games/chain/MultiplicationEquation.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace tallix::chain {
 namespace {
 
 // What must hold whenever the game waits for input.
-::testing::AssertionResult Consistent(const ChainGame& game)
+::testing::AssertionResult Consistent(const ChainGame& game, const ChainAnimator& animator)
 {
     const ChainBoard& board = game.Board();
     if (!board.IsFull())
@@ -20,7 +21,7 @@ namespace {
         const ChainBlock& block = board.blocks[index];
         if (block.digit < 0 || block.digit > 9)
             return ::testing::AssertionFailure() << "block " << index << " shows " << block.digit;
-        if (block.offsetY != (block.row - kTopRow) * kCellSize)
+        if (animator.Position(board, index) != ChainAnimator::CellPosition(block.column, block.row))
             return ::testing::AssertionFailure() << "block " << index << " is not in its cell";
         if (block.state == kSelected) {
             ++selected;
@@ -37,7 +38,7 @@ namespace {
                << "selection count " << board.selection.count << " for " << selected;
     if (board.SelectedDigits() != game.SelectedDigits())
         return ::testing::AssertionFailure() << "the selected digits differ from the selection";
-    if (game.PendingLife() != 0 || !game.FallingBlocks().empty())
+    if (game.PendingLife() != 0 || !game.FallMoves().empty())
         return ::testing::AssertionFailure() << "a clear was left unfinished";
     if (!game.AllLevelsDone() && (game.ClearedTargets() > game.Goal() || game.PlacedTargets() > game.Goal() ||
                                   game.ClearedTargets() + targets > game.Goal()))
@@ -56,7 +57,7 @@ TEST_P(ChainGameRandomTest, TheBoardStaysFullThroughRandomPlay)
     test::RecordingChainListener listener;
     ChainGame game(random, &listener);
     game.RestartChainGame(false);
-    ASSERT_TRUE(Consistent(game));
+    ASSERT_TRUE(Consistent(game, listener.animator));
     for (int step = 0; step < 600; ++step) {
         const int choice = choices.NextRandom() % 100;
         const int lifeBefore = game.Life();
@@ -78,12 +79,13 @@ TEST_P(ChainGameRandomTest, TheBoardStaysFullThroughRandomPlay)
         } else {
             game.RestartChainGame(choices.NextRandom() % 2 == 0);
         }
-        ASSERT_TRUE(Consistent(game)) << "step " << step;
+        ASSERT_TRUE(Consistent(game, listener.animator)) << "step " << step;
     }
     EXPECT_GT(listener.fadeSteps, 0); // some selections were cleared
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChainGameRandomTest, ::testing::Range(1u, 25u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ChainGameRandomTest, ::testing::Range(1u, 25u),
+                         [](const auto& info) { return tallix::test::TestName("Seed", info.param); });
 
 } // namespace
 } // namespace tallix::chain

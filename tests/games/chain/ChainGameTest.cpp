@@ -2,6 +2,7 @@
 
 #include "ChainTestBoards.h"
 #include "RecordingChainListener.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,8 @@ TEST_F(ChainGameTest, NewGameDrawsDigitsColumnByColumnThenShufflesTheFirstTarget
         EXPECT_EQ(block.digit, digits[index]) << index;
         EXPECT_EQ(block.target, targets[index]) << index;
         EXPECT_EQ(m_game.BlockAt(index % 10, 10 + index / 10), index);
-        EXPECT_EQ(block.offsetY, (index / 10) * 60);
+        EXPECT_EQ(block.column, index % 10);
+        EXPECT_EQ(block.row, 10 + index / 10);
         EXPECT_EQ(block.state, kResting);
     }
     EXPECT_EQ(m_random.State(), replay.State());
@@ -150,13 +152,15 @@ TEST_P(LifeGainTest, AClearAddsItsGainAndCountsItsTargets)
     EXPECT_TRUE(m_game.Board().IsFull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Gains, LifeGainTest,
-                         ::testing::Values(GainCase{"3412555555", 4, 7, u"+7", 0},
-                                           GainCase{"1225555555", 3, 0, u"+0", 0},
-                                           GainCase{"1*225555555", 3, 14, u"+14", 1},
-                                           GainCase{"1*2*2*5555555", 3, 90, u"+90", 3},
-                                           GainCase{"3*4*1*2*555555", 4, 160, u"+160", 4},
-                                           GainCase{"2*5102*55555", 4, 19, u"+19", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Gains, LifeGainTest,
+    ::testing::Values(GainCase{"3412555555", 4, 7, u"+7", 0}, GainCase{"1225555555", 3, 0, u"+0", 0},
+                      GainCase{"1*225555555", 3, 14, u"+14", 1}, GainCase{"1*2*2*5555555", 3, 90, u"+90", 3},
+                      GainCase{"3*4*1*2*555555", 4, 160, u"+160", 4},
+                      GainCase{"2*5102*55555", 4, 19, u"+19", 1}),
+    [](const auto& info) {
+        return tallix::test::TestName("Gain", info.param.gain, "From", info.param.bottom);
+    });
 
 struct FailCase
 {
@@ -196,7 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailCase{200, 1, u"-1", 199, false}, FailCase{200, 2, u"-4", 196, false},
                       FailCase{200, 3, u"-9", 191, false}, FailCase{200, 8, u"-64", 136, false},
                       FailCase{65, 8, u"-64", 1, false}, FailCase{64, 8, u"-64", 0, true},
-                      FailCase{3, 2, u"-4", -1, true}));
+                      FailCase{3, 2, u"-4", -1, true}),
+    [](const auto& info) {
+        return tallix::test::TestName("Blocks", info.param.blocks, "AtLife", info.param.lifeBefore);
+    });
 
 TEST_F(ChainGameTest, NothingSelectedSubmitsNothing)
 {
@@ -267,7 +274,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 19}, {1, 19}, {2, 19}, {3, 19}, {4, 19}, {5, 19}, {6, 19}, {7, 19}, {8, 19}},
                    kTooManyMessage,
                    u"",
-                   ChainSound::Error}));
+                   ChainSound::Error}),
+    [](const auto& info) {
+        // The digits clicked, in order: "Picks33" clicks the 3 twice.
+        std::string digits = info.param.bottom;
+        std::erase(digits, '*');
+        std::string picks;
+        for (const auto& [column, row] : info.param.clicks)
+            picks += digits[static_cast<std::size_t>(column)];
+        return tallix::test::TestName("Picks", picks);
+    });
 
 TEST_F(ChainGameTest, TheHintCostsAHundredAndNeedsMoreThanThat)
 {
@@ -338,10 +354,6 @@ TEST_F(ChainGameTest, LevelOneEndsWithItsOneTargetAndKeepsTheBoard)
             EXPECT_EQ(after[row].substr(0, 3), before[row - 1].substr(0, 3));
         }
     }
-    for (const ChainBlock& block : m_game.Board().blocks) {
-        EXPECT_EQ(block.offsetX, block.column * 60);
-        EXPECT_EQ(block.offsetY, (block.row - 10) * 60);
-    }
 }
 
 TEST_F(ChainGameTest, LevelFiveFlagsTheFirstFiveZerosByIndex)
@@ -407,9 +419,13 @@ TEST_F(ChainGameTest, ATopRowBlockIsReplacedFromRowNine)
         // The record came back as the new block on top of its own column; nothing else moved.
         EXPECT_EQ(m_game.BlockAt(3 + i, 10), cleared[i]);
         EXPECT_EQ(m_game.Block(cleared[i]).state, kResting);
-        EXPECT_EQ(m_game.Block(cleared[i]).offsetY, 0);
+        EXPECT_EQ(m_listener.animator.Position(m_game.Board(), cleared[i]).y, 0);
         EXPECT_EQ(m_game.BlockAt(3 + i, 11), belowBefore[i]);
     }
+    // The game reported each of them coming down from row 9 to row 10, and nothing else moving.
+    const std::vector<ChainMove> moves = {
+        {cleared[0], 3, 9, 10}, {cleared[1], 4, 9, 10}, {cleared[2], 5, 9, 10}};
+    EXPECT_EQ(m_listener.moves, moves);
     // Each new block fell one cell from row 9: fifteen frames, and the landing is heard on the last
     // but one of them.
     EXPECT_EQ(m_listener.fallFrames, 15);
@@ -435,14 +451,16 @@ TEST_F(ChainGameTest, ABottomRowClearLetsTheColumnsFallInOrder)
         void RunFall(ChainGame& game) override
         {
             landing = game.LandingList();
-            falling = game.FallingBlocks();
+            falling = game.FallMoves();
             const int watched = game.BlockAt(0, kBottomRow);
-            while (game.FallFrame()) {
+            animator.StartFall(game.Board(), game.FallMoves(), game.LandingList());
+            while (animator.FallFrame()) {
                 ++fallFrames;
-                path.push_back(game.Block(watched).offsetY);
+                path.push_back(animator.Position(game.Board(), watched).y);
             }
         }
-        std::vector<int> landing, falling, path;
+        std::vector<int> landing, path;
+        std::vector<ChainMove> falling;
     } recorder;
     m_game.SetListener(&recorder);
     m_game.SubmitSelection();

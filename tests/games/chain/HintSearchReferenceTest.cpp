@@ -8,12 +8,14 @@
 #include "RandomChainBoards.h"
 #include "ReferenceHintSearch.h"
 #include "games/chain/ChainGame.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallix::chain {
@@ -130,7 +132,11 @@ TEST_P(CrowdedBoardTest, FindsTheHintThePlainSearchFinds)
 INSTANTIATE_TEST_SUITE_P(Boards, CrowdedBoardTest,
                          ::testing::Values(CrowdedBoard{"crowded-fives.txt", "7,19 5,17 6,18 score -10000"},
                                            CrowdedBoard{"crowded-fives-mixed.txt",
-                                                        "5,14 4,17 2,15 5,18 3,16 4,15 score 164"}));
+                                                        "5,14 4,17 2,15 5,18 3,16 4,15 score 164"}),
+                         [](const auto& info) {
+                             const std::string_view file = info.param.file;
+                             return tallix::test::TestName(file.substr(0, file.rfind('.')));
+                         });
 
 TEST_F(HintSearchReferenceTest, ABoardCopyGivesTheSameHintUntilWhatTheSearchReadsChanges)
 {

@@ -3,6 +3,7 @@
 #include "ChainTestBoards.h"
 #include "games/chain/ChainGame.h"
 #include "games/chain/MultiplicationEquation.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,12 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ZeroPairTest,
                                            PairCase{{0, 12}, {8, 12}, false}, // eight columns apart
                                            PairCase{{2, 11}, {7, 18}, false}, // as far down as across
                                            PairCase{{2, 17}, {7, 14}, true},
-                                           PairCase{{6, 10}, {1, 11}, true}));
+                                           PairCase{{6, 10}, {1, 11}, true}),
+                         [](const auto& info) {
+                             const PairCase& c = info.param;
+                             return tallix::test::TestName("Column", c.first.first, "Row", c.first.second,
+                                                           "_Column", c.second.first, "Row", c.second.second);
+                         });
 
 TEST_F(HintSearchTest, WithoutProductsTheFirstTargetsTwoDigitProductsAreTried)
 {
@@ -165,8 +171,6 @@ TEST_F(HintSearchTest, UsingAHintChangesNothingButTheSelection)
             EXPECT_EQ(a.digit, b.digit);
             EXPECT_EQ(a.column, b.column);
             EXPECT_EQ(a.row, b.row);
-            EXPECT_EQ(a.offsetX, b.offsetX);
-            EXPECT_EQ(a.offsetY, b.offsetY);
             EXPECT_EQ(a.target, b.target);
             EXPECT_EQ(b.state, selection.Contains(index) ? kSelected : kResting);
         }

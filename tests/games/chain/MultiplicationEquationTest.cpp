@@ -1,6 +1,7 @@
 #include "games/chain/MultiplicationEquation.h"
 
 #include "ChainTestBoards.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // The six-digit factor times a lone zero comes before 25 x 40 = 1000.
                       ReadingCase{u"25401000", u"254010×0 = 0"}, ReadingCase{u"10000000", u"100000×0 = 0"},
                       ReadingCase{u"", u""}, ReadingCase{u"12", u""}, ReadingCase{u"111111111", u""},
-                      ReadingCase{u"999999981", u""}));
+                      ReadingCase{u"999999981", u""}),
+    [](const auto& info) { return tallix::test::TestName("Digits", info.param.digits); });
 
 ChainSelection SelectionOf(const ChainBoard& board, std::initializer_list<std::pair<int, int>> cells)
 {

@@ -1,9 +1,11 @@
 #pragma once
 
 // Hears everything the chain game tells its screen, and drives the falling blocks frame by frame
-// the way the screen does, counting the frames.
+// through an animator the way the screen does, counting the frames. The animator keeps the blocks
+// where the last fall left them, so that a test sees where they landed.
 
 #include "games/chain/ChainGame.h"
+#include "games/chain/screen/ChainAnimator.h"
 
 #include <string>
 #include <vector>
@@ -20,14 +22,20 @@ public:
         return answer;
     }
     void Changed(chain::ChainChanges changes) override { this->changes.push_back(changes); }
-    void AnimationsReset() override { ++resets; }
+    void AnimationsReset() override
+    {
+        ++resets;
+        animator.Settle();
+    }
     void ClearFadeStep() override { ++fadeSteps; }
     void RunFall(chain::ChainGame& game) override
     {
         fallFrames = 0;
-        while (game.FallFrame()) {
+        moves = game.FallMoves();
+        animator.StartFall(game.Board(), game.FallMoves(), game.LandingList());
+        while (animator.FallFrame()) {
             ++fallFrames;
-            if (game.LandingBlock() != chain::kNoBlock)
+            if (animator.LandingBlock() != chain::kNoBlock)
                 ++landings;
             if (fallFrames == 15)
                 game.ShiftHistory();
@@ -40,6 +48,8 @@ public:
 
     std::vector<chain::ChainSound> sounds;
     std::vector<chain::ChainChanges> changes;
+    chain::ChainAnimator animator;
+    std::vector<chain::ChainMove> moves; // those of the last fall
     bool answer = false;
     int questions = 0;
     int resets = 0;

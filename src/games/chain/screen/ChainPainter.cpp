@@ -112,7 +112,8 @@ const QImage& ChainPainter::Sprite(const BlockLook& look, int digit) const
     return *m_sprites.insert(key, sprite);
 }
 
-void ChainPainter::Paint(QImage& canvas, const ChainGame& game, const ChainCounters& counters) const
+void ChainPainter::Paint(QImage& canvas, const ChainGame& game, const ChainAnimator& animator,
+                         const ChainCounters& counters) const
 {
     if (m_factor.Moved()) {
         m_background = LoadCanvasPicture(Picture::ChainBackground);
@@ -128,14 +129,14 @@ void ChainPainter::Paint(QImage& canvas, const ChainGame& game, const ChainCount
         painter.drawImage(0, 0, m_background);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    PaintBlocks(painter, game, counters);
+    PaintBlocks(painter, game, animator);
     PaintBoardTexts(painter, game, counters);
     PaintInformation(painter, game);
     PaintEquations(painter, game, counters);
     PaintMessage(painter, game);
 }
 
-void ChainPainter::PaintBlocks(QPainter& painter, const ChainGame& game, const ChainCounters& counters) const
+void ChainPainter::PaintBlocks(QPainter& painter, const ChainGame& game, const ChainAnimator& animator) const
 {
     // Blocks waiting above the board or shaken past its edge are cut off at the edge.
     painter.save();
@@ -144,21 +145,12 @@ void ChainPainter::PaintBlocks(QPainter& painter, const ChainGame& game, const C
     const bool equation = !game.EquationLines()[0].empty();
     for (int column = 0; column < kColumns; ++column) {
         for (int k = 0; k < 10; ++k) {
-            const ChainBlock& block = game.Block(k * 10 + column);
-            QPoint offset(block.column * 60, (block.row - kTopRow) * 60);
-            switch (block.state) {
-            case kResting:
-            case kSelected:
-                if (counters.levelComplete > 0)
-                    offset = QPoint(block.offsetX, block.offsetY);
-                break;
-            case kCleared:
+            const int index = k * 10 + column;
+            const ChainBlock& block = game.Block(index);
+            if (block.state == kCleared)
                 continue;
-            default: // falling, and fading steps 4..8
-                offset.setY(block.offsetY);
-                break;
-            }
-            painter.drawImage(ChainLayout::kBoardOrigin + offset,
+            const BlockPosition position = animator.Position(game.Board(), index);
+            painter.drawImage(ChainLayout::kBoardOrigin + QPoint(position.x, position.y),
                               Sprite(LookOf(block.state, block.target, equation, over), block.digit));
         }
     }

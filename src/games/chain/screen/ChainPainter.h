@@ -1,11 +1,12 @@
 #pragma once
 
-// Draws the whole canvas of the multiplication chain screen from the game's state and the
-// screen's animation counters: the background, the blocks in their colours and positions, the
+// Draws the whole canvas of the multiplication chain screen from the game's state, the blocks'
+// positions its animator gives and the screen's animation counters: the background, the blocks, the
 // level-complete and game-over texts over the board, and the three panels. The screen and the
 // repaint benchmark share it.
 
 #include "games/chain/ChainGame.h"
+#include "games/chain/screen/ChainAnimator.h"
 #include "games/chain/screen/ChainLayout.h"
 #include "platform/DisplayScale.h"
 
@@ -65,7 +66,8 @@ public:
     ChainPainter();
 
     // Redraws every part of `canvas` (981 x 699).
-    void Paint(QImage& canvas, const ChainGame& game, const ChainCounters& counters) const;
+    void Paint(QImage& canvas, const ChainGame& game, const ChainAnimator& animator,
+               const ChainCounters& counters) const;
 
     const QImage& Background() const { return m_background; }
 
@@ -73,7 +75,7 @@ private:
     // A block as drawn: its rounded tile in its look's colours with the digit, made once.
     const QImage& Sprite(const BlockLook& look, int digit) const;
 
-    void PaintBlocks(QPainter& painter, const ChainGame& game, const ChainCounters& counters) const;
+    void PaintBlocks(QPainter& painter, const ChainGame& game, const ChainAnimator& animator) const;
     void PaintBoardTexts(QPainter& painter, const ChainGame& game, const ChainCounters& counters) const;
     static void DrawBoardMessage(QPainter& painter, const QRect& area, int flags, const QString& text,
                                  const QColor& ink);

@@ -75,6 +75,7 @@ public:
     void AnimationsReset() override
     {
         m_screen.m_counters = ChainCounters{};
+        m_screen.m_animator.Settle();
         m_screen.StopScreenTimer(kLifeChangeTimer);
     }
     void ClearFadeStep() override
@@ -88,10 +89,13 @@ public:
     void RunFall(ChainGame& game) override
     {
         ChainCounters& counters = m_screen.m_counters;
+        ChainAnimator& animator = m_screen.m_animator;
+        // Started before the pause, so that a redraw during it shows the blocks in the cells they left.
+        animator.StartFall(game.Board(), game.FallMoves(), game.LandingList());
         m_screen.Pauser().Pause(kBeforeFallMs);
         counters.historyScroll = 1;
-        while (game.FallFrame()) {
-            if (game.LandingBlock() != kNoBlock)
+        while (animator.FallFrame()) {
+            if (animator.LandingBlock() != kNoBlock)
                 m_screen.ModeScreen::PlaySound(m_screen.Random().NextRandom() % 2 == 1 ? Sound::Hit1
                                                                                        : Sound::Hit2);
             game.TakePendingLifePoint();
@@ -107,6 +111,7 @@ public:
             }
         }
         counters.historyScroll = 0;
+        animator.Settle();
     }
     void ClearFinished() override
     {
@@ -140,28 +145,30 @@ public:
     void RunLevelComplete(ChainGame& game) override
     {
         RandomSource& random = m_screen.Random();
+        ChainAnimator& animator = m_screen.m_animator;
         m_screen.m_shaking = true;
-        game.PlaceBlocksForShake();
+        animator.StartShake(game.Board());
         for (int frame = 0; frame < kShakeFrames; ++frame) {
             for (int column = 0; column < kColumns; ++column) {
                 for (int row = kTopRow; row <= kBottomRow; ++row) {
                     const int d = 5 - random.NextRandom() % 11;
                     if (random.NextRandom() % 2 == 0)
-                        game.ShakeBlock(game.BlockAt(column, row), 0, d);
+                        animator.ShakeBlock(game.BlockAt(column, row), 0, d);
                     else
-                        game.ShakeBlock(game.BlockAt(column, row), d, 0);
+                        animator.ShakeBlock(game.BlockAt(column, row), d, 0);
                 }
             }
             ++m_screen.m_counters.levelComplete;
             m_screen.Redraw(ChainChange::Board);
             m_screen.Pauser().Pause(kShakeFrameMs);
         }
-        for (int pass = 0; pass < kHomeStepLimit && game.StepBlocksHome(); ++pass) {
+        for (int pass = 0; pass < kHomeStepLimit && animator.StepBlocksHome(); ++pass) {
             if (random.NextRandom() % 2 == 1) {
                 m_screen.Redraw(ChainChange::Board);
                 m_screen.Pauser().Pause(kShakeFrameMs);
             }
         }
+        animator.Settle();
         m_screen.m_shaking = false;
     }
 
@@ -216,7 +223,7 @@ QImage ChainScreen::RenderPreview()
         game.SelectChainBlock(game.Block(block).column, game.Block(block).row);
     ChainPainter painter;
     QImage canvas(ChainLayout::kCanvasSize, QImage::Format_RGB32);
-    painter.Paint(canvas, game, ChainCounters{});
+    painter.Paint(canvas, game, ChainAnimator{}, ChainCounters{});
     std::vector<shell::ButtonPlace> buttons(std::begin(kButtons), std::end(kButtons));
     buttons.push_back({kBackButton, kScreenInfo.backButtonUnits, kScreenInfo.backSkin});
     return shell::ComposeScreenPreview(canvas, buttons);
@@ -350,7 +357,7 @@ void ChainScreen::Redraw(ChainChanges changes)
     ++m_redrawCount;
     if (!m_painter)
         return;
-    m_painter->Paint(Canvas(), *m_game, m_counters);
+    m_painter->Paint(Canvas(), *m_game, m_animator, m_counters);
     const QRegion region = ChainLayout::RepaintRegion(changes);
     if (!region.isEmpty())
         RepaintCanvas(region);

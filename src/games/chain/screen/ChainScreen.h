@@ -9,6 +9,7 @@
 
 #include "games/chain/ChainChanges.h"
 #include "games/chain/HintSearch.h"
+#include "games/chain/screen/ChainAnimator.h"
 #include "games/chain/screen/ChainLayout.h"
 #include "games/chain/screen/ChainPainter.h"
 #include "shell/ModeScreen.h"
@@ -62,6 +63,7 @@ public:
     const ChainGame& Game() const { return *m_game; }
     ChainGame& Game() { return *m_game; }
     const ChainCounters& Counters() const { return m_counters; }
+    const ChainAnimator& Animator() const { return m_animator; }
     platform::SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
     int RedrawCount() const { return m_redrawCount; }
     bool LifeChangeTimerActive() const { return IsScreenTimerActive(kLifeChangeTimer); }
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<ChainGame> m_game;
     std::unique_ptr<ChainPainter> m_painter;
     ChainCounters m_counters;
+    ChainAnimator m_animator;
     QMap<int, platform::SkinButton*> m_buttons;
     bool m_shaking = false;
     int m_redrawCount = 0;

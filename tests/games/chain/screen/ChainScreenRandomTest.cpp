@@ -37,9 +37,11 @@ TEST_P(ChainScreenRandomTest, RandomInputEndsWithAFullBoard)
         ASSERT_EQ(Game().PendingLife(), 0);
     }
     EXPECT_TRUE(Game().Board().IsFull());
-    for (const ChainBlock& block : Game().Board().blocks) {
+    EXPECT_FALSE(m_screen->Animator().IsAnimating());
+    for (int index = 0; index < kBlockCount; ++index) {
+        const ChainBlock& block = Game().Block(index);
         EXPECT_TRUE(block.state == kResting || block.state == kSelected);
-        EXPECT_EQ(block.offsetY, (block.row - 10) * 60);
+        EXPECT_EQ(m_screen->Animator().Position(Game().Board(), index).y, (block.row - 10) * 60);
     }
     EXPECT_EQ(m_screen->Counters().historyScroll, 0);
 }

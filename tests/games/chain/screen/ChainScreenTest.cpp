@@ -237,9 +237,11 @@ TEST_F(ChainScreenTest, ALevelCompleteShakesTheBoardAndMovesOn)
     EXPECT_EQ(Game().Level(), 1);
     EXPECT_EQ(Game().PlacedTargets(), 3);
     EXPECT_EQ(m_screen->Counters().levelComplete, 0);
-    for (const ChainBlock& block : Game().Board().blocks) {
-        EXPECT_EQ(block.offsetX, block.column * 60);
-        EXPECT_EQ(block.offsetY, (block.row - 10) * 60);
+    EXPECT_FALSE(m_screen->Animator().IsAnimating());
+    for (int index = 0; index < kBlockCount; ++index) {
+        const ChainBlock& block = Game().Block(index);
+        EXPECT_EQ(m_screen->Animator().Position(Game().Board(), index),
+                  (BlockPosition{block.column * 60, (block.row - 10) * 60}));
     }
     // No red level text is left on the board.
     EXPECT_EQ(PixelsOf(ChainLayout::BoardRect(), ChainPainter::kLevelRed), 0);
