@@ -5,6 +5,7 @@
 #include "games/cards/screen/CardScreenFixture.h"
 #include "games/chain/screen/ChainScreenFixture.h"
 #include "platform/DisplayScale.h"
+#include "support/TestName.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -76,7 +77,11 @@ TEST_P(ScaledChainClick, AClickSelectsTheCellUnderItsDesignPoint)
 INSTANTIATE_TEST_SUITE_P(Points, ScaledChainClick,
                          ::testing::Values(ScaledClick{{8, 8}, 0, 10}, ScaledClick{{67, 67}, 0, 10},
                                            ScaledClick{{68, 68}, 1, 11}, ScaledClick{{607, 607}, 9, 19},
-                                           ScaledClick{{7, 8}, -1, -1}, ScaledClick{{608, 300}, -1, -1}));
+                                           ScaledClick{{7, 8}, -1, -1}, ScaledClick{{608, 300}, -1, -1}),
+                         [](const auto& info) {
+                             const QPoint p = info.param.design;
+                             return tallix::test::TestName("At", p.x(), "_", p.y());
+                         });
 
 class ScaledCardTable : public AtScale<CardScreenFixture>
 {

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "platform/MessageBox.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,10 @@ TEST_P(ScreenCheckTest, SmallScreensAreRefusedWithTheWarningBeforeTheLibraryOpen
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckTest,
                          ::testing::Values(ScreenCase{1024, 768, true}, ScreenCase{1023, 768, false},
                                            ScreenCase{1024, 767, false}, ScreenCase{1920, 1080, true},
-                                           ScreenCase{800, 600, false}));
+                                           ScreenCase{800, 600, false}),
+                         [](const auto& info) {
+                             return tallix::test::TestName(info.param.width, "x", info.param.height);
+                         });
 
 TEST_F(ScreenCheckTest, MissingLibraryShowsTheInformationBoxNamingTheFile)
 {

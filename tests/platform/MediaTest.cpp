@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PauseHelper.h"
 #include "platform/SoundPlayer.h"
+#include "support/TestName.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontTest,
                                            FontCase{"华文行楷", 85, "LXGW WenKai", 113},
                                            FontCase{"方正卡通简体", 20, "LXGW WenKai", 26},
                                            FontCase{"digifacewide", 24, "DSEG7 Classic", 32},
-                                           FontCase{"Times New Roman", 13, "Liberation Serif", 17}));
+                                           FontCase{"Times New Roman", 13, "Liberation Serif", 17}),
+                         [](const auto& info) {
+                             return tallix::test::TestName(info.param.family, "_", info.param.points, "pt");
+                         });
 
 TEST(SoundPlayerTest, MissingFilesAreSilentAndBothPathFormsAreOneFile)
 {

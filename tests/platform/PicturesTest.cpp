@@ -2,6 +2,7 @@
 #include "TestPictures.h"
 #include "platform/Canvas.h"
 #include "platform/DisplayScale.h"
+#include "support/TestName.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -42,7 +43,11 @@ INSTANTIATE_TEST_SUITE_P(ExamplePixels, PremultiplyAlphaTest,
                                            PremultiplyCase{200, 100, 50, 255, 200, 100,
                                                            50}, // opaque: unchanged
                                            // 254 * 127 / 255 = 126.5: truncated, where rounding gives 127
-                                           PremultiplyCase{254, 1, 255, 127, 126, 0, 127}));
+                                           PremultiplyCase{254, 1, 255, 127, 126, 0, 127}),
+                         [](const auto& info) {
+                             const PremultiplyCase& c = info.param;
+                             return tallix::test::TestName("Bgra", c.b, "_", c.g, "_", c.r, "_", c.a);
+                         });
 
 TEST(PicturesTest, PngIsPremultipliedJpgAndBitmapAreOpaqueMissingIsNull)
 {

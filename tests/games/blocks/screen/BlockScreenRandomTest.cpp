@@ -1,4 +1,5 @@
 #include "BlockScreenFixture.h"
+#include "support/TestName.h"
 
 #include <random>
 #include <string>
@@ -166,7 +167,8 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
     EXPECT_EQ(m_host.Closed(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BlockScreenRandomTest, ::testing::Values(1u, 20261213u));
+INSTANTIATE_TEST_SUITE_P(Seeds, BlockScreenRandomTest, ::testing::Values(1u, 20261213u),
+                         [](const auto& info) { return tallix::test::TestName("Seed", info.param); });
 
 } // namespace
 } // namespace tallix

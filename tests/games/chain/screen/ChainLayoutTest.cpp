@@ -1,4 +1,5 @@
 #include "games/chain/screen/ChainLayout.h"
+#include "support/TestName.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,11 @@ INSTANTIATE_TEST_SUITE_P(Points, ClickMappingTest,
                                            ClickCase{{300, 608}, false, 0, 0},
                                            ClickCase{{7, 300}, false, 0, 0}, ClickCase{{300, 7}, false, 0, 0},
                                            ClickCase{{67, 68}, true, 0, 11}, ClickCase{{68, 67}, true, 1, 10},
-                                           ClickCase{{2, 2}, false, 0, 0}));
+                                           ClickCase{{2, 2}, false, 0, 0}),
+                         [](const auto& info) {
+                             const QPoint p = info.param.point;
+                             return tallix::test::TestName("At", p.x(), "_", p.y());
+                         });
 
 TEST(ChainLayoutTest, EachChangeRepaintsItsPanel)
 {

@@ -1,4 +1,5 @@
 #include "ChainScreenFixture.h"
+#include "support/TestName.h"
 
 namespace tallix {
 namespace {
@@ -46,7 +47,8 @@ TEST_P(ChainScreenRandomTest, RandomInputEndsWithAFullBoard)
     EXPECT_EQ(m_screen->Counters().historyScroll, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChainScreenRandomTest, ::testing::Values(1u, 2u));
+INSTANTIATE_TEST_SUITE_P(Seeds, ChainScreenRandomTest, ::testing::Values(1u, 2u),
+                         [](const auto& info) { return tallix::test::TestName("Seed", info.param); });
 
 } // namespace
 } // namespace tallix

@@ -1,5 +1,6 @@
 #include "ChainScreenFixture.h"
 #include "platform/Contrast.h"
+#include "support/TestName.h"
 
 #include "platform/Cursors.h"
 #include "platform/TextAreas.h"
@@ -71,7 +72,11 @@ TEST_P(ScreenClickTest, ALeftClickSelectsTheCellUnderItOrOnlyRedraws)
 
 INSTANTIATE_TEST_SUITE_P(Points, ScreenClickTest,
                          ::testing::Values(ScreenClick{{8, 8}, 0, 10}, ScreenClick{{607, 607}, 9, 19},
-                                           ScreenClick{{608, 300}, -1, -1}, ScreenClick{{800, 650}, -1, -1}));
+                                           ScreenClick{{608, 300}, -1, -1}, ScreenClick{{800, 650}, -1, -1}),
+                         [](const auto& info) {
+                             const QPoint p = info.param.point;
+                             return tallix::test::TestName("At", p.x(), "_", p.y());
+                         });
 
 TEST_F(ChainScreenTest, ASelectionTurnsFromGoldToOrangeRedWhenItReadsAsAnEquation)
 {
