@@ -43,9 +43,10 @@ inline constexpr std::u16string_view kClearedMessage =
     u"\n每次消除的绿色目标数字越多，\n增加的生命值也越多！";
 inline constexpr std::u16string_view kHintRefusedMessage = u"\n生命值未超过100，\n不能使用提示。";
 inline constexpr std::u16string_view kHintMessage = u"\n每使用一次提示功能，\n生命值减少100点。";
-// Once the hint's equation stands selected: the price, and what to do with the equation.
+// Once the hint's equation stands selected: the price, and the two ways to submit it (a right
+// click submits a selected equation, so it must not be offered as a way to cancel).
 inline constexpr std::u16string_view kHintReadyMessage =
-    u"每使用一次提示功能，\n生命值减少100点。\n请点击'提交'，或单击右键取消";
+    u"每使用一次提示功能，\n生命值减少100点。\n请点击'提交'或单击右键";
 
 enum class ChainSound
 {

@@ -339,6 +339,11 @@ TEST_F(ChainScreenTest, TheHintSelectsItsBlocksOneByOne)
     EXPECT_EQ(m_pause.PauseCount() - pauses, 3 * 20);
     EXPECT_EQ(m_screen->Counters().lifeChange, 0);
     EXPECT_EQ(CellFill(3, 19), ChainPainter::kEquationSelected);
+    // The message offers a right click as a way to submit the hint's equation, and it is one.
+    EXPECT_EQ(Game().Message(), kHintReadyMessage);
+    Click(Qt::RightButton, ChainLayout::CellCentre(5, 15));
+    EXPECT_EQ(Game().Selection().count, 0);
+    EXPECT_EQ(Game().EquationLines()[1], u"1×2 = 2");
 }
 
 // A board built to make the search work hard: the window goes on handling events while the hint
