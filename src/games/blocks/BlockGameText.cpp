@@ -63,8 +63,9 @@ std::u16string_view MismatchText(Mismatch mismatch)
         return u"除数不能为0";
     case Mismatch::NotLastBlock:
         return u"只能退回最后选的方块";
-    case Mismatch::None:
     case Mismatch::ZeroValue:
+        return u"计算结果不能等于0";
+    case Mismatch::None:
         break;
     }
     return {};

@@ -714,6 +714,11 @@ TEST_F(BlockScreenTest, AClickThatEliminatesNothingSaysWhy)
          u"3+4",
          {{c0(0), false}, {c0(1), false}, {c0(2), false}, {c1(0), true}, {c1(1), true}, {c1(2), true}},
          u"两边是同一个算式"},
+        {"both zero",
+         u"0........."
+         u"1-1",
+         {{c0(0), false}, {c1(0), true}, {c1(1), true}, {c1(2), true}},
+         u"计算结果不能等于0"},
         {"zero divisor", u"8/0", {{c0(0), false}, {c0(1), false}, {c0(2), false}}, u"除数不能为0"},
         {"earlier block", u"1+2", {{c0(0), false}, {c0(1), false}, {c0(0), false}}, u"只能退回最后选的方块"},
     };
