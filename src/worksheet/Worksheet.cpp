@@ -146,12 +146,12 @@ void Label(PageWriter& writer, SheetPage& page, const Columns& columns, double x
                 label);
 }
 
-// Draws the lines of one exercise from (x, top); returns the bottom of its last line.
-double PlaceLines(PageWriter& writer, SheetPage& page, const std::vector<ExerciseLine>& lines, double x,
-                  double indent, double top)
+// Draws lines [from, to) of one exercise from (x, top); returns the bottom of the last one.
+double PlaceLines(PageWriter& writer, SheetPage& page, const std::vector<ExerciseLine>& lines,
+                  std::size_t from, std::size_t to, double x, double indent, double top)
 {
     double y = top;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         const double lineX = x + (i == 0 ? 0.0 : indent);
         for (const LineSegment& segment : lines[i]) {
             if (segment.blank) {
@@ -172,6 +172,12 @@ double PlaceLines(PageWriter& writer, SheetPage& page, const std::vector<Exercis
     return y;
 }
 
+double PlaceLines(PageWriter& writer, SheetPage& page, const std::vector<ExerciseLine>& lines, double x,
+                  double indent, double top)
+{
+    return PlaceLines(writer, page, lines, 0, lines.size(), x, indent, top);
+}
+
 void LayOutMixedPart(PageWriter& writer, const SheetRequest& request,
                      const std::vector<SheetExercise>& exercises, bool key, const TextMeasure& measure)
 {
@@ -190,19 +196,33 @@ void LayOutMixedPart(PageWriter& writer, const SheetRequest& request,
             lineCount = std::max(lineCount, lines[c].size());
         }
         const double textHeight = lineCount * LineBox(kExerciseSize);
-        const double rowHeight = textHeight + (key ? kKeyRowGap : kWorkingRoom);
         if (y + textHeight > writer.BodyBottom() && !page->exercises.empty()) {
             page = &writer.NewPage(key);
             y = writer.BodyTop();
         }
-        for (std::size_t c = 0; c < 2 && first + c < exercises.size(); ++c) {
-            const int number = static_cast<int>(first + c) + 1;
-            Label(writer, *page, columns, columns.x[c], y, number);
-            const double bottom =
-                PlaceLines(writer, *page, lines[c], columns.x[c] + columns.labelWidth, indent, y);
-            page->exercises.push_back({number, columns.x[c], y, columns.x[c] + columns.width, bottom});
+        // Only a row taller than a whole page goes on over the page break, line by line.
+        for (std::size_t from = 0;;) {
+            const auto room =
+                static_cast<std::size_t>((writer.BodyBottom() - y) / LineBox(kExerciseSize) + 1e-9);
+            const std::size_t to = std::min(lineCount, from + std::max<std::size_t>(room, 1));
+            for (std::size_t c = 0; c < 2 && first + c < exercises.size(); ++c) {
+                if (from >= lines[c].size())
+                    continue;
+                const int number = static_cast<int>(first + c) + 1;
+                if (from == 0)
+                    Label(writer, *page, columns, columns.x[c], y, number);
+                const double bottom = PlaceLines(writer, *page, lines[c], from, std::min(to, lines[c].size()),
+                                                 columns.x[c] + columns.labelWidth, indent, y);
+                page->exercises.push_back({number, columns.x[c], y, columns.x[c] + columns.width, bottom});
+            }
+            if (to == lineCount) {
+                y += (to - from) * LineBox(kExerciseSize) + (key ? kKeyRowGap : kWorkingRoom);
+                break;
+            }
+            page = &writer.NewPage(key);
+            y = writer.BodyTop();
+            from = to;
         }
-        y += rowHeight;
     }
 }
 
