@@ -1,6 +1,7 @@
 #include "worksheet/ExerciseLines.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace tallix::worksheet {
 
@@ -50,14 +51,16 @@ public:
     {
     }
 
-    // The width of `tokens` set on one line, estimated token by token.
-    double Width(const std::vector<std::u16string>& tokens) const
+    // The width `unit` adds to a line that ends with `before` (empty at the line's start),
+    // estimated token by token.
+    double Advance(std::u16string_view before, const std::vector<std::u16string>& unit) const
     {
         double width = 0.0;
-        for (std::size_t i = 0; i < tokens.size(); ++i) {
-            if (i > 0 && SpaceBetween(tokens[i - 1], tokens[i]))
+        for (const std::u16string& token : unit) {
+            if (!before.empty() && SpaceBetween(before, token))
                 width += m_space;
-            width += IsBlank(tokens[i]) ? m_blankWidth : m_measure(tokens[i], m_size, TextStyle::Plain);
+            width += IsBlank(token) ? m_blankWidth : TokenWidth(token);
+            before = token;
         }
         return width;
     }
@@ -99,6 +102,16 @@ public:
     }
 
 private:
+    // Numbers and signs repeat all over a sheet; measuring text is what a layout spends its time on.
+    double TokenWidth(const std::u16string& token) const
+    {
+        auto found = m_tokenWidths.find(token);
+        if (found == m_tokenWidths.end())
+            found = m_tokenWidths.emplace(token, m_measure(token, m_size, TextStyle::Plain)).first;
+        return found->second;
+    }
+
+    mutable std::unordered_map<std::u16string, double> m_tokenWidths;
     std::u16string m_answer;
     bool m_key;
     double m_size;
@@ -136,14 +149,18 @@ std::vector<ExerciseLine> WrapExercise(std::u16string_view exerciseText, std::u1
 {
     const LineBuilder builder(answer, key, size, measure);
     std::vector<std::vector<std::u16string>> lines(1);
+    double width = 0.0;
     for (const auto& unit : Units(PrintedTokens(exerciseText))) {
-        std::vector<std::u16string> longer = lines.back();
-        longer.insert(longer.end(), unit.begin(), unit.end());
         const double room = lines.size() == 1 ? widths.first : widths.rest;
-        if (!lines.back().empty() && builder.Width(longer) > room)
+        const std::u16string_view last = lines.back().empty() ? std::u16string_view() : lines.back().back();
+        const double advance = builder.Advance(last, unit);
+        if (!lines.back().empty() && width + advance > room) {
             lines.push_back(unit);
-        else
-            lines.back() = std::move(longer);
+            width = builder.Advance({}, unit);
+        } else {
+            lines.back().insert(lines.back().end(), unit.begin(), unit.end());
+            width += advance;
+        }
     }
     std::vector<ExerciseLine> result;
     for (const auto& tokens : lines)
