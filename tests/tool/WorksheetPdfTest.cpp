@@ -417,6 +417,7 @@ TEST_F(WorksheetPdf, DrawsNothingInTheMargins)
 TEST_F(WorksheetPdf, ExitStatusAndNothingHalfWritten)
 {
     fs::create_directories(m_folder / "folder.pdf");
+    ASSERT_EQ(Shell("mkfifo fifo.pdf").status, 0);
     const struct
     {
         std::string arguments;
@@ -435,7 +436,8 @@ TEST_F(WorksheetPdf, ExitStatusAndNothingHalfWritten)
         {"mixed --seed 1 --title \"\" -o a.pdf", 2, "bad value for --title"},
         {"mixed --seed 1 -o", 2, "-o needs a value"},
         {"mixed --seed 1 -o missing/a.pdf", 1, "cannot write missing/a.pdf"},
-        {"mixed --seed 1 -o folder.pdf", 1, "cannot write folder.pdf"},
+        {"mixed --seed 1 -o folder.pdf", 1, "cannot write folder.pdf: not a regular file"},
+        {"mixed --seed 1 -o fifo.pdf", 1, "cannot write fifo.pdf: not a regular file"},
         {"mixed --seed 1 --count 100 -o a.pdf", 0, ""},
         {"vertical --seed 4294967295 --count 1 --title 周末练习 --no-key -o a.pdf", 0, ""},
     };
@@ -450,14 +452,15 @@ TEST_F(WorksheetPdf, ExitStatusAndNothingHalfWritten)
         for (const auto& entry : fs::directory_iterator(m_folder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
-        const std::vector<std::string> expected = c.status == 0
-                                                      ? std::vector<std::string>{"a.pdf", "folder.pdf"}
-                                                      : std::vector<std::string>{"folder.pdf"};
+        const std::vector<std::string> expected =
+            c.status == 0 ? std::vector<std::string>{"a.pdf", "fifo.pdf", "folder.pdf"}
+                          : std::vector<std::string>{"fifo.pdf", "folder.pdf"};
         EXPECT_EQ(names, expected) << "no temporary file is left behind";
         if (c.status == 0) {
             EXPECT_EQ(ReadFile(m_folder / "a.pdf").substr(0, 5), "%PDF-");
         }
     }
+    EXPECT_TRUE(fs::is_fifo(m_folder / "fifo.pdf")) << "a FIFO in the file's place stays";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/worksheet/WorksheetPdf.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -208,6 +209,13 @@ bool PaintSheet(const worksheet::Sheet& sheet, QPagedPaintDevice& device)
 
 bool WriteSheetPdf(const worksheet::Sheet& sheet, const QString& path, const QString& title, QString* error)
 {
+    // A device, a FIFO or a folder in the file's place would be replaced by the rename.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        if (error != nullptr)
+            *error = QStringLiteral("not a regular file");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error != nullptr)
