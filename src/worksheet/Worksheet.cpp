@@ -30,7 +30,7 @@ std::u16string Number(int n)
     return std::u16string(digits.begin(), digits.end());
 }
 
-std::u16string Label(int n)
+std::u16string LabelText(int n)
 {
     return Number(n) + u".";
 }
@@ -63,8 +63,12 @@ public:
     {
         const PageFrame& f = m_sheet.frame;
         const std::u16string shown = key ? title + u"（答案）" : title;
-        Text(page, f.ContentLeft() + (f.ContentWidth() - Width(shown, kTitleSize, TextStyle::Title)) / 2,
-             f.ContentTop(), kTitleSize, shown, TextStyle::Title);
+        // A title too long for the line is set smaller, in the same line box.
+        const double fullWidth = Width(shown, kTitleSize, TextStyle::Title);
+        const double size =
+            fullWidth > f.ContentWidth() ? kTitleSize * f.ContentWidth() / fullWidth : kTitleSize;
+        Text(page, f.ContentLeft() + (f.ContentWidth() - Width(shown, size, TextStyle::Title)) / 2,
+             f.ContentTop() + (LineBox(kTitleSize) - LineBox(size)) / 2, size, shown, TextStyle::Title);
         double y = f.ContentTop() + LineBox(kTitleSize) + 2.5;
         if (!key) {
             static const std::u16string_view kFields[] = {u"姓名", u"班级", u"日期", u"用时", u"得分"};
@@ -139,9 +143,9 @@ Columns TwoColumns(const PageFrame& frame, const PageWriter& writer)
 }
 
 // The numbered label, right-aligned in its room at the column's left.
-void Label(PageWriter& writer, SheetPage& page, const Columns& columns, double x, double top, int number)
+void PlaceLabel(PageWriter& writer, SheetPage& page, const Columns& columns, double x, double top, int number)
 {
-    const std::u16string label = Label(number);
+    const std::u16string label = LabelText(number);
     writer.Text(page, x + columns.labelWidth - 1.5 - writer.Width(label, kExerciseSize), top, kExerciseSize,
                 label);
 }
@@ -210,7 +214,7 @@ void LayOutMixedPart(PageWriter& writer, const SheetRequest& request,
                     continue;
                 const int number = static_cast<int>(first + c) + 1;
                 if (from == 0)
-                    Label(writer, *page, columns, columns.x[c], y, number);
+                    PlaceLabel(writer, *page, columns, columns.x[c], y, number);
                 const double bottom = PlaceLines(writer, *page, lines[c], from, std::min(to, lines[c].size()),
                                                  columns.x[c] + columns.labelWidth, indent, y);
                 page->exercises.push_back({number, columns.x[c], y, columns.x[c] + columns.width, bottom});
@@ -315,7 +319,7 @@ void LayOutVerticalPart(PageWriter& writer, const SheetRequest& request,
                 const std::size_t i = first + 2 * r + c;
                 const int number = static_cast<int>(i) + 1;
                 const double x = columns.x[c] + columns.labelWidth;
-                Label(writer, *page, columns, columns.x[c], y, number);
+                PlaceLabel(writer, *page, columns, columns.x[c], y, number);
                 const double textBottom = PlaceLines(writer, *page, lines[i], x, indent, y);
                 const BoardSlot& slot = slots[i];
                 BoardPlacement placement;

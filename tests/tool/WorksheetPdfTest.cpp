@@ -57,10 +57,11 @@ protected:
         std::string err;
     };
 
-    // Runs `commandLine` with sh in the test's folder, $TOOL naming the tool.
+    // Runs `commandLine` with sh in the test's folder, $TOOL naming the tool. Leak reports from the
+    // font libraries at exit must not fail a sanitizer build, as for the resource generator.
     Run Shell(const std::string& commandLine) const
     {
-        const std::string script = "cd '" + m_folder.string() + "' && TOOL='" TALLIX_TOOL_PATH "' && { " +
+        const std::string script = "cd '" + m_folder.string() + "' && export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" && TOOL='" TALLIX_TOOL_PATH "' && { " +
                                    commandLine + " ; } >.out 2>.err";
         const int raw = std::system(script.c_str());
         Run run;

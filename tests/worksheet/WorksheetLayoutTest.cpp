@@ -127,6 +127,18 @@ INSTANTIATE_TEST_SUITE_P(Settings, MixedSheetLayout,
                                          MixedCase{"LongestExercises", 100, 8, 8, 5, true}),
                          tallix::test::NamedCase());
 
+TEST(MixedSheetLayout, ALongTitleIsSetSmallerWithinTheMargins)
+{
+    std::u16string title;
+    for (int i = 0; i < 30; ++i)
+        title += u"四则混合运算";
+    mixed::MixedDrillSettings settings;
+    const Sheet sheet =
+        LayOutMixedSheet({title, 5u, true}, MixedSheetExercises(settings, 5u), FixedMeasure());
+    ExpectSheetShape(sheet, 10, true, 5u);
+    EXPECT_LT(sheet.pages.front().texts.front().size, 6.0);
+}
+
 struct VerticalCase
 {
     std::string name;
