@@ -10,7 +10,7 @@ packages=(
   cmake ninja-build g++ libgtest-dev libbenchmark-dev libgmp-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   fonts-noto-cjk fonts-wqy-zenhei fonts-lxgw-wenkai fonts-dseg fonts-liberation2
-  xvfb xauth xdotool imagemagick sox espeak-ng
+  xvfb xauth xdotool imagemagick sox espeak-ng poppler-utils
 )
 
 missing=()

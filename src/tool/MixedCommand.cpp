@@ -1,3 +1,4 @@
+#include "tool/DrillOptions.h"
 #include "tool/OptionWords.h"
 #include "tool/ToolCommands.h"
 
@@ -38,31 +39,7 @@ int RunMixedCommand(const Args& args, std::istream& /*in*/, std::ostream& out, s
     OptionReader options("mixed", MixedUsage);
     options.Value("--seed",
                   [&](std::string_view v) { return (seed = ParseWhole<std::uint32_t>(v)).has_value(); });
-    options.Value("--count", [&](std::string_view v) {
-        return ParseInRange(v, kExerciseCountRange, settings.exerciseCount);
-    });
-    options.Value("--steps",
-                  [&](std::string_view v) { return ParseInRange(v, kStepCountRange, settings.stepCount); });
-    options.Value("--digits",
-                  [&](std::string_view v) { return ParseInRange(v, kMaxDigitsRange, settings.maxDigits); });
-    options.Value("--decimals", [&](std::string_view v) {
-        return ParseInRange(v, kMaxDecimalsRange, settings.maxDecimals);
-    });
-    options.Value("--depth", [&](std::string_view v) {
-        return ParseInRange(v, kMaxBracketDepthRange, settings.maxBracketDepth);
-    });
-    options.Value("--ops", [&](std::string_view v) {
-        return ParseFlagLetters(v, {{'+', &settings.allowAdd},
-                                    {'-', &settings.allowSubtract},
-                                    {'*', &settings.allowMultiply},
-                                    {'/', &settings.allowDivide}});
-    });
-    options.Value("--form", [&](std::string_view v) {
-        if (v != "result" && v != "equation")
-            return false;
-        settings.askResult = v == "result" ? 1 : 0;
-        return true;
-    });
+    AddMixedOptions(options, settings);
     if (!options.Read(args, 0, err))
         return 2;
     if (!seed)

@@ -1,3 +1,4 @@
+#include "tool/DrillOptions.h"
 #include "tool/OptionWords.h"
 #include "tool/ToolCommands.h"
 
@@ -37,30 +38,6 @@ void VerticalUsage(std::ostream& err)
         << "  it cannot lay out inside the drill's board area is a usage error.\n";
 }
 
-bool ParsePair(std::string_view word, DigitRange firstRange, std::int32_t& first, DigitRange secondRange,
-               std::int32_t& second)
-{
-    const std::size_t comma = word.find(',');
-    return comma != std::string_view::npos && ParseInRange(word.substr(0, comma), firstRange, first) &&
-           ParseInRange(word.substr(comma + 1), secondRange, second);
-}
-
-// The widths that the dialog's couplings would not allow together.
-const char* CouplingProblem(const VerticalSettings& s)
-{
-    if (s.augendDigits > s.addendDigits)
-        return "--add: the first addend may not be wider than the second";
-    if (s.subtrahendDigits > s.minuendDigits)
-        return "--sub: the subtrahend may not be wider than the minuend";
-    if (s.multiplierDigits > s.multiplicandDigits)
-        return "--mul: the multiplier may not be wider than the multiplicand";
-    if (s.multiplierDigits + s.multiplicandDigits > kMaxMultiplicationWidths)
-        return "--mul: the two widths may add up to at most 10";
-    if (s.divisorDigits > s.dividendDigits)
-        return "--div: the divisor may not be wider than the dividend";
-    return nullptr;
-}
-
 int Generate(const Args& args, std::ostream& out, std::ostream& err)
 {
     VerticalSettings settings; // the drill's defaults
@@ -69,40 +46,12 @@ int Generate(const Args& args, std::ostream& out, std::ostream& err)
     OptionReader options("vertical", VerticalUsage);
     options.Value("--seed",
                   [&](std::string_view v) { return (seed = ParseWhole<std::uint32_t>(v)).has_value(); });
-    options.Value("--count", [&](std::string_view v) {
-        return ParseInRange(v, kExerciseCountRange, settings.exerciseCount);
-    });
-    options.Value("--ops", [&](std::string_view v) {
-        return ParseFlagLetters(v, {{'a', &settings.enableAdd},
-                                    {'s', &settings.enableSub},
-                                    {'m', &settings.enableMul},
-                                    {'d', &settings.enableDiv},
-                                    {'c', &settings.enableChain}});
-    });
-    options.Value("--add", [&](std::string_view v) {
-        return ParsePair(v, kWideDigitsRange, settings.augendDigits, kWideDigitsRange, settings.addendDigits);
-    });
-    options.Value("--sub", [&](std::string_view v) {
-        return ParsePair(v, kWideDigitsRange, settings.minuendDigits, kWideDigitsRange,
-                         settings.subtrahendDigits);
-    });
-    options.Value("--mul", [&](std::string_view v) {
-        return ParsePair(v, kWideDigitsRange, settings.multiplicandDigits, kNarrowDigitsRange,
-                         settings.multiplierDigits);
-    });
-    options.Value("--div", [&](std::string_view v) {
-        return ParsePair(v, kNarrowDigitsRange, settings.dividendDigits, kNarrowDigitsRange,
-                         settings.divisorDigits);
-    });
-    options.Value("--chain", [&](std::string_view v) {
-        return ParsePair(v, kChainCountRange, settings.chainCount, kWideDigitsRange, settings.chainDigits);
-    });
-    options.Switch("--random", [&] { settings.randomDigits = 1; });
+    AddVerticalOptions(options, settings);
     if (!options.Read(args, 1, err))
         return 2;
     if (!seed)
         return options.Fail("--seed is required", err);
-    if (const char* problem = CouplingProblem(settings)) {
+    if (const char* problem = VerticalCouplingProblem(settings)) {
         err << "tallix-tool vertical: " << problem << '\n';
         return 2;
     }

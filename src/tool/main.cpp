@@ -3,6 +3,9 @@
 
 #include "tool/DescriptorInput.h"
 #include "tool/ToolCommands.h"
+#ifdef TALLIX_TOOL_WORKSHEET
+#include "tool/WorksheetCommand.h"
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -34,6 +37,11 @@ const Command kCommands[] = {
      "        [--chain COUNT,DIGITS] [--random]   vertical-drill exercises, \"exercise<TAB>expected "
      "answer\"\n"
      "  vertical board EXERCISE   the working board's cells, current cell and expected digits"},
+#ifdef TALLIX_TOOL_WORKSHEET
+    {"worksheet", tallix::tool::RunWorksheetCommand,
+     "worksheet mixed|vertical --seed N [--count C] [--title TEXT] [--no-key] [the drill's options]\n"
+     "        -o FILE.pdf   an A4 worksheet of the drill's exercises with its answer key"},
+#endif
 };
 
 int Usage()
