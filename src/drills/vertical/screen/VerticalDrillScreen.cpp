@@ -77,7 +77,7 @@ const shell::ScreenInfo VerticalDrillScreen::kScreenInfo{.mode = shell::kModeVer
                                                          .inEasing = shell::kEasingA,
                                                          .leaveToward = shell::Side::Left,
                                                          .outEasing = shell::kEasingA,
-                                                         .timerStoppedOnBack = 2,
+                                                         .backStops = shell::BackStop::Clock,
                                                          .backButton = 1095,
                                                          .backButtonUnits = QRect(537, 400, 71, 18),
                                                          .backSkin = shell::kDrillBackSkin,
@@ -403,7 +403,7 @@ void VerticalDrillScreen::OnShowAnswer()
     ColourMarks();
     Repaint(kRefreshAll);
     if (outcome == ShowAnswerOutcome::AlreadyRight)
-        StartScreenTimer(kAdvanceTimer, 1000);
+        StartAdvance();
     RestoreFocus();
 }
 

@@ -84,7 +84,7 @@ const shell::ScreenInfo CardTableScreen::kScreenInfo{.mode = shell::kModeCardGam
                                                      .inEasing = shell::kEasingA,
                                                      .leaveToward = shell::Side::Right,
                                                      .outEasing = shell::kEasingA,
-                                                     .timerStoppedOnBack = 1,
+                                                     .backStops = shell::BackStop::Clock,
                                                      .backButton = CardTableScreen::kBackId,
                                                      .backButtonUnits = CardTableLayout::kBackButtonUnits,
                                                      .backSkin = shell::kCardBackSkin,
@@ -96,6 +96,9 @@ CardTableScreen::CardTableScreen(shell::ScreenHost& host)
       m_celebration(CardTableLayout::CelebrationBounds(), m_layout.CardSize(), kDeckSize)
 {
     setMouseTracking(true);
+    ConnectTimer(m_clock, &CardTableScreen::ClockTick);
+    ConnectTimer(m_celebrationTimer, &CardTableScreen::CelebrationTick);
+    ConnectTimer(m_dealPromptTimer, &CardTableScreen::DealPromptTick);
 }
 
 CardTableScreen::~CardTableScreen()
@@ -148,7 +151,7 @@ void CardTableScreen::Initialise()
     const CardTableChanges dealt = m_table.NewCardGame(false);
     ResetScreenState();
     Repaint(dealt);
-    StartScreenTimer(kClockTimer, 1000);
+    m_clock.start(1000);
 }
 
 void CardTableScreen::FirstAction()
@@ -402,7 +405,7 @@ void CardTableScreen::OnNewGame()
     // The hint was reset with the game: show that too, or the old text would stay on the window
     // until the pointer found another hint.
     Repaint(started | CardTableChange::Hint);
-    StartScreenTimer(kClockTimer, 1000);
+    m_clock.start(1000);
 }
 
 void CardTableScreen::OnClaimNoSolution()
@@ -465,12 +468,12 @@ void CardTableScreen::PlaySound(CardSound sound)
 void CardTableScreen::ProblemSolved()
 {
     m_celebration.Restart();
-    StopScreenTimer(kClockTimer);
+    m_clock.stop();
     // The pupil who rightly said "no solution" may still watch how the cards fail to make it.
     for (SkinButton* button : m_buttons)
         if (button && !(m_judgingClaim && button->Id() == kDemonstrateId))
             button->hide();
-    StartScreenTimer(kCelebrationTimer, 10);
+    m_celebrationTimer.start(10);
 }
 
 void CardTableScreen::ProblemWrong(bool startDealPrompt)
@@ -481,7 +484,7 @@ void CardTableScreen::ProblemWrong(bool startDealPrompt)
 
 void CardTableScreen::StopDealPrompt()
 {
-    StopScreenTimer(kDealPromptTimer);
+    m_dealPromptTimer.stop();
 }
 
 bool CardTableScreen::ConfirmRestart(std::u16string_view question, std::u16string_view caption)
@@ -503,35 +506,17 @@ bool CardTableScreen::HasWorkInProgress() const
 
 // ---------------------------------------------------------------- timers
 
-void CardTableScreen::OnScreenTimer(int number)
-{
-    switch (number) {
-    case kClockTimer:
-        ClockTick();
-        break;
-    case kCelebrationTimer:
-        CelebrationTick();
-        break;
-    case kDealPromptTimer:
-        DealPromptTick();
-        break;
-    default:
-        ModeScreen::OnScreenTimer(number);
-        break;
-    }
-}
-
 void CardTableScreen::ClockTick()
 {
     if (!m_table.TickClock())
-        StopScreenTimer(kClockTimer);
+        m_clock.stop();
     Repaint(CardTableChange::Statistics);
 }
 
 void CardTableScreen::StartDealPrompt()
 {
     m_promptPhaseOn = true;
-    StartScreenTimer(kDealPromptTimer, 500);
+    m_dealPromptTimer.start(500);
 }
 
 void CardTableScreen::DealPromptTick()
@@ -557,8 +542,8 @@ void CardTableScreen::CelebrationTick()
 void CardTableScreen::EndCelebration()
 {
     m_celebration.Restart();
-    const bool wasRunning = IsScreenTimerActive(kCelebrationTimer);
-    StopScreenTimer(kCelebrationTimer);
+    const bool wasRunning = m_celebrationTimer.isActive();
+    m_celebrationTimer.stop();
     if (wasRunning && m_table.CanDeal())
         StartDealPrompt();
     Repaint({});
@@ -569,7 +554,7 @@ void CardTableScreen::EndCelebration()
     m_invalidated += m_lastInvalidated;
     update();
     if (!m_table.IsGameFinished())
-        StartScreenTimer(kClockTimer, 1000);
+        m_clock.start(1000);
 }
 
 } // namespace tallix::cards

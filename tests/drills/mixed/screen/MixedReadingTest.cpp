@@ -318,7 +318,7 @@ TEST_F(MixedReadingTest, AJudgedAnswersMarkIsWrittenInQuicklyWithoutHoldingInput
     m_screen->AnswerBox()->setText(CurrentAnswer());
 
     QThread::msleep(drills::MarkAnimation::kDurationMs + 20);
-    m_screen->RunTimer(MixedDrillScreen::kFeedbackTimer);
+    m_screen->RunFeedbackFrame();
     platform::PauseHelper::SetInstantPauses(true);
     EXPECT_FALSE(m_screen->IsFeedbackRunning());
     const int whole = CountRed(m_screen->Canvas());

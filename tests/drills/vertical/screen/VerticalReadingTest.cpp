@@ -192,7 +192,7 @@ TEST_F(VerticalReadingTest, AJudgedWorkingsMarkIsWrittenInQuicklyWithoutHoldingI
     m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
     EXPECT_TRUE(m_screen->IsFeedbackRunning());
     QThread::msleep(drills::MarkAnimation::kDurationMs + 20);
-    m_screen->RunTimer(VerticalDrillScreen::kFeedbackTimer);
+    m_screen->RunFeedbackFrame();
     platform::PauseHelper::SetInstantPauses(true);
     EXPECT_FALSE(m_screen->IsFeedbackRunning());
     EXPECT_GT(CountRed(m_screen->Canvas()), 1500);

@@ -128,7 +128,7 @@ TEST_F(BlockScreenTest, ClicksBuildBothExpressionsAndEliminateTwelveAndThreeTime
     m_played.clear();
     RightClick(P(1, 2));
     while (m_screen->FeedbackActive())
-        m_screen->FireTimer(BlockBoardScreen::kFeedbackTimer);
+        m_screen->FireFeedback();
     // Eliminated: 5 blocks, +50, bonus (5 - 1)^2 = 16, five clicks at 1 point each.
     EXPECT_EQ(CountBlocks(Game()), 1);
     EXPECT_EQ(Game().Block(P(0, 3)), u'5');
@@ -272,7 +272,7 @@ TEST_F(BlockScreenTest, TheLastBlockInTheBoardWinsAfterTheTimerAndRevealsThePict
     EXPECT_TRUE(m_messages.empty());
 
     m_played.clear();
-    m_screen->FireTimer(BlockBoardScreen::kWinTimer);
+    m_screen->FireWin();
     EXPECT_FALSE(m_screen->WinTimerActive());
     EXPECT_FALSE(m_screen->ClockActive());
     EXPECT_FALSE(Game().ClockRunning());
@@ -339,8 +339,8 @@ TEST_F(BlockScreenTest, NewGameAsksOnceOperationsWereMadeAndDrawsANewFadedPictur
 TEST_F(BlockScreenTest, TheClockTicksIntoTheStatistics)
 {
     const QImage before = Canvas().copy(640, 120, 310, 60);
-    m_screen->FireTimer(BlockBoardScreen::kClockTimer);
-    m_screen->FireTimer(BlockBoardScreen::kClockTimer);
+    m_screen->FireClock();
+    m_screen->FireClock();
     EXPECT_EQ(Game().Seconds(), 2);
     EXPECT_NE(Canvas().copy(640, 120, 310, 60), before);
     EXPECT_TRUE(m_screen->ClockActive());
@@ -363,7 +363,7 @@ TEST_F(BlockScreenTest, EachActionRepaintsTheAreasOfWhatItChanged)
     // The board's repaint reaches up to the top edge, where the top row's markers stand.
     const QRegion board(15, 0, 600, 615);
 
-    m_screen->FireTimer(BlockBoardScreen::kClockTimer);
+    m_screen->FireClock();
     EXPECT_EQ(m_screen->TakePainted(), statistics);
 
     QTest::mouseMove(m_screen, {700, 150}); // the statistics' hint
@@ -412,7 +412,7 @@ TEST_F(BlockScreenTest, EveryChangedPixelIsRepainted)
         }
         EXPECT_EQ(stale, 0) << action;
     };
-    expectRepainted("clock", [&] { m_screen->FireTimer(BlockBoardScreen::kClockTimer); });
+    expectRepainted("clock", [&] { m_screen->FireClock(); });
     expectRepainted("hint", [&] { QTest::mouseMove(m_screen, {700, 220}); });
     expectRepainted("upper", [&] { LeftClick(P(0, 0)); });
     expectRepainted("lower", [&] { RightClick(P(1, 0)); });
@@ -444,7 +444,7 @@ TEST_F(BlockScreenTest, EveryChangedPixelIsRepainted)
             RightClick(P(1, row));
     });
     ASSERT_TRUE(Game().WinPending());
-    expectRepainted("win", [&] { m_screen->FireTimer(BlockBoardScreen::kWinTimer); });
+    expectRepainted("win", [&] { m_screen->FireWin(); });
 }
 
 TEST_F(BlockScreenTest, AddingBlocksFillsTheFewEmptyPlacesAndCostsTenEach)
@@ -613,7 +613,7 @@ TEST_F(BlockScreenTest, AnEliminationPopsItsBlocksBrieflyWithoutHoldingInputBack
     int frames = 0;
     while (m_screen->FeedbackActive() && frames < 100) {
         m_screen->ClearInvalidated();
-        m_screen->FireTimer(BlockBoardScreen::kFeedbackTimer);
+        m_screen->FireFeedback();
         EXPECT_TRUE(m_screen->Invalidated().contains(board));
         ++frames;
     }

@@ -217,7 +217,7 @@ TEST_F(CardScreen, ARightClaimIsCelebratedAndKeepsTheDemonstrationButton)
     QTest::mouseClick(m_screen, Qt::LeftButton, {}, QPoint(480, 470));
     EXPECT_TRUE(m_screen->IsCelebrating());
     while (m_screen->CelebrationCounter() == 0)
-        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        m_screen->RunCelebrationTick();
     QTest::mouseClick(m_screen, Qt::LeftButton, {}, QPoint(480, 470));
     EXPECT_FALSE(m_screen->IsCelebrating());
     EXPECT_TRUE(m_screen->IsClockRunning());
@@ -299,7 +299,7 @@ TEST_F(CardScreen, TheCelebrationBouncesLeavesATrailAndEndsOnAMoveOnlyAfterTheTh
     const QImage before = m_screen->Canvas().copy();
     int ticks = 0;
     while (m_screen->CelebrationCounter() < 3 && ticks < 10000) {
-        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        m_screen->RunCelebrationTick();
         ++ticks;
         if (m_screen->CelebrationCounter() == 1) {
             QTest::mouseMove(m_screen, QPoint(480, 470));
@@ -312,12 +312,12 @@ TEST_F(CardScreen, TheCelebrationBouncesLeavesATrailAndEndsOnAMoveOnlyAfterTheTh
     EXPECT_NE(m_screen->Canvas(), before); // the bouncing card drew on the canvas
     // Many more ticks keep the counter within the deck.
     for (int i = 0; i < 20000; ++i) {
-        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        m_screen->RunCelebrationTick();
         ASSERT_GE(m_screen->CelebrationCounter(), 1);
         ASSERT_LT(m_screen->CelebrationCounter(), kDeckSize);
     }
     while (m_screen->CelebrationCounter() <= 2)
-        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        m_screen->RunCelebrationTick();
     QTest::mouseMove(m_screen, QPoint(481, 471));
     EXPECT_FALSE(m_screen->IsCelebrating());
     EXPECT_EQ(m_screen->CelebrationCounter(), 0);
@@ -375,7 +375,7 @@ TEST_F(CardScreen, AFractionResultIsDrawnAsTwoLinesWithABar)
 TEST_F(CardScreen, TheClockTicksAndANewGameAsksFirst)
 {
     StartGame({Card(1), Card(2), Card(3), Card(4)});
-    m_screen->RunTimer(CardTableScreen::kClockTimer);
+    m_screen->RunClockTick();
     EXPECT_EQ(m_screen->Table().Seconds(), 1);
     EXPECT_EQ(m_screen->LastInvalidated(), QRegion(kStatistics));
 
@@ -400,7 +400,7 @@ TEST_F(CardScreen, AfterTheLastProblemTheClockStaysStoppedAndANewGameAsksNothing
         ASSERT_NE(table.Problem(p).status, 0);
         if (m_screen->IsCelebrating()) {
             while (m_screen->CelebrationCounter() == 0)
-                m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+                m_screen->RunCelebrationTick();
             QTest::mouseClick(m_screen, Qt::RightButton, {}, QPoint(480, 470));
             ASSERT_FALSE(m_screen->IsCelebrating());
         }
@@ -413,7 +413,7 @@ TEST_F(CardScreen, AfterTheLastProblemTheClockStaysStoppedAndANewGameAsksNothing
     // The clock has stopped for good (a wrong last claim leaves its timer to find that out on
     // its next tick).
     const int seconds = table.Seconds();
-    m_screen->RunTimer(CardTableScreen::kClockTimer);
+    m_screen->RunClockTick();
     EXPECT_EQ(table.Seconds(), seconds);
     EXPECT_FALSE(m_screen->IsClockRunning());
     m_questions.clear();
@@ -648,7 +648,7 @@ TEST_F(CardScreen, TheWrongStampAndTheDealPromptStayClearOfEachOther)
     // The prompt's visible phase changes the letters' pixels and nothing else: the stamp and the
     // table around the letters stay as they were.
     const QImage before = m_screen->Canvas().convertToFormat(QImage::Format_RGB32);
-    m_screen->RunTimer(CardTableScreen::kDealPromptTimer);
+    m_screen->RunDealPromptTick();
     const QImage after = m_screen->Canvas().convertToFormat(QImage::Format_RGB32);
     const double factor = before.devicePixelRatio();
     const auto device = [factor](const QRect& r) {
@@ -693,7 +693,7 @@ TEST_F(CardScreen, TheCelebrationSaysHowToGoOnBelowItsCardAndAwayFromTheTable)
 
     // However long the card flies, it neither covers the words nor is covered by them.
     for (int i = 0; i < 5000; ++i) {
-        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        m_screen->RunCelebrationTick();
         ASSERT_FALSE(m_screen->Celebration().CardRect().intersects(strip)) << i;
     }
     EXPECT_EQ(stripPixels(), prompt);
