@@ -81,7 +81,7 @@ void DrillScreen::FirstAction()
 {
     m_store->TellIfUnreadable(this);
     m_settingsTimer.start(50);
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
 }
 
 void DrillScreen::OnCancel()
@@ -119,13 +119,13 @@ void DrillScreen::SetRefreshAreas(const QRegion& statistics, const QRegion& exer
     m_exerciseArea = exercise;
 }
 
-void DrillScreen::Repaint(int area)
+void DrillScreen::Repaint(RefreshArea area)
 {
     DrawCanvas();
     m_lastInvalidated = QRegion();
-    if (area != kRefreshExercise)
+    if (area != RefreshArea::Exercise)
         m_lastInvalidated += m_statisticsArea;
-    if (area != kRefreshStatistics)
+    if (area != RefreshArea::Statistics)
         m_lastInvalidated += m_exerciseArea;
     for (const QRect& rect : m_lastInvalidated)
         InvalidateCanvas(rect);
@@ -211,7 +211,7 @@ void DrillScreen::CommonStart()
     // last round, so that the entry is refreshed for the fresh row.
     m_list->ClearSelectedRow();
     m_list->SelectRow(0);
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
     ShowDrillState();
     SetEntryOpen(true);
     m_clock.start(1000);
@@ -233,7 +233,7 @@ void DrillScreen::OnStartEndAgain()
         ShowAllRows();
         ColourMarks();
         ShowSettledAnswer();
-        Repaint(kRefreshAll);
+        Repaint(RefreshArea::All);
         ShowDrillState();
         break;
     case DrillState::Finished:
@@ -268,7 +268,7 @@ void DrillScreen::OnSubmit()
         ShowRow(row);
         ColourMarks();
         StartFeedback();
-        Repaint(kRefreshAll);
+        Repaint(RefreshArea::All);
         StartAdvance();
         break;
     case SubmitOutcome::Wrong:
@@ -277,7 +277,7 @@ void DrillScreen::OnSubmit()
         ShowRow(row);
         ColourMarks();
         StartFeedback();
-        Repaint(kRefreshAll);
+        Repaint(RefreshArea::All);
         break;
     }
     RestoreFocus();
@@ -340,14 +340,14 @@ void DrillScreen::ClockTick()
 {
     if (!m_session.Tick())
         m_clock.stop();
-    Repaint(kRefreshStatistics);
+    Repaint(RefreshArea::Statistics);
 }
 
 void DrillScreen::FeedbackFrame()
 {
     if (m_markAnimation.Progress() >= 1.0)
         StopFeedback();
-    Repaint(kRefreshExercise);
+    Repaint(RefreshArea::Exercise);
 }
 
 void DrillScreen::StartAdvance()
@@ -372,7 +372,7 @@ void DrillScreen::FinishSet()
     m_clock.stop();
     ShowDrillState();
     SetEntryOpen(false);
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
     RestoreFocus();
 }
 

@@ -6,8 +6,7 @@
 // dialog fifty milliseconds after opening and the settings file.
 //
 // A drill adds its entry (how the pupil writes an answer), its keypad and how its exercise is
-// drawn, through the hooks below. The list columns and refresh areas are numbered alike in every
-// drill.
+// drawn, through the hooks below. The list columns are numbered alike in every drill.
 
 #include "drills/common/DrillSession.h"
 #include "drills/common/screen/DrillPanel.h"
@@ -66,9 +65,12 @@ public:
     static constexpr int kStatusColumn = 5;
 
     // What Repaint refreshes on the window besides redrawing the canvas.
-    static constexpr int kRefreshAll = 0;
-    static constexpr int kRefreshStatistics = 1;
-    static constexpr int kRefreshExercise = 2;
+    enum class RefreshArea
+    {
+        All,
+        Statistics,
+        Exercise,
+    };
 
     static constexpr int kClockLimit = DrillSessionBase::kClockLimit;
 
@@ -77,8 +79,8 @@ public:
     // The same while the screen is open, as it was when the settings were read.
     const std::optional<std::filesystem::path>& ConfigFolder() const { return m_store->Folder(); }
 
-    // Redraws the whole canvas and refreshes kRefreshAll, kRefreshStatistics or kRefreshExercise.
-    void Repaint(int area);
+    // Redraws the whole canvas and refreshes `area` of the window.
+    void Repaint(RefreshArea area);
 
     // ---- the handlers the controls, keys and timers drive ----
     void OnStartEndAgain();
@@ -151,7 +153,7 @@ protected:
     void OnConfirm() override;
     void CanvasRescaled() override { DrawCanvas(); }
 
-    // What kRefreshStatistics and kRefreshExercise refresh; kRefreshAll refreshes both.
+    // What RefreshArea::Statistics and RefreshArea::Exercise refresh; RefreshArea::All refreshes both.
     void SetRefreshAreas(const QRegion& statistics, const QRegion& exercise);
 
     // The back button, the fixed buttons and the keypad; every button that is not one of the

@@ -196,7 +196,7 @@ void MixedDrillScreen::ShowSelectedRow()
         ShowSettledAnswer();
     else
         m_answerLabel->clear();
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
 }
 
 void MixedDrillScreen::SetEntryOpen(bool open)
@@ -239,7 +239,7 @@ void MixedDrillScreen::StartNewSet()
     m_session = MixedDrillSession();
     m_answerBox->clear();
     m_answerLabel->clear();
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
     m_prepareTimer.start(20);
     RestoreFocus();
 }
@@ -272,18 +272,18 @@ void MixedDrillScreen::OnShowAnswer()
         ColourMarks();
         ShowSettledAnswer();
         StartAdvance();
-        Repaint(kRefreshAll);
+        Repaint(RefreshArea::All);
     }
     RestoreFocus();
 }
 
 void MixedDrillScreen::OnAnswerChanged()
 {
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
     if (m_session.AnswerEdited(m_answerBox->text().toStdU16String())) {
         m_answerLabel->clear();
         ShowRow(m_session.CurrentRow());
-        Repaint(kRefreshAll);
+        Repaint(RefreshArea::All);
     }
 }
 
