@@ -138,7 +138,7 @@ QImage BlockBoardScreen::RenderPreview()
     BlockBoardPainter painter;
     painter.SetPictureIndex(picture);
     QImage canvas(BlockBoardLayout::kCanvasSize, QImage::Format_RGB32);
-    painter.Paint(canvas, game, ToQString(BlockHintText(kHintBlock)));
+    painter.Paint(canvas, game, ToQString(BlockHintText(BlockHint::Block)));
     return shell::ComposeScreenPreview(canvas, kButtons);
 }
 
@@ -163,7 +163,7 @@ void BlockBoardScreen::Initialise()
 
     m_painter = std::make_unique<BlockBoardPainter>();
     m_painter->SetPictureIndex(m_game->ChoosePicture());
-    m_hintId = kNoHint;
+    m_hintId = BlockHint::None;
     m_hintText.clear();
 
     m_game->NewBlockGame(false);
@@ -329,8 +329,8 @@ void BlockBoardScreen::mouseMoveEvent(QMouseEvent* event)
 
 void BlockBoardScreen::SetCursorAt(const QPoint& position)
 {
-    const int id = m_layout.HintIdAt(position, *m_game);
-    const bool hand = id == kHintBlock;
+    const BlockHint id = m_layout.HintIdAt(position, *m_game);
+    const bool hand = id == BlockHint::Block;
     if (hand != m_handCursor) {
         m_handCursor = hand;
         if (hand)

@@ -53,7 +53,7 @@ public:
     // Fixtures may lay out a known board (BlockGame::LoadBoard) and then repaint.
     BlockGame& Game() { return *m_game; }
     platform::SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
-    int HintId() const { return m_hintId; }
+    BlockHint HintId() const { return m_hintId; }
     const QString& HintText() const { return m_hintText; }
     int RedrawCount() const { return m_redrawCount; }
     // Every window area a redraw asked to repaint since the last ClearInvalidated() (the window
@@ -105,7 +105,7 @@ private:
     BlockBoardLayout m_layout;
     std::unique_ptr<BlockBoardPainter> m_painter;
     QMap<int, platform::SkinButton*> m_buttons;
-    int m_hintId = -1;
+    BlockHint m_hintId = BlockHint::None;
     QString m_hintText;
     bool m_handCursor = false;
     // Set while a hint sends its own clicks: they do not move the hint or the cursor.

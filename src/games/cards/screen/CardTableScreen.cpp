@@ -34,12 +34,11 @@ const char16_t* const kHintTexts[8] = {
     u"左侧算式计算结果要和此数字相等才行",
 };
 constexpr std::u16string_view kDemonstratedText = u"这是演示答案";
-// The hint id the demonstration's own text stands under: no area of the table gives it.
-constexpr int kDemonstrationHint = 100;
 const char16_t* const kNoHintText = u"\r\n在空白区域双击鼠标右键，\r\n\r\n可以把纸牌还原到初始位置。";
 
-QString HintTextFor(int id)
+QString HintTextFor(CardHint hint)
 {
+    const int id = static_cast<int>(hint);
     return ToQString(id >= 0 && id < 8 ? kHintTexts[id] : kNoHintText);
 }
 
@@ -118,7 +117,7 @@ QImage CardTableScreen::RenderPreview()
     CardTableLayout layout(platform::CardDeck::Init());
     CardTablePainter painter;
     QImage canvas(981, 699, QImage::Format_RGB32);
-    painter.Paint(canvas, table, layout, kNoSlot, HintTextFor(1));
+    painter.Paint(canvas, table, layout, kNoSlot, HintTextFor(CardHint::Hand));
     return shell::ComposeScreenPreview(canvas, kButtonLayouts);
 }
 
@@ -147,7 +146,7 @@ void CardTableScreen::Initialise()
     PlaceControl(m_dragPicture, HandSlotRect(0));
     m_dragPicture->hide();
 
-    m_hintText = HintTextFor(-1);
+    m_hintText = HintTextFor(CardHint::None);
     const CardTableChanges dealt = m_table.NewCardGame(false);
     ResetScreenState();
     Repaint(dealt);
@@ -165,8 +164,8 @@ void CardTableScreen::ResetScreenState()
 {
     m_hoverSlot = kNoSlot;
     m_lastHoverSlot = kNoSlot;
-    m_hintId = -1;
-    m_hintText = HintTextFor(-1);
+    m_hintId = CardHint::None;
+    m_hintText = HintTextFor(CardHint::None);
     if (m_dragPicture)
         m_dragPicture->hide();
 }
@@ -351,7 +350,7 @@ void CardTableScreen::EndDragOnNothing()
 
 // ---------------------------------------------------------------- cursor and hints
 
-void CardTableScreen::SetHint(int id)
+void CardTableScreen::SetHint(CardHint id)
 {
     if (id == m_hintId)
         return;
@@ -382,12 +381,11 @@ void CardTableScreen::UpdateCursorAndHint(const QPoint& point)
         setCursor(LoadCursor(Cursor::ClosedHand));
         return;
     }
-    const int id = m_layout.HintAt(point, m_table);
+    const CardHint id = m_layout.HintAt(point, m_table);
     SetHint(id);
-    if (id == CardTableLayout::kProblemListHint || id == CardTableLayout::kDeckHint)
+    if (id == CardHint::ProblemList || id == CardHint::Deck)
         setCursor(LoadCursor(Cursor::PointingHand));
-    else if ((id == CardTableLayout::kHandHint || id == CardTableLayout::kRowHint ||
-              id == CardTableLayout::kPaletteHint) &&
+    else if ((id == CardHint::Hand || id == CardHint::Row || id == CardHint::Palette) &&
              m_table.IsCurrentOpen())
         setCursor(LoadCursor(Cursor::OpenHand));
     else
@@ -454,7 +452,7 @@ void CardTableScreen::ShowDemonstrationHint(std::u16string_view text)
 {
     // What the pupil just watched was the program's answer, not theirs; the hint stays until the
     // pointer finds another.
-    m_hintId = kDemonstrationHint;
+    m_hintId = CardHint::Demonstration;
     m_hintText = ToQString(text);
 }
 

@@ -75,7 +75,7 @@ public:
     platform::SkinButton* Button(int id) const;
     QLabel* DragPicture() const { return m_dragPicture; }
     int HoverSlot() const { return m_hoverSlot; }
-    int HintId() const { return m_hintId; }
+    CardHint HintId() const { return m_hintId; }
     const QString& HintText() const { return m_hintText; }
     // Bounces of the running celebration; 0 when none runs or before the first bounce.
     int CelebrationCounter() const { return m_celebration.Bounces(); }
@@ -121,7 +121,7 @@ private:
     // Copies the changed canvas area to the window now.
     void Invalidate(const QRegion& region);
     void EndDragOnNothing();
-    void SetHint(int id);
+    void SetHint(CardHint id);
     void ShowDemonstrationHint(std::u16string_view text);
     void StartDealPrompt();
     void DealPromptTick();
@@ -143,7 +143,7 @@ private:
     int m_hoverSlot = kNoSlot;
     int m_lastHoverSlot = kNoSlot;
     QPoint m_lastMouse;
-    int m_hintId = -1;
+    CardHint m_hintId = CardHint::None;
     QString m_hintText;
     // Set while a claim is judged: a right claim celebrates with the demonstration button left.
     bool m_judgingClaim = false;

@@ -74,7 +74,7 @@ TEST_F(BlockScreenTest, OpensWithAFullBoardTheClockAndFourSkinnedButtons)
     EXPECT_EQ(Game().DigitsRemaining(), Game().DigitBlockCount());
     EXPECT_TRUE(m_screen->ClockActive());
     EXPECT_FALSE(m_screen->WinTimerActive());
-    EXPECT_EQ(m_screen->HintId(), -1);
+    EXPECT_EQ(m_screen->HintId(), BlockHint::None);
     EXPECT_FALSE(Game().MarkerDisplay());
     EXPECT_TRUE(m_screen->isVisible());
     EXPECT_EQ(m_host.SlidesIn(), 1);
@@ -225,11 +225,11 @@ TEST_F(BlockScreenTest, TheHintFollowsTheMouseAndTheHandShowsOverBlocks)
 {
     LoadBoard(u"12.4");
     QTest::mouseMove(m_screen, Centre(P(0, 0)));
-    EXPECT_EQ(m_screen->HintId(), 0);
-    EXPECT_EQ(m_screen->HintText(), Q(BlockHintText(0)));
+    EXPECT_EQ(m_screen->HintId(), BlockHint::Block);
+    EXPECT_EQ(m_screen->HintText(), Q(BlockHintText(BlockHint::Block)));
     EXPECT_NE(m_screen->cursor().shape(), Qt::ArrowCursor);
 
-    // Another block keeps hint 0: no repaint.
+    // Another block keeps the block's hint: no repaint.
     const int redraws = m_screen->RedrawCount();
     QTest::mouseMove(m_screen, Centre(P(0, 1)));
     EXPECT_EQ(m_screen->RedrawCount(), redraws);
@@ -237,9 +237,16 @@ TEST_F(BlockScreenTest, TheHintFollowsTheMouseAndTheHandShowsOverBlocks)
     const struct
     {
         QPoint at;
-        int id;
-    } cases[] = {{Centre(P(0, 2)), 1}, {{700, 150}, 2}, {{700, 220}, 3}, {{700, 270}, 4}, {{700, 350}, 5},
-                 {{700, 480}, 6},      {{700, 570}, 7}, {{700, 650}, 8}, {{630, 50}, -1}};
+        BlockHint id;
+    } cases[] = {{Centre(P(0, 2)), BlockHint::EmptyPlace},
+                 {{700, 150}, BlockHint::Statistics},
+                 {{700, 220}, BlockHint::DigitCounts},
+                 {{700, 270}, BlockHint::SymbolCounts},
+                 {{700, 350}, BlockHint::LastEquation},
+                 {{700, 480}, BlockHint::UpperExpression},
+                 {{700, 570}, BlockHint::LowerExpression},
+                 {{700, 650}, BlockHint::Rules},
+                 {{630, 50}, BlockHint::None}};
     for (const auto& c : cases) {
         const int before = m_screen->RedrawCount();
         QTest::mouseMove(m_screen, c.at);
@@ -639,10 +646,10 @@ TEST_F(BlockScreenTest, EveryTextStaysInItsAreaWithTheWidestContent)
     Game().SetLastEquation(Game().UpperText() + u" = " + Game().LowerText());
 
     auto check = [&](const char* what) {
-        for (int id = -1; id <= 8; ++id) {
+        for (int id = static_cast<int>(BlockHint::None); id <= static_cast<int>(BlockHint::Rules); ++id) {
             QImage canvas = Canvas().copy();
             TextPlacementLog log;
-            m_screen->Painter()->Paint(canvas, Game(), ToQString(BlockHintText(id)));
+            m_screen->Painter()->Paint(canvas, Game(), ToQString(BlockHintText(static_cast<BlockHint>(id))));
             EXPECT_GE(log.Placed().size(), 9u) << what; // the statistics and the counts at least
             for (const PlacedText& placed : log.Overflowing())
                 ADD_FAILURE() << what << ", hint " << id << ": " << placed.text.toStdString()
@@ -731,7 +738,7 @@ TEST_F(BlockScreenTest, AClickThatEliminatesNothingSaysWhy)
         // The next click leaves the upper expression unfinished, with nothing to tell: the area's
         // own hint comes back.
         LeftClick(P(9, 0));
-        EXPECT_EQ(m_screen->HintText(), ToQString(BlockHintText(kHintBlock)));
+        EXPECT_EQ(m_screen->HintText(), ToQString(BlockHintText(BlockHint::Block)));
     }
 }
 

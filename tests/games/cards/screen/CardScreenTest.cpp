@@ -110,7 +110,7 @@ TEST_F(CardScreen, DraggingCardsAndOperatorsMakes24AndMarksTheProblemRight)
     QTest::mouseRelease(m_screen, Qt::LeftButton, {}, Centre(kFirstRowSlot));
     EXPECT_FALSE(m_screen->DragPicture()->isVisible());
     // The drop's areas, and the hint area for the hint of the card now under the mouse.
-    EXPECT_EQ(m_screen->HintId(), 3);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Row);
     EXPECT_EQ(m_screen->Invalidated(), Union({kStatistics, kCardArea, kProblemList, kRowArea, kHintArea}));
     EXPECT_TRUE(m_played.contains(QStringLiteral("wav/down.wav")));
     EXPECT_TRUE(m_played.contains(QStringLiteral("wav/dropright.wav")));
@@ -327,24 +327,24 @@ TEST_F(CardScreen, HintsFollowTheMouse)
 {
     StartGame({Card(1), Card(2), Card(3), Card(4)});
     QTest::mouseMove(m_screen, QPoint(850, 200)); // answers area
-    EXPECT_EQ(m_screen->HintId(), 2);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Answers);
     EXPECT_EQ(m_screen->HintText(), QStringLiteral("显示本题所有的正确答案。"));
     EXPECT_EQ(m_screen->LastInvalidated(), QRegion(kHintArea));
     QTest::mouseMove(m_screen, QPoint(480, 470)); // nothing listed
-    EXPECT_EQ(m_screen->HintId(), -1);
+    EXPECT_EQ(m_screen->HintId(), CardHint::None);
     EXPECT_EQ(m_screen->HintText(),
               QStringLiteral("\r\n在空白区域双击鼠标右键，\r\n\r\n可以把纸牌还原到初始位置。"));
     QTest::mouseMove(m_screen, Centre(0));
-    EXPECT_EQ(m_screen->HintId(), 1);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Hand);
     EXPECT_EQ(m_screen->cursor().shape(), LoadCursor(Cursor::OpenHand).shape());
     QTest::mouseMove(m_screen, m_screen->DeckTopRect().center());
-    EXPECT_EQ(m_screen->HintId(), 6);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Deck);
     QTest::mouseMove(m_screen, m_screen->RowSlotRect(12).center());
-    EXPECT_EQ(m_screen->HintId(), 7);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Target);
     QTest::mouseMove(m_screen, m_screen->ProblemRowRect(0).center());
-    EXPECT_EQ(m_screen->HintId(), 4);
+    EXPECT_EQ(m_screen->HintId(), CardHint::ProblemList);
     QTest::mouseMove(m_screen, QPoint(20, 120));
-    EXPECT_EQ(m_screen->HintId(), 0);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Statistics);
     EXPECT_TRUE(m_screen->HintText().contains(QStringLiteral("移动一次牌，扣1分")));
 }
 
@@ -519,8 +519,8 @@ void ExpectEveryTextInItsArea(CardTableScreen& screen, const char* what)
         screen.Repaint(everything);
         EXPECT_GE(log.Placed().size(), 12u) << what;
         for (const PlacedText& placed : log.Overflowing())
-            ADD_FAILURE() << what << ", hint " << screen.HintId() << ": " << placed.text.toStdString()
-                          << " leaves its area";
+            ADD_FAILURE() << what << ", hint " << static_cast<int>(screen.HintId()) << ": "
+                          << placed.text.toStdString() << " leaves its area";
     }
 }
 
