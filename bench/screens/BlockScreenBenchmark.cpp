@@ -38,7 +38,7 @@ void BM_BlockCanvasFullRepaint(benchmark::State& state)
     BlockBoardPainter painter;
     painter.SetPictureIndex(game.PictureIndex());
     QImage canvas(981, 699, QImage::Format_RGB32);
-    const QString hint = QString::fromStdU16String(std::u16string(BlockHintText(kHintStatistics)));
+    const QString hint = QString::fromStdU16String(std::u16string(BlockHintText(BlockHint::Statistics)));
     for (auto _ : state) {
         painter.Paint(canvas, game, hint);
         benchmark::DoNotOptimize(canvas.constBits());

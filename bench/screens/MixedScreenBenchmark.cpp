@@ -28,7 +28,7 @@ tallix::mixed::MixedDrillScreen* g_screen = nullptr;
 void BM_MixedScreenFullRepaint(benchmark::State& state)
 {
     for (auto _ : state) {
-        g_screen->Repaint(0);
+        g_screen->Repaint(MixedDrillScreen::RefreshArea::All);
         benchmark::DoNotOptimize(g_screen->Canvas().constBits());
     }
     state.counters["characters"] = static_cast<double>(g_screen->LastLayout().text.size());

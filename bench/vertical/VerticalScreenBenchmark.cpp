@@ -22,7 +22,7 @@ VerticalDrillScreen* g_screen = nullptr;
 void BM_VerticalScreenFullRepaint(benchmark::State& state)
 {
     for (auto _ : state) {
-        g_screen->Repaint(0);
+        g_screen->Repaint(VerticalDrillScreen::RefreshArea::All);
         benchmark::DoNotOptimize(g_screen->Canvas().constBits());
     }
     state.counters["cells"] = static_cast<double>(g_screen->Board().Cells().size());

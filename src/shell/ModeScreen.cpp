@@ -8,7 +8,6 @@
 
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTimerEvent>
 
 using namespace tallix::platform;
 
@@ -26,10 +25,7 @@ ModeScreen::ModeScreen(ScreenHost& host, const ScreenInfo& info)
     ResizeCanvas(QSize(981, 699));
 }
 
-ModeScreen::~ModeScreen()
-{
-    qDeleteAll(m_timers);
-}
+ModeScreen::~ModeScreen() = default;
 
 void ModeScreen::Create()
 {
@@ -43,8 +39,8 @@ void ModeScreen::Cancel()
     if (m_closing)
         return;
     m_closing = true;
-    if (m_info.timerStoppedOnBack >= 0)
-        StopScreenTimer(m_info.timerStoppedOnBack);
+    if (m_info.backStops == BackStop::Clock)
+        StopClock();
     OnCancel();
     PlaySound(Sound::SlideOut);
     m_host.SlideOut(*this);
@@ -103,39 +99,6 @@ KeyDisposal ModeScreen::PreTranslateKey(QKeyEvent& event)
     default:
         return KeyDisposal::Deliver;
     }
-}
-
-void ModeScreen::OnScreenTimer(int) {}
-
-void ModeScreen::StartScreenTimer(int number, int milliseconds)
-{
-    QBasicTimer*& timer = m_timers[number];
-    if (timer == nullptr)
-        timer = new QBasicTimer;
-    timer->start(milliseconds, Qt::PreciseTimer, this);
-}
-
-void ModeScreen::StopScreenTimer(int number)
-{
-    if (QBasicTimer* timer = m_timers.value(number, nullptr))
-        timer->stop();
-}
-
-bool ModeScreen::IsScreenTimerActive(int number) const
-{
-    const QBasicTimer* timer = m_timers.value(number, nullptr);
-    return timer != nullptr && timer->isActive();
-}
-
-void ModeScreen::timerEvent(QTimerEvent* event)
-{
-    for (auto it = m_timers.cbegin(); it != m_timers.cend(); ++it) {
-        if (it.value()->timerId() == event->timerId()) {
-            OnScreenTimer(it.key());
-            return;
-        }
-    }
-    CanvasWidget::timerEvent(event);
 }
 
 SkinButton* ModeScreen::AddSkinButton(int id, const QRect& dialogUnits, const ButtonSkin& skin)

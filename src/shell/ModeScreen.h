@@ -5,7 +5,7 @@
 //
 // A mode screen is a child of its host of 981 x 699 design pixels, painted from its canvas. The
 // hosting protocol lives here: Create() runs the screen's Initialise(), asks the host to slide it
-// in and runs its FirstAction(); Cancel() is the back operation (stop the mode's timer, play the
+// in and runs its FirstAction(); Cancel() is the back operation (stop the mode's clock, play the
 // slide-out sound, let the host slide it out and give the menu back, destroy the screen). A screen subclass
 // only draws, handles its input and overrides the hooks below; it reaches sounds, pauses and the random
 // source through its host.
@@ -15,8 +15,7 @@
 #include "shell/ScreenHost.h"
 #include "shell/ScreenInfo.h"
 
-#include <QBasicTimer>
-#include <QMap>
+#include <QTimer>
 
 class QKeyEvent;
 
@@ -69,13 +68,13 @@ protected:
     virtual void Initialise() = 0;
     // The screen's own first action once it has slid in (start a timer, send itself a click...).
     virtual void FirstAction() {}
-    // Extra work of the back operation before the slide-out starts (the mode's table timer is
-    // stopped by the base already).
+    // Extra work of the back operation before the slide-out starts (the base has already stopped
+    // the clock, when the screen's information says the way back stops it).
     virtual void OnCancel() {}
     // The platform's OK command (Enter): does nothing unless a screen says otherwise.
     virtual void OnConfirm() {}
-    // A numbered screen timer fired.
-    virtual void OnScreenTimer(int number);
+    // Stops the screen's clock; the back operation calls it when the screen's information says so.
+    virtual void StopClock() {}
     // Something the pupil would lose by leaving now: a game under way with anything won or moved,
     // a drill set running.
     virtual bool HasWorkInProgress() const { return false; }
@@ -83,10 +82,12 @@ protected:
     virtual platform::PanelLook PanelStyle() const;
     virtual QRect PanelArea() const { return QRect(0, 0, 981, 699); }
 
-    // Numbered timers, as the screens number them.
-    void StartScreenTimer(int number, int milliseconds);
-    void StopScreenTimer(int number);
-    bool IsScreenTimerActive(int number) const;
+    // Makes `timer` a precise timer of this screen that runs `tick` each time it fires.
+    template <typename Screen> void ConnectTimer(QTimer& timer, void (Screen::*tick)())
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        connect(&timer, &QTimer::timeout, static_cast<Screen*>(this), tick);
+    }
 
     // A skinned button placed in dialog units, given its five pictures.
     platform::SkinButton* AddSkinButton(int id, const QRect& dialogUnits, const ButtonSkin& skin);
@@ -99,8 +100,6 @@ protected:
     RandomSource& Random() const { return m_host.Random(); }
     void PlaySound(Sound sound);
 
-    void timerEvent(QTimerEvent* event) override;
-
 private:
     ScreenHost& m_host;
     ScreenInfo m_info;
@@ -108,7 +107,6 @@ private:
     bool m_programEnding = false;
     // The leaving question is on the screen: a second way out does not ask again over it.
     bool m_askingToLeave = false;
-    QMap<int, QBasicTimer*> m_timers;
 };
 
 } // namespace tallix::shell

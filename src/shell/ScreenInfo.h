@@ -31,6 +31,13 @@ enum class Side
     Bottom
 };
 
+// What the back operation stops before the screen slides out.
+enum class BackStop
+{
+    Nothing,
+    Clock, // the screen's clock (ModeScreen::StopClock)
+};
+
 // Easing A, or B(t0, t) when `typeA` is false.
 struct Easing
 {
@@ -85,7 +92,7 @@ struct ScreenInfo
     Easing inEasing;
     Side leaveToward;
     Easing outEasing;
-    int timerStoppedOnBack; // -1 for none
+    BackStop backStops;
     // The back button: id, place and size in dialog units, its skin.
     int backButton;
     QRect backButtonUnits;

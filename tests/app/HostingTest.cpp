@@ -210,12 +210,13 @@ TEST_F(HostingTest, SizeChangeWhileOpenBringsTheMenuOntoTheNewContentRectangle)
     EXPECT_EQ(Menu().geometry(), QRect(0, 28, 981, 699));
 }
 
-// A screen that runs the numbered timers the real screens use.
+// A screen that runs a clock and another timer, as the real screens do.
 class TimedScreen : public ModeScreen
 {
 public:
     TimedScreen(ScreenHost& host, const ScreenInfo& info) : ModeScreen(host, info) {}
-    bool Running(int number) const { return IsScreenTimerActive(number); }
+    bool ClockRunning() const { return m_clock.isActive(); }
+    bool OtherTimerRunning() const { return m_other.isActive(); }
     int firstActions = 0;
 
 protected:
@@ -223,15 +224,20 @@ protected:
     void FirstAction() override
     {
         ++firstActions;
-        for (int number = 0; number < 3; ++number)
-            StartScreenTimer(number, 100000);
+        m_clock.start(100000);
+        m_other.start(100000);
     }
+    void StopClock() override { m_clock.stop(); }
+
+private:
+    QTimer m_clock;
+    QTimer m_other;
 };
 
 struct TimerCase
 {
     int mode;
-    int stopped; // -1 none
+    bool clockStopped;
 };
 
 class BackTimerTest : public ShellFixture, public ::testing::WithParamInterface<TimerCase>
@@ -246,14 +252,14 @@ TEST_P(BackTimerTest, BackStopsTheModesTimer)
     auto* screen = static_cast<TimedScreen*>(Launch(c.mode));
     EXPECT_EQ(screen->firstActions, 1);
     screen->Cancel(); // the screen is deleted later, so it can still be asked
-    for (int number = 0; number < 3; ++number)
-        EXPECT_EQ(screen->Running(number), number != c.stopped) << "timer " << number;
+    EXPECT_EQ(screen->ClockRunning(), !c.clockStopped);
+    EXPECT_TRUE(screen->OtherTimerRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BackTimerTest,
-                         ::testing::Values(TimerCase{kModeVerticalDrill, 2}, TimerCase{kModeMixedDrill, 2},
-                                           TimerCase{kModeCardGame, 1}, TimerCase{kModeBlockGame, 1},
-                                           TimerCase{kModeChainGame, -1}),
+                         ::testing::Values(TimerCase{kModeVerticalDrill, true},
+                                           TimerCase{kModeMixedDrill, true}, TimerCase{kModeCardGame, true},
+                                           TimerCase{kModeBlockGame, true}, TimerCase{kModeChainGame, false}),
                          [](const ::testing::TestParamInfo<TimerCase>& info) {
                              return std::string(ScreenClassName(info.param.mode));
                          });

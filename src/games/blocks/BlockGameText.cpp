@@ -45,8 +45,9 @@ constexpr std::u16string_view kHintTexts[] = {
 
 } // namespace
 
-std::u16string_view BlockHintText(int id)
+std::u16string_view BlockHintText(BlockHint hint)
 {
+    const int id = static_cast<int>(hint);
     if (id < 0 || id >= static_cast<int>(std::size(kHintTexts)))
         return {};
     return kHintTexts[id];

@@ -5,26 +5,15 @@
 // and draw them.
 
 #include "games/blocks/BlockGame.h"
+#include "games/blocks/BlockHint.h"
 
 #include <string>
 #include <string_view>
 
 namespace tallix::blocks {
 
-// Hint ids: what the mouse is over, when it is not over one of the four buttons.
-inline constexpr int kNoHint = -1;
-inline constexpr int kHintBlock = 0;      // a place holding a block
-inline constexpr int kHintEmptyPlace = 1; // a place without a block
-inline constexpr int kHintStatistics = 2;
-inline constexpr int kHintDigitCounts = 3;
-inline constexpr int kHintSymbolCounts = 4;
-inline constexpr int kHintLastEquation = 5;
-inline constexpr int kHintUpperExpression = 6;
-inline constexpr int kHintLowerExpression = 7;
-inline constexpr int kHintRules = 8; // the hint area itself: the rules of elimination
-
-// The hint text of a hint id (empty for kNoHint).
-std::u16string_view BlockHintText(int id);
+// The text of a hint (empty for BlockHint::None).
+std::u16string_view BlockHintText(BlockHint hint);
 
 // Why a click eliminated nothing, for the hint area; empty when there is nothing to say.
 std::u16string_view MismatchText(Mismatch mismatch);

@@ -52,10 +52,10 @@ TEST(BlockGameText, ExpressionsAndLastEquation)
 
 TEST(BlockGameText, HintTexts)
 {
-    EXPECT_EQ(BlockHintText(kNoHint), u"");
-    EXPECT_EQ(BlockHintText(kHintRules + 1), u"");
-    EXPECT_EQ(BlockHintText(kHintLastEquation), u"\r\n\r\n上次被消除的方块组成的表达式。");
-    const std::u16string_view upper = BlockHintText(kHintUpperExpression);
+    EXPECT_EQ(BlockHintText(BlockHint::None), u"");
+    EXPECT_EQ(BlockHintText(static_cast<BlockHint>(static_cast<int>(BlockHint::Rules) + 1)), u"");
+    EXPECT_EQ(BlockHintText(BlockHint::LastEquation), u"\r\n\r\n上次被消除的方块组成的表达式。");
+    const std::u16string_view upper = BlockHintText(BlockHint::UpperExpression);
     EXPECT_EQ(upper.substr(upper.size() - 19), u"最大表达式长度：20，最大数字位数：5");
 }
 

@@ -20,6 +20,10 @@ DrillScreen::DrillScreen(ScreenHost& host, const ScreenInfo& info, DrillSessionB
     : ModeScreen(host, info), m_session(session), m_store(std::move(store)), m_ids(ids),
       m_markColour(markColour)
 {
+    ConnectTimer(m_settingsTimer, &DrillScreen::SettingsDue);
+    ConnectTimer(m_advanceTimer, &DrillScreen::AdvanceDue);
+    ConnectTimer(m_clock, &DrillScreen::ClockTick);
+    ConnectTimer(m_feedbackTimer, &DrillScreen::FeedbackFrame);
 }
 
 DrillScreen::~DrillScreen()
@@ -76,16 +80,16 @@ void DrillScreen::AddList(const DrillListPlace& place)
 void DrillScreen::FirstAction()
 {
     m_store->TellIfUnreadable(this);
-    StartScreenTimer(kSettingsTimer, 50);
-    Repaint(kRefreshAll);
+    m_settingsTimer.start(50);
+    Repaint(RefreshArea::All);
 }
 
 void DrillScreen::OnCancel()
 {
     // Nothing may open the settings or move on once the screen is on its way out.
-    StopScreenTimer(kSettingsTimer);
-    StopScreenTimer(kAdvanceTimer);
-    StopScreenTimer(kClockTimer);
+    m_settingsTimer.stop();
+    m_advanceTimer.stop();
+    m_clock.stop();
     StopFeedback();
 }
 
@@ -115,13 +119,13 @@ void DrillScreen::SetRefreshAreas(const QRegion& statistics, const QRegion& exer
     m_exerciseArea = exercise;
 }
 
-void DrillScreen::Repaint(int area)
+void DrillScreen::Repaint(RefreshArea area)
 {
     DrawCanvas();
     m_lastInvalidated = QRegion();
-    if (area != kRefreshExercise)
+    if (area != RefreshArea::Exercise)
         m_lastInvalidated += m_statisticsArea;
-    if (area != kRefreshStatistics)
+    if (area != RefreshArea::Statistics)
         m_lastInvalidated += m_exerciseArea;
     for (const QRect& rect : m_lastInvalidated)
         InvalidateCanvas(rect);
@@ -130,13 +134,13 @@ void DrillScreen::Repaint(int area)
 void DrillScreen::StartFeedback()
 {
     if (m_markAnimation.Start())
-        StartScreenTimer(kFeedbackTimer, MarkAnimation::kFrameMs);
+        m_feedbackTimer.start(MarkAnimation::kFrameMs);
 }
 
 void DrillScreen::StopFeedback()
 {
     m_markAnimation.Stop();
-    StopScreenTimer(kFeedbackTimer);
+    m_feedbackTimer.stop();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -186,7 +190,7 @@ void DrillScreen::ShowDrillState()
 
 void DrillScreen::PrepareNewSet()
 {
-    StopScreenTimer(kAdvanceTimer);
+    m_advanceTimer.stop();
     m_list->RemoveAllRows();
     if (m_seedOverride)
         Random().Seed(*m_seedOverride);
@@ -207,10 +211,10 @@ void DrillScreen::CommonStart()
     // last round, so that the entry is refreshed for the fresh row.
     m_list->ClearSelectedRow();
     m_list->SelectRow(0);
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
     ShowDrillState();
     SetEntryOpen(true);
-    StartScreenTimer(kClockTimer, 1000);
+    m_clock.start(1000);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,14 +226,14 @@ void DrillScreen::OnStartEndAgain()
         return; // nothing to act on until the set is there
     switch (m_session.State()) {
     case DrillState::Running:
-        StopScreenTimer(kClockTimer);
-        StopScreenTimer(kAdvanceTimer);
+        m_clock.stop();
+        m_advanceTimer.stop();
         SetEntryOpen(false);
         m_session.End();
         ShowAllRows();
         ColourMarks();
         ShowSettledAnswer();
-        Repaint(kRefreshAll);
+        Repaint(RefreshArea::All);
         ShowDrillState();
         break;
     case DrillState::Finished:
@@ -264,8 +268,8 @@ void DrillScreen::OnSubmit()
         ShowRow(row);
         ColourMarks();
         StartFeedback();
-        Repaint(kRefreshAll);
-        StartScreenTimer(kAdvanceTimer, 1000);
+        Repaint(RefreshArea::All);
+        StartAdvance();
         break;
     case SubmitOutcome::Wrong:
         PlaySound(kEncouragementVoices[static_cast<std::size_t>(result.voice)]);
@@ -273,7 +277,7 @@ void DrillScreen::OnSubmit()
         ShowRow(row);
         ColourMarks();
         StartFeedback();
-        Repaint(kRefreshAll);
+        Repaint(RefreshArea::All);
         break;
     }
     RestoreFocus();
@@ -320,30 +324,35 @@ void DrillScreen::OnSettings()
     }
 }
 
-void DrillScreen::OnScreenTimer(int number)
+void DrillScreen::SettingsDue()
 {
-    switch (number) {
-    case kSettingsTimer:
-        StopScreenTimer(kSettingsTimer);
-        OnSettings();
-        break;
-    case kAdvanceTimer:
-        StopScreenTimer(kAdvanceTimer);
-        AdvanceToNextOpenRow();
-        break;
-    case kClockTimer:
-        if (!m_session.Tick())
-            StopScreenTimer(kClockTimer);
-        Repaint(kRefreshStatistics);
-        break;
-    case kFeedbackTimer:
-        if (m_markAnimation.Progress() >= 1.0)
-            StopFeedback();
-        Repaint(kRefreshExercise);
-        break;
-    default:
-        break;
-    }
+    m_settingsTimer.stop();
+    OnSettings();
+}
+
+void DrillScreen::AdvanceDue()
+{
+    m_advanceTimer.stop();
+    AdvanceToNextOpenRow();
+}
+
+void DrillScreen::ClockTick()
+{
+    if (!m_session.Tick())
+        m_clock.stop();
+    Repaint(RefreshArea::Statistics);
+}
+
+void DrillScreen::FeedbackFrame()
+{
+    if (m_markAnimation.Progress() >= 1.0)
+        StopFeedback();
+    Repaint(RefreshArea::Exercise);
+}
+
+void DrillScreen::StartAdvance()
+{
+    m_advanceTimer.start(1000);
 }
 
 void DrillScreen::AdvanceToNextOpenRow()
@@ -360,16 +369,16 @@ void DrillScreen::AdvanceToNextOpenRow()
 
 void DrillScreen::FinishSet()
 {
-    StopScreenTimer(kClockTimer);
+    m_clock.stop();
     ShowDrillState();
     SetEntryOpen(false);
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
     RestoreFocus();
 }
 
 bool DrillScreen::IsBetweenExercises() const
 {
-    return IsBusy() || IsScreenTimerActive(kAdvanceTimer) || m_session.State() != DrillState::Running;
+    return IsBusy() || m_advanceTimer.isActive() || m_session.State() != DrillState::Running;
 }
 
 void DrillScreen::RestoreFocus()

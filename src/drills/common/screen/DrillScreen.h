@@ -6,8 +6,7 @@
 // dialog fifty milliseconds after opening and the settings file.
 //
 // A drill adds its entry (how the pupil writes an answer), its keypad and how its exercise is
-// drawn, through the hooks below. The screen's timers, list columns and refresh areas are
-// numbered alike in every drill.
+// drawn, through the hooks below. The list columns are numbered alike in every drill.
 
 #include "drills/common/DrillSession.h"
 #include "drills/common/screen/DrillPanel.h"
@@ -58,13 +57,6 @@ class DrillScreen : public shell::ModeScreen
 public:
     ~DrillScreen() override;
 
-    // Screen timers; a drill numbers timers of its own from kFirstDrillTimer on.
-    static constexpr int kSettingsTimer = 0;
-    static constexpr int kAdvanceTimer = 1;
-    static constexpr int kClockTimer = 2;
-    static constexpr int kFeedbackTimer = 3; // frames of a judged answer's mark being written in
-    static constexpr int kFirstDrillTimer = 4;
-
     // Columns of an exercise row: the mark, the number, the exercise, two of the drill's own and
     // the hidden status, "" for an open row, "1" solved, "-1" answered wrong, "-2" answer shown.
     static constexpr int kMarkColumn = 0;
@@ -73,9 +65,12 @@ public:
     static constexpr int kStatusColumn = 5;
 
     // What Repaint refreshes on the window besides redrawing the canvas.
-    static constexpr int kRefreshAll = 0;
-    static constexpr int kRefreshStatistics = 1;
-    static constexpr int kRefreshExercise = 2;
+    enum class RefreshArea
+    {
+        All,
+        Statistics,
+        Exercise,
+    };
 
     static constexpr int kClockLimit = DrillSessionBase::kClockLimit;
 
@@ -84,8 +79,8 @@ public:
     // The same while the screen is open, as it was when the settings were read.
     const std::optional<std::filesystem::path>& ConfigFolder() const { return m_store->Folder(); }
 
-    // Redraws the whole canvas and refreshes kRefreshAll, kRefreshStatistics or kRefreshExercise.
-    void Repaint(int area);
+    // Redraws the whole canvas and refreshes `area` of the window.
+    void Repaint(RefreshArea area);
 
     // ---- the handlers the controls, keys and timers drive ----
     void OnStartEndAgain();
@@ -101,17 +96,20 @@ public:
     platform::SkinButton* Button(int id) const;
     // The start button's normal picture for the current state ("开始", "结束" or "再做一遍").
     Picture StartButtonPicture() const;
-    bool IsClockRunning() const { return IsScreenTimerActive(kClockTimer); }
-    bool IsAdvancePending() const { return IsScreenTimerActive(kAdvanceTimer); }
-    bool IsSettingsPending() const { return IsScreenTimerActive(kSettingsTimer); }
+    bool IsClockRunning() const { return m_clock.isActive(); }
+    bool IsAdvancePending() const { return m_advanceTimer.isActive(); }
+    bool IsSettingsPending() const { return m_settingsTimer.isActive(); }
     // Whether a judged answer's mark is still being written in, and how far (0 to 1).
     bool IsFeedbackRunning() const { return m_markAnimation.Running(); }
     qreal FeedbackProgress() const { return m_markAnimation.Progress(); }
     const QRegion& LastInvalidated() const { return m_lastInvalidated; }
     // Tests seed new sets with a fixed value instead of the time.
     void SetSeedOverride(std::optional<std::uint32_t> seed) { m_seedOverride = seed; }
-    // One tick of a screen timer, as the timer would run it.
-    void RunTimer(int number) { OnScreenTimer(number); }
+    // One tick of each timer, as the timer would run it.
+    void RunSettingsDue() { SettingsDue(); }
+    void RunAdvance() { AdvanceDue(); }
+    void RunClockTick() { ClockTick(); }
+    void RunFeedbackFrame() { FeedbackFrame(); }
     // Moves the clock on without ticking through every second.
     void SetElapsed(int seconds) { m_session.SetElapsed(seconds); }
 
@@ -151,11 +149,11 @@ protected:
     bool HasWorkInProgress() const override { return m_session.State() == DrillState::Running; }
     void FirstAction() override;
     void OnCancel() override;
+    void StopClock() override { m_clock.stop(); }
     void OnConfirm() override;
-    void OnScreenTimer(int number) override;
     void CanvasRescaled() override { DrawCanvas(); }
 
-    // What kRefreshStatistics and kRefreshExercise refresh; kRefreshAll refreshes both.
+    // What RefreshArea::Statistics and RefreshArea::Exercise refresh; RefreshArea::All refreshes both.
     void SetRefreshAreas(const QRegion& statistics, const QRegion& exercise);
 
     // The back button, the fixed buttons and the keypad; every button that is not one of the
@@ -176,6 +174,8 @@ protected:
     void ShowDrillState();
     void StartFeedback();
     void StopFeedback();
+    // The pause after a settled answer, before the next open row is selected.
+    void StartAdvance();
     void AdvanceToNextOpenRow();
     void FinishSet();
     // Between two exercises (the pause before the next one, a set being made, no set running)
@@ -186,12 +186,24 @@ protected:
     qreal MarkProgress() const { return m_markAnimation.Progress(); }
 
 private:
+    // What the timers run.
+    void SettingsDue();
+    void AdvanceDue();
+    void ClockTick();
+    void FeedbackFrame();
+
     DrillSessionBase& m_session;
     std::unique_ptr<DrillSettingsStore> m_store;
     DrillControlIds m_ids;
     QColor m_markColour;
     std::optional<std::uint32_t> m_seedOverride;
     MarkAnimation m_markAnimation;
+    // Opens the settings dialog a moment after the screen has slid in.
+    QTimer m_settingsTimer;
+    QTimer m_advanceTimer;
+    QTimer m_clock;
+    // Frames of a judged answer's mark being written in.
+    QTimer m_feedbackTimer;
     platform::ReportList* m_list = nullptr;
     QHash<int, platform::SkinButton*> m_buttons;
     QRegion m_statisticsArea;

@@ -63,7 +63,7 @@ const shell::ScreenInfo MixedDrillScreen::kScreenInfo{.mode = shell::kModeMixedD
                                                       .inEasing = shell::EasingB(15, 231),
                                                       .leaveToward = shell::Side::Top,
                                                       .outEasing = shell::EasingB(10, 210),
-                                                      .timerStoppedOnBack = 2,
+                                                      .backStops = shell::BackStop::Clock,
                                                       .backButton = 1023,
                                                       .backButtonUnits = QRect(18, 407, 71, 18),
                                                       .backSkin = shell::kDrillBackSkin,
@@ -78,6 +78,7 @@ MixedDrillScreen::MixedDrillScreen(shell::ScreenHost& host)
                   {kBackId, kShowAnswerId, kSettingsId, kStartId, kSubmitId, kListId}, kMarkRed)
 {
     m_settings = static_cast<Store*>(&SettingsStore());
+    ConnectTimer(m_prepareTimer, &MixedDrillScreen::PrepareCheck);
 }
 
 // The worker making a set goes (and is waited for) with the screen's members, before the settings
@@ -143,7 +144,7 @@ void MixedDrillScreen::Initialise()
 
 void MixedDrillScreen::OnCancel()
 {
-    StopScreenTimer(kPrepareTimer);
+    m_prepareTimer.stop();
     DrillScreen::OnCancel();
 }
 
@@ -195,7 +196,7 @@ void MixedDrillScreen::ShowSelectedRow()
         ShowSettledAnswer();
     else
         m_answerLabel->clear();
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
 }
 
 void MixedDrillScreen::SetEntryOpen(bool open)
@@ -238,14 +239,14 @@ void MixedDrillScreen::StartNewSet()
     m_session = MixedDrillSession();
     m_answerBox->clear();
     m_answerLabel->clear();
-    Repaint(kRefreshAll);
-    StartScreenTimer(kPrepareTimer, 20);
+    Repaint(RefreshArea::All);
+    m_prepareTimer.start(20);
     RestoreFocus();
 }
 
 void MixedDrillScreen::FinishPreparing()
 {
-    StopScreenTimer(kPrepareTimer);
+    m_prepareTimer.stop();
     PreparedSet prepared = m_pendingSet.get();
     m_preparing = false;
     Random() = prepared.random;
@@ -270,19 +271,19 @@ void MixedDrillScreen::OnShowAnswer()
         ShowRow(m_session.CurrentRow());
         ColourMarks();
         ShowSettledAnswer();
-        StartScreenTimer(kAdvanceTimer, 1000);
-        Repaint(kRefreshAll);
+        StartAdvance();
+        Repaint(RefreshArea::All);
     }
     RestoreFocus();
 }
 
 void MixedDrillScreen::OnAnswerChanged()
 {
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
     if (m_session.AnswerEdited(m_answerBox->text().toStdU16String())) {
         m_answerLabel->clear();
         ShowRow(m_session.CurrentRow());
-        Repaint(kRefreshAll);
+        Repaint(RefreshArea::All);
     }
 }
 
@@ -320,15 +321,10 @@ bool MixedDrillScreen::RunSettingsDialog()
     return dialog.Run() == QDialog::Accepted;
 }
 
-void MixedDrillScreen::OnScreenTimer(int number)
+void MixedDrillScreen::PrepareCheck()
 {
-    if (number == kPrepareTimer) {
-        if (m_pendingSet.valid() &&
-            m_pendingSet.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            FinishPreparing();
-        return;
-    }
-    DrillScreen::OnScreenTimer(number);
+    if (m_pendingSet.valid() && m_pendingSet.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        FinishPreparing();
 }
 
 } // namespace tallix::mixed

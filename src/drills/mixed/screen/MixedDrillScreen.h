@@ -54,9 +54,6 @@ public:
     static constexpr int kBackspaceKeyId = 1083;
     static constexpr int kClearKeyId = 1084;
 
-    // Looks for the set being made on the worker thread.
-    static constexpr int kPrepareTimer = kFirstDrillTimer;
-
     // The exercise row's own columns: the expected answer and the pupil's, both hidden.
     static constexpr int kExerciseColumn = kTextColumn;
     static constexpr int kAnswerColumn = 3;
@@ -94,7 +91,6 @@ public:
 protected:
     void Initialise() override;
     void OnCancel() override;
-    void OnScreenTimer(int number) override;
     bool IsBusy() const override { return m_preparing; }
 
 private:
@@ -102,6 +98,8 @@ private:
 
     // The set: made on a worker thread, listed, drawn.
     void StartNewSet() override;
+    // Looks whether the set being made on the worker thread is there.
+    void PrepareCheck();
     void FinishPreparing();
     bool RunSettingsDialog() override;
     void DrawCanvas() override;
@@ -127,6 +125,7 @@ private:
     // The set being made; destroying it waits for the worker, which touches nothing of the screen.
     std::future<PreparedSet> m_pendingSet;
     std::chrono::milliseconds m_prepareWait{50};
+    QTimer m_prepareTimer;
 
     std::unique_ptr<MixedDrillPainter> m_painter;
     QLineEdit* m_answerBox = nullptr;

@@ -77,7 +77,7 @@ const shell::ScreenInfo VerticalDrillScreen::kScreenInfo{.mode = shell::kModeVer
                                                          .inEasing = shell::kEasingA,
                                                          .leaveToward = shell::Side::Left,
                                                          .outEasing = shell::kEasingA,
-                                                         .timerStoppedOnBack = 2,
+                                                         .backStops = shell::BackStop::Clock,
                                                          .backButton = 1095,
                                                          .backButtonUnits = QRect(537, 400, 71, 18),
                                                          .backSkin = shell::kDrillBackSkin,
@@ -288,7 +288,7 @@ void VerticalDrillScreen::ShowSelectedRow()
     m_session.SetExpected(m_board.Expected());
     ShowRow(m_session.CurrentRow());
     PlaceEntryBox();
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
 }
 
 drills::SubmitResult VerticalDrillScreen::SubmitEntry()
@@ -320,7 +320,7 @@ void VerticalDrillScreen::OnEntryChanged()
     const char16_t digit = text.isEmpty() ? kNoDigit : text.front().unicode();
     const bool reopened = m_session.StoreEntry(m_board.Current(), digit);
     ShowRow(m_session.CurrentRow());
-    Repaint(reopened ? kRefreshAll : kRefreshExercise);
+    Repaint(reopened ? RefreshArea::All : RefreshArea::Exercise);
 }
 
 void VerticalDrillScreen::MoveEntryBox(BoardMove move)
@@ -333,7 +333,7 @@ void VerticalDrillScreen::MoveEntryBox(BoardMove move)
     m_board.SetCurrent(*target);
     PlaceEntryBox();
     FocusEntry();
-    Repaint(kRefreshExercise);
+    Repaint(RefreshArea::Exercise);
 }
 
 void VerticalDrillScreen::OnKeypad(int id)
@@ -389,7 +389,7 @@ void VerticalDrillScreen::OnBoardClick(const QPoint& point)
         return;
     m_board.SetCurrent(*cell);
     PlaceEntryBox();
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
 }
 
 void VerticalDrillScreen::OnShowAnswer()
@@ -401,9 +401,9 @@ void VerticalDrillScreen::OnShowAnswer()
     SetEntryOpen(false);
     ShowRow(m_session.CurrentRow());
     ColourMarks();
-    Repaint(kRefreshAll);
+    Repaint(RefreshArea::All);
     if (outcome == ShowAnswerOutcome::AlreadyRight)
-        StartScreenTimer(kAdvanceTimer, 1000);
+        StartAdvance();
     RestoreFocus();
 }
 

@@ -11,22 +11,22 @@ struct AreaShown
 {
     BlockBoardLayout::Area area;
     BlockChange change;
-    int hint;
+    BlockHint hint;
 };
 
 // Which change each area shows and which hint it gives, the board apart: its hint depends on
 // the place under the mouse.
 constexpr AreaShown kAreasShown[] = {
-    {BlockBoardLayout::Area::Board, BlockChange::Board, kNoHint},
-    {BlockBoardLayout::Area::Statistics, BlockChange::Statistics, kHintStatistics},
-    {BlockBoardLayout::Area::DigitCounts, BlockChange::DigitCounts, kHintDigitCounts},
-    {BlockBoardLayout::Area::SymbolCounts, BlockChange::SymbolCounts, kHintSymbolCounts},
-    {BlockBoardLayout::Area::LastEquation, BlockChange::LastEquation, kHintLastEquation},
-    {BlockBoardLayout::Area::UpperExpression, BlockChange::UpperExpression, kHintUpperExpression},
-    {BlockBoardLayout::Area::LowerExpression, BlockChange::LowerExpression, kHintLowerExpression},
-    {BlockBoardLayout::Area::Hint, BlockChange::HintText, kHintRules},
-    {BlockBoardLayout::Area::UpperValue, BlockChange::UpperExpression, kHintUpperExpression},
-    {BlockBoardLayout::Area::LowerValue, BlockChange::LowerExpression, kHintLowerExpression},
+    {BlockBoardLayout::Area::Board, BlockChange::Board, BlockHint::None},
+    {BlockBoardLayout::Area::Statistics, BlockChange::Statistics, BlockHint::Statistics},
+    {BlockBoardLayout::Area::DigitCounts, BlockChange::DigitCounts, BlockHint::DigitCounts},
+    {BlockBoardLayout::Area::SymbolCounts, BlockChange::SymbolCounts, BlockHint::SymbolCounts},
+    {BlockBoardLayout::Area::LastEquation, BlockChange::LastEquation, BlockHint::LastEquation},
+    {BlockBoardLayout::Area::UpperExpression, BlockChange::UpperExpression, BlockHint::UpperExpression},
+    {BlockBoardLayout::Area::LowerExpression, BlockChange::LowerExpression, BlockHint::LowerExpression},
+    {BlockBoardLayout::Area::Hint, BlockChange::HintText, BlockHint::Rules},
+    {BlockBoardLayout::Area::UpperValue, BlockChange::UpperExpression, BlockHint::UpperExpression},
+    {BlockBoardLayout::Area::LowerValue, BlockChange::LowerExpression, BlockHint::LowerExpression},
 };
 
 } // namespace
@@ -79,16 +79,16 @@ int BlockBoardLayout::PlaceAt(const QPoint& point) const
     return PlaceIndex(offset.x() / kBlockPixels, offset.y() / kBlockPixels);
 }
 
-int BlockBoardLayout::HintIdAt(const QPoint& point, const BlockGame& game) const
+BlockHint BlockBoardLayout::HintIdAt(const QPoint& point, const BlockGame& game) const
 {
     const int place = PlaceAt(point);
     if (place >= 0)
-        return game.Block(place) != kNoBlock ? kHintBlock : kHintEmptyPlace;
+        return game.Block(place) != kNoBlock ? BlockHint::Block : BlockHint::EmptyPlace;
     for (const AreaShown& shown : kAreasShown) {
-        if (shown.hint != kNoHint && AreaRect(shown.area).contains(point))
+        if (shown.hint != BlockHint::None && AreaRect(shown.area).contains(point))
             return shown.hint;
     }
-    return kNoHint;
+    return BlockHint::None;
 }
 
 QRegion BlockBoardLayout::RepaintRegion(BlockChanges changes) const

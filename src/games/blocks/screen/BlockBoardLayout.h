@@ -6,6 +6,7 @@
 // the game repaints.
 
 #include "games/blocks/BlockChanges.h"
+#include "games/blocks/BlockHint.h"
 
 #include <QPoint>
 #include <QRect>
@@ -55,8 +56,8 @@ public:
 
     // The place whose square holds the point, or -1 off the board.
     int PlaceAt(const QPoint& point) const;
-    // The hint id (BlockGameText) for the mouse at a point that is not over a button.
-    int HintIdAt(const QPoint& point, const BlockGame& game) const;
+    // The hint (BlockGameText) for the mouse at a point that is not over a button.
+    BlockHint HintIdAt(const QPoint& point, const BlockGame& game) const;
 
     // The part of the window that shows the changes.
     QRegion RepaintRegion(BlockChanges changes) const;

@@ -1,5 +1,6 @@
 #include "games/blocks/screen/BlockBoardPainter.h"
 
+#include "common/Easing.h"
 #include "games/blocks/BlockGameText.h"
 #include "platform/Colours.h"
 #include "platform/DisplayScale.h"
@@ -236,7 +237,7 @@ void BlockBoardPainter::PaintBlocks(QPainter& painter, const BlockGame& game) co
 
 void BlockBoardPainter::PaintFeedback(QPainter& painter, const EliminationFeedback& feedback) const
 {
-    const double t = std::clamp(double(feedback.frame) / EliminationFeedback::kFrames, 0.0, 1.0);
+    const double t = LinearProgress(feedback.frame, EliminationFeedback::kFrames);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -58,10 +58,7 @@ public:
     void PlaySound(BlockSound sound) override { m_screen.ModeScreen::PlaySound(SoundOf(sound)); }
     void Changed(BlockChanges changes) override { m_screen.Redraw(changes); }
     void Pause(int milliseconds) override { m_screen.Pauser().Pause(milliseconds); }
-    void ScheduleWinSequence(int milliseconds) override
-    {
-        m_screen.StartScreenTimer(kWinTimer, milliseconds);
-    }
+    void ScheduleWinSequence(int milliseconds) override { m_screen.m_winTimer.start(milliseconds); }
     void ShowMessage(std::u16string_view text, std::u16string_view caption) override
     {
         ShowMessagePanel(&m_screen, m_screen.PanelArea(), kPanelLook, ToQString(text), ToQString(caption),
@@ -71,7 +68,7 @@ public:
     {
         m_screen.m_feedback->blocks = blocks;
         m_screen.m_feedback->frame = 1;
-        m_screen.StartScreenTimer(kFeedbackTimer, EliminationFeedback::kFrameMs);
+        m_screen.m_feedbackTimer.start(EliminationFeedback::kFrameMs);
     }
     bool Confirm(std::u16string_view text, std::u16string_view caption) override
     {
@@ -90,7 +87,7 @@ const shell::ScreenInfo BlockBoardScreen::kScreenInfo{.mode = shell::kModeBlockG
                                                       .inEasing = shell::kEasingA,
                                                       .leaveToward = shell::Side::Left,
                                                       .outEasing = shell::kEasingA,
-                                                      .timerStoppedOnBack = 1,
+                                                      .backStops = shell::BackStop::Clock,
                                                       .backButton = 1068,
                                                       .backButtonUnits = QRect(10, 399, 71, 18),
                                                       .backSkin = shell::kGameBackSkin,
@@ -102,6 +99,9 @@ BlockBoardScreen::BlockBoardScreen(shell::ScreenHost& host)
       m_game(std::make_unique<BlockGame>(host.Random(), m_listener.get())),
       m_feedback(std::make_unique<EliminationFeedback>())
 {
+    ConnectTimer(m_clock, &BlockBoardScreen::ClockTick);
+    ConnectTimer(m_winTimer, &BlockBoardScreen::RunWinSequence);
+    ConnectTimer(m_feedbackTimer, &BlockBoardScreen::FeedbackFrame);
 }
 
 BlockBoardScreen::~BlockBoardScreen()
@@ -138,7 +138,7 @@ QImage BlockBoardScreen::RenderPreview()
     BlockBoardPainter painter;
     painter.SetPictureIndex(picture);
     QImage canvas(BlockBoardLayout::kCanvasSize, QImage::Format_RGB32);
-    painter.Paint(canvas, game, ToQString(BlockHintText(kHintBlock)));
+    painter.Paint(canvas, game, ToQString(BlockHintText(BlockHint::Block)));
     return shell::ComposeScreenPreview(canvas, kButtons);
 }
 
@@ -163,7 +163,7 @@ void BlockBoardScreen::Initialise()
 
     m_painter = std::make_unique<BlockBoardPainter>();
     m_painter->SetPictureIndex(m_game->ChoosePicture());
-    m_hintId = kNoHint;
+    m_hintId = BlockHint::None;
     m_hintText.clear();
 
     m_game->NewBlockGame(false);
@@ -172,13 +172,13 @@ void BlockBoardScreen::Initialise()
 
 void BlockBoardScreen::StopFeedback()
 {
-    StopScreenTimer(kFeedbackTimer);
+    m_feedbackTimer.stop();
     *m_feedback = EliminationFeedback{};
 }
 
 void BlockBoardScreen::StartClock()
 {
-    StartScreenTimer(kClockTimer, kClockPeriodMs);
+    m_clock.start(kClockPeriodMs);
 }
 
 bool BlockBoardScreen::HasWorkInProgress() const
@@ -195,7 +195,7 @@ PanelLook BlockBoardScreen::PanelStyle() const
 void BlockBoardScreen::OnCancel()
 {
     // A win still pending when the pupil leaves is dropped with the screen.
-    StopScreenTimer(kWinTimer);
+    m_winTimer.stop();
     StopFeedback();
 }
 
@@ -205,7 +205,7 @@ void BlockBoardScreen::NewGameCommand()
     StopFeedback();
     if (!m_game->NewBlockGame(true))
         return;
-    StopScreenTimer(kWinTimer);
+    m_winTimer.stop();
     StartClock();
 }
 
@@ -243,22 +243,26 @@ void BlockBoardScreen::HintCommand()
     m_game->FinishHint();
 }
 
-void BlockBoardScreen::OnScreenTimer(int number)
+void BlockBoardScreen::ClockTick()
 {
-    if (number == kClockTimer) {
-        if (!m_game->ClockTick() || !m_game->ClockRunning())
-            StopScreenTimer(kClockTimer);
-    } else if (number == kFeedbackTimer) {
-        if (++m_feedback->frame > EliminationFeedback::kFrames)
-            StopFeedback();
-        Redraw(BlockChange::Board);
-    } else if (number == kWinTimer) {
-        // The pop of the last elimination ended long before; the revealed picture stands alone.
+    if (!m_game->ClockTick() || !m_game->ClockRunning())
+        m_clock.stop();
+}
+
+void BlockBoardScreen::FeedbackFrame()
+{
+    if (++m_feedback->frame > EliminationFeedback::kFrames)
         StopFeedback();
-        StopScreenTimer(kWinTimer);
-        StopScreenTimer(kClockTimer);
-        m_game->RunWinSequence();
-    }
+    Redraw(BlockChange::Board);
+}
+
+void BlockBoardScreen::RunWinSequence()
+{
+    // The pop of the last elimination ended long before; the revealed picture stands alone.
+    StopFeedback();
+    m_winTimer.stop();
+    m_clock.stop();
+    m_game->RunWinSequence();
 }
 
 void BlockBoardScreen::mousePressEvent(QMouseEvent* event)
@@ -325,8 +329,8 @@ void BlockBoardScreen::mouseMoveEvent(QMouseEvent* event)
 
 void BlockBoardScreen::SetCursorAt(const QPoint& position)
 {
-    const int id = m_layout.HintIdAt(position, *m_game);
-    const bool hand = id == kHintBlock;
+    const BlockHint id = m_layout.HintIdAt(position, *m_game);
+    const bool hand = id == BlockHint::Block;
     if (hand != m_handCursor) {
         m_handCursor = hand;
         if (hand)

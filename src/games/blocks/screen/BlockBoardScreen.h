@@ -34,11 +34,6 @@ public:
     static constexpr int kNewGameButton = 1067;
     static constexpr int kAddBlocksButton = 1065;
     static constexpr int kHintButton = 1066;
-    // Screen timers: the clock and the delayed win sequence.
-    static constexpr int kClockTimer = 1;
-    static constexpr int kWinTimer = 2;
-    // Frames of the short pop shown where an elimination took its blocks; it holds nothing back.
-    static constexpr int kFeedbackTimer = 3;
 
     explicit BlockBoardScreen(shell::ScreenHost& host);
 
@@ -58,16 +53,16 @@ public:
     // Fixtures may lay out a known board (BlockGame::LoadBoard) and then repaint.
     BlockGame& Game() { return *m_game; }
     platform::SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
-    int HintId() const { return m_hintId; }
+    BlockHint HintId() const { return m_hintId; }
     const QString& HintText() const { return m_hintText; }
     int RedrawCount() const { return m_redrawCount; }
     // Every window area a redraw asked to repaint since the last ClearInvalidated() (the window
     // system may paint more, never less).
     const QRegion& Invalidated() const { return m_invalidated; }
     void ClearInvalidated() { m_invalidated = QRegion(); }
-    bool ClockActive() const { return IsScreenTimerActive(kClockTimer); }
-    bool WinTimerActive() const { return IsScreenTimerActive(kWinTimer); }
-    bool FeedbackActive() const { return IsScreenTimerActive(kFeedbackTimer); }
+    bool ClockActive() const { return m_clock.isActive(); }
+    bool WinTimerActive() const { return m_winTimer.isActive(); }
+    bool FeedbackActive() const { return m_feedbackTimer.isActive(); }
     const EliminationFeedback& Feedback() const { return *m_feedback; }
     const BlockBoardPainter* Painter() const { return m_painter.get(); }
     const BlockBoardLayout& Layout() const { return m_layout; }
@@ -79,7 +74,7 @@ protected:
     void CanvasRescaled() override { Redraw(BlockChanges()); }
     void Initialise() override;
     void OnCancel() override;
-    void OnScreenTimer(int number) override;
+    void StopClock() override { m_clock.stop(); }
     bool HasWorkInProgress() const override;
     platform::PanelLook PanelStyle() const override;
     QRect PanelArea() const override { return m_layout.AreaRect(BlockBoardLayout::Area::Board); }
@@ -88,6 +83,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+    // What the timers run.
+    void ClockTick();
+    void FeedbackFrame();
+    void RunWinSequence();
 
 private:
     // What the game asks of the screen: sounds, repaints, pauses, the win timer, message boxes.
@@ -105,12 +105,17 @@ private:
     BlockBoardLayout m_layout;
     std::unique_ptr<BlockBoardPainter> m_painter;
     QMap<int, platform::SkinButton*> m_buttons;
-    int m_hintId = -1;
+    BlockHint m_hintId = BlockHint::None;
     QString m_hintText;
     bool m_handCursor = false;
     // Set while a hint sends its own clicks: they do not move the hint or the cursor.
     bool m_demonstrating = false;
     std::unique_ptr<EliminationFeedback> m_feedback;
+    QTimer m_clock;
+    // Starts the win sequence a moment after the last elimination.
+    QTimer m_winTimer;
+    // Frames of the short pop shown where an elimination took its blocks; it holds nothing back.
+    QTimer m_feedbackTimer;
     int m_redrawCount = 0;
     QRegion m_invalidated;
 };

@@ -166,28 +166,28 @@ int CardTableLayout::ProblemAt(const QPoint& point, const CardTable& table)
     return -1;
 }
 
-int CardTableLayout::HintAt(const QPoint& point, const CardTable& table) const
+CardHint CardTableLayout::HintAt(const QPoint& point, const CardTable& table) const
 {
-    int id = kNoHint;
+    CardHint id = CardHint::None;
     if (StatisticsArea().contains(point))
-        id = kStatisticsHint;
+        id = CardHint::Statistics;
     for (int i = 0; i < kHandSlotCount; ++i)
         if (table.TokenAt(i) != kNoToken && HandSlotRect(i).contains(point))
-            id = kHandHint;
+            id = CardHint::Hand;
     if (AnswersArea().contains(point))
-        id = kAnswersHint;
+        id = CardHint::Answers;
     for (int k = 0; k < kRowSlotCount; ++k)
         if (table.TokenAt(kFirstRowSlot + k) != kNoToken && RowSlotRect(k).contains(point))
-            id = kRowHint;
+            id = CardHint::Row;
     for (int l = 0; l < kPaletteSlotCount; ++l)
         if (PaletteSlotRect(l).contains(point))
-            id = kPaletteHint;
+            id = CardHint::Palette;
     if (ProblemAt(point, table) >= 0)
-        id = kProblemListHint;
+        id = CardHint::ProblemList;
     if (RowSlotRect(kTargetCard).contains(point))
-        id = kTargetHint;
+        id = CardHint::Target;
     if (table.CanDeal() && DeckTopRect(table.CardsLeft()).contains(point))
-        id = kDeckHint;
+        id = CardHint::Deck;
     return id;
 }
 

@@ -13,20 +13,25 @@
 
 namespace tallix::cards {
 
+// The hints, by what the pointer is over (they index the screen's hint texts).
+enum class CardHint
+{
+    None = -1,
+    Statistics,
+    Hand,
+    Answers,
+    Row,
+    ProblemList,
+    Palette,
+    Deck,
+    Target,
+    // The demonstration's own text: no area of the table gives it.
+    Demonstration = 100,
+};
+
 class CardTableLayout
 {
 public:
-    // The hints, by what the pointer is over (they index the screen's hint texts).
-    static constexpr int kNoHint = -1;
-    static constexpr int kStatisticsHint = 0;
-    static constexpr int kHandHint = 1;
-    static constexpr int kAnswersHint = 2;
-    static constexpr int kRowHint = 3;
-    static constexpr int kProblemListHint = 4;
-    static constexpr int kPaletteHint = 5;
-    static constexpr int kDeckHint = 6;
-    static constexpr int kTargetHint = 7;
-
     // Row places after the eleven slots of the row: the "=" card and the target card.
     static constexpr int kEqualsCard = 11;
     static constexpr int kTargetCard = 12;
@@ -87,7 +92,7 @@ public:
     // The dealt problem whose line is under a point; -1 for none.
     static int ProblemAt(const QPoint& point, const CardTable& table);
     // The hint for the pointer at a point; later areas win over earlier ones.
-    int HintAt(const QPoint& point, const CardTable& table) const;
+    CardHint HintAt(const QPoint& point, const CardTable& table) const;
 
     // ---- repaint ----
     // The window region that shows the changed areas anew, plus, during a drag, the region of a

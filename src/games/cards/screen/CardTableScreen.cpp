@@ -34,12 +34,11 @@ const char16_t* const kHintTexts[8] = {
     u"左侧算式计算结果要和此数字相等才行",
 };
 constexpr std::u16string_view kDemonstratedText = u"这是演示答案";
-// The hint id the demonstration's own text stands under: no area of the table gives it.
-constexpr int kDemonstrationHint = 100;
 const char16_t* const kNoHintText = u"\r\n在空白区域双击鼠标右键，\r\n\r\n可以把纸牌还原到初始位置。";
 
-QString HintTextFor(int id)
+QString HintTextFor(CardHint hint)
 {
+    const int id = static_cast<int>(hint);
     return ToQString(id >= 0 && id < 8 ? kHintTexts[id] : kNoHintText);
 }
 
@@ -84,7 +83,7 @@ const shell::ScreenInfo CardTableScreen::kScreenInfo{.mode = shell::kModeCardGam
                                                      .inEasing = shell::kEasingA,
                                                      .leaveToward = shell::Side::Right,
                                                      .outEasing = shell::kEasingA,
-                                                     .timerStoppedOnBack = 1,
+                                                     .backStops = shell::BackStop::Clock,
                                                      .backButton = CardTableScreen::kBackId,
                                                      .backButtonUnits = CardTableLayout::kBackButtonUnits,
                                                      .backSkin = shell::kCardBackSkin,
@@ -96,6 +95,9 @@ CardTableScreen::CardTableScreen(shell::ScreenHost& host)
       m_celebration(CardTableLayout::CelebrationBounds(), m_layout.CardSize(), kDeckSize)
 {
     setMouseTracking(true);
+    ConnectTimer(m_clock, &CardTableScreen::ClockTick);
+    ConnectTimer(m_celebrationTimer, &CardTableScreen::CelebrationTick);
+    ConnectTimer(m_dealPromptTimer, &CardTableScreen::DealPromptTick);
 }
 
 CardTableScreen::~CardTableScreen()
@@ -115,7 +117,7 @@ QImage CardTableScreen::RenderPreview()
     CardTableLayout layout(platform::CardDeck::Init());
     CardTablePainter painter;
     QImage canvas(981, 699, QImage::Format_RGB32);
-    painter.Paint(canvas, table, layout, kNoSlot, HintTextFor(1));
+    painter.Paint(canvas, table, layout, kNoSlot, HintTextFor(CardHint::Hand));
     return shell::ComposeScreenPreview(canvas, kButtonLayouts);
 }
 
@@ -144,11 +146,11 @@ void CardTableScreen::Initialise()
     PlaceControl(m_dragPicture, HandSlotRect(0));
     m_dragPicture->hide();
 
-    m_hintText = HintTextFor(-1);
+    m_hintText = HintTextFor(CardHint::None);
     const CardTableChanges dealt = m_table.NewCardGame(false);
     ResetScreenState();
     Repaint(dealt);
-    StartScreenTimer(kClockTimer, 1000);
+    m_clock.start(1000);
 }
 
 void CardTableScreen::FirstAction()
@@ -162,8 +164,8 @@ void CardTableScreen::ResetScreenState()
 {
     m_hoverSlot = kNoSlot;
     m_lastHoverSlot = kNoSlot;
-    m_hintId = -1;
-    m_hintText = HintTextFor(-1);
+    m_hintId = CardHint::None;
+    m_hintText = HintTextFor(CardHint::None);
     if (m_dragPicture)
         m_dragPicture->hide();
 }
@@ -348,7 +350,7 @@ void CardTableScreen::EndDragOnNothing()
 
 // ---------------------------------------------------------------- cursor and hints
 
-void CardTableScreen::SetHint(int id)
+void CardTableScreen::SetHint(CardHint id)
 {
     if (id == m_hintId)
         return;
@@ -379,12 +381,11 @@ void CardTableScreen::UpdateCursorAndHint(const QPoint& point)
         setCursor(LoadCursor(Cursor::ClosedHand));
         return;
     }
-    const int id = m_layout.HintAt(point, m_table);
+    const CardHint id = m_layout.HintAt(point, m_table);
     SetHint(id);
-    if (id == CardTableLayout::kProblemListHint || id == CardTableLayout::kDeckHint)
+    if (id == CardHint::ProblemList || id == CardHint::Deck)
         setCursor(LoadCursor(Cursor::PointingHand));
-    else if ((id == CardTableLayout::kHandHint || id == CardTableLayout::kRowHint ||
-              id == CardTableLayout::kPaletteHint) &&
+    else if ((id == CardHint::Hand || id == CardHint::Row || id == CardHint::Palette) &&
              m_table.IsCurrentOpen())
         setCursor(LoadCursor(Cursor::OpenHand));
     else
@@ -402,7 +403,7 @@ void CardTableScreen::OnNewGame()
     // The hint was reset with the game: show that too, or the old text would stay on the window
     // until the pointer found another hint.
     Repaint(started | CardTableChange::Hint);
-    StartScreenTimer(kClockTimer, 1000);
+    m_clock.start(1000);
 }
 
 void CardTableScreen::OnClaimNoSolution()
@@ -451,7 +452,7 @@ void CardTableScreen::ShowDemonstrationHint(std::u16string_view text)
 {
     // What the pupil just watched was the program's answer, not theirs; the hint stays until the
     // pointer finds another.
-    m_hintId = kDemonstrationHint;
+    m_hintId = CardHint::Demonstration;
     m_hintText = ToQString(text);
 }
 
@@ -465,12 +466,12 @@ void CardTableScreen::PlaySound(CardSound sound)
 void CardTableScreen::ProblemSolved()
 {
     m_celebration.Restart();
-    StopScreenTimer(kClockTimer);
+    m_clock.stop();
     // The pupil who rightly said "no solution" may still watch how the cards fail to make it.
     for (SkinButton* button : m_buttons)
         if (button && !(m_judgingClaim && button->Id() == kDemonstrateId))
             button->hide();
-    StartScreenTimer(kCelebrationTimer, 10);
+    m_celebrationTimer.start(10);
 }
 
 void CardTableScreen::ProblemWrong(bool startDealPrompt)
@@ -481,7 +482,7 @@ void CardTableScreen::ProblemWrong(bool startDealPrompt)
 
 void CardTableScreen::StopDealPrompt()
 {
-    StopScreenTimer(kDealPromptTimer);
+    m_dealPromptTimer.stop();
 }
 
 bool CardTableScreen::ConfirmRestart(std::u16string_view question, std::u16string_view caption)
@@ -503,35 +504,17 @@ bool CardTableScreen::HasWorkInProgress() const
 
 // ---------------------------------------------------------------- timers
 
-void CardTableScreen::OnScreenTimer(int number)
-{
-    switch (number) {
-    case kClockTimer:
-        ClockTick();
-        break;
-    case kCelebrationTimer:
-        CelebrationTick();
-        break;
-    case kDealPromptTimer:
-        DealPromptTick();
-        break;
-    default:
-        ModeScreen::OnScreenTimer(number);
-        break;
-    }
-}
-
 void CardTableScreen::ClockTick()
 {
     if (!m_table.TickClock())
-        StopScreenTimer(kClockTimer);
+        m_clock.stop();
     Repaint(CardTableChange::Statistics);
 }
 
 void CardTableScreen::StartDealPrompt()
 {
     m_promptPhaseOn = true;
-    StartScreenTimer(kDealPromptTimer, 500);
+    m_dealPromptTimer.start(500);
 }
 
 void CardTableScreen::DealPromptTick()
@@ -557,8 +540,8 @@ void CardTableScreen::CelebrationTick()
 void CardTableScreen::EndCelebration()
 {
     m_celebration.Restart();
-    const bool wasRunning = IsScreenTimerActive(kCelebrationTimer);
-    StopScreenTimer(kCelebrationTimer);
+    const bool wasRunning = m_celebrationTimer.isActive();
+    m_celebrationTimer.stop();
     if (wasRunning && m_table.CanDeal())
         StartDealPrompt();
     Repaint({});
@@ -569,7 +552,7 @@ void CardTableScreen::EndCelebration()
     m_invalidated += m_lastInvalidated;
     update();
     if (!m_table.IsGameFinished())
-        StartScreenTimer(kClockTimer, 1000);
+        m_clock.start(1000);
 }
 
 } // namespace tallix::cards

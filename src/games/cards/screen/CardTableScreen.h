@@ -41,11 +41,6 @@ public:
     static constexpr int kDemonstrateId = 1062;
     static constexpr int kDragPictureId = 1064;
 
-    // Screen timers.
-    static constexpr int kClockTimer = 1;
-    static constexpr int kCelebrationTimer = 2;
-    static constexpr int kDealPromptTimer = 3;
-
     // Redraws the whole canvas and copies the changed areas to the window.
     void Repaint(CardTableChanges changes);
 
@@ -80,28 +75,30 @@ public:
     platform::SkinButton* Button(int id) const;
     QLabel* DragPicture() const { return m_dragPicture; }
     int HoverSlot() const { return m_hoverSlot; }
-    int HintId() const { return m_hintId; }
+    CardHint HintId() const { return m_hintId; }
     const QString& HintText() const { return m_hintText; }
     // Bounces of the running celebration; 0 when none runs or before the first bounce.
     int CelebrationCounter() const { return m_celebration.Bounces(); }
     const CardCelebration& Celebration() const { return m_celebration; }
-    bool IsCelebrating() const { return IsScreenTimerActive(kCelebrationTimer); }
-    bool IsClockRunning() const { return IsScreenTimerActive(kClockTimer); }
-    bool IsDealPromptRunning() const { return IsScreenTimerActive(kDealPromptTimer); }
+    bool IsCelebrating() const { return m_celebrationTimer.isActive(); }
+    bool IsClockRunning() const { return m_clock.isActive(); }
+    bool IsDealPromptRunning() const { return m_dealPromptTimer.isActive(); }
     // The window area the last repaint invalidated, and everything invalidated since the last
     // ClearInvalidated().
     const QRegion& LastInvalidated() const { return m_lastInvalidated; }
     const QRegion& Invalidated() const { return m_invalidated; }
     void ClearInvalidated() { m_invalidated = QRegion(); }
     QSize CardSize() const { return m_layout.CardSize(); }
-    // One tick of a screen timer, as the timer would run it.
-    void RunTimer(int number) { OnScreenTimer(number); }
+    // One tick of each timer, as the timer would run it.
+    void RunClockTick() { ClockTick(); }
+    void RunCelebrationTick() { CelebrationTick(); }
+    void RunDealPromptTick() { DealPromptTick(); }
 
 protected:
     void CanvasRescaled() override { DrawCanvas(); }
     void Initialise() override;
     void FirstAction() override;
-    void OnScreenTimer(int number) override;
+    void StopClock() override { m_clock.stop(); }
     bool HasWorkInProgress() const override;
     platform::PanelLook PanelStyle() const override;
     QRect PanelArea() const override { return CardTableLayout::CardArea(); }
@@ -124,7 +121,7 @@ private:
     // Copies the changed canvas area to the window now.
     void Invalidate(const QRegion& region);
     void EndDragOnNothing();
-    void SetHint(int id);
+    void SetHint(CardHint id);
     void ShowDemonstrationHint(std::u16string_view text);
     void StartDealPrompt();
     void DealPromptTick();
@@ -136,6 +133,9 @@ private:
     CardTableLayout m_layout;
     std::unique_ptr<CardTablePainter> m_painter;
     CardCelebration m_celebration;
+    QTimer m_clock;
+    QTimer m_celebrationTimer;
+    QTimer m_dealPromptTimer;
 
     platform::SkinButton* m_buttons[4] = {nullptr, nullptr, nullptr, nullptr};
     QLabel* m_dragPicture = nullptr;
@@ -143,7 +143,7 @@ private:
     int m_hoverSlot = kNoSlot;
     int m_lastHoverSlot = kNoSlot;
     QPoint m_lastMouse;
-    int m_hintId = -1;
+    CardHint m_hintId = CardHint::None;
     QString m_hintText;
     // Set while a claim is judged: a right claim celebrates with the demonstration button left.
     bool m_judgingClaim = false;

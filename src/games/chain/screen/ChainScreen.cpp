@@ -76,12 +76,12 @@ public:
     {
         m_screen.m_counters = ChainCounters{};
         m_screen.m_animator.Settle();
-        m_screen.StopScreenTimer(kLifeChangeTimer);
+        m_screen.m_lifeChangeTimer.stop();
     }
     void ClearFadeStep() override
     {
         // A clear takes over the life change's display from a failed submission's timer.
-        m_screen.StopScreenTimer(kLifeChangeTimer);
+        m_screen.m_lifeChangeTimer.stop();
         ++m_screen.m_counters.lifeChange;
         m_screen.Redraw(kEverythingChanged);
         m_screen.Pauser().Pause(kFadeStepMs);
@@ -122,11 +122,11 @@ public:
     void ShowLifeChange() override
     {
         m_screen.m_counters.lifeChange = 0;
-        m_screen.StartScreenTimer(kLifeChangeTimer, kLifeChangeTickMs);
+        m_screen.m_lifeChangeTimer.start(kLifeChangeTickMs);
     }
     void ShowHintStep() override
     {
-        m_screen.StopScreenTimer(kLifeChangeTimer);
+        m_screen.m_lifeChangeTimer.stop();
         for (int frame = 0; frame < kHintFrames; ++frame) {
             ++m_screen.m_counters.lifeChange;
             m_screen.Redraw(ChainChange::Information | ChainChange::Equations);
@@ -182,7 +182,7 @@ const shell::ScreenInfo ChainScreen::kScreenInfo{.mode = shell::kModeChainGame,
                                                  .inEasing = shell::EasingB(10, 210),
                                                  .leaveToward = shell::Side::Bottom,
                                                  .outEasing = shell::EasingB(10, 210),
-                                                 .timerStoppedOnBack = -1,
+                                                 .backStops = shell::BackStop::Nothing,
                                                  .backButton = kBackButton,
                                                  .backButtonUnits = QRect(10, 399, 71, 18),
                                                  .backSkin = shell::kGameBackSkin,
@@ -193,6 +193,7 @@ ChainScreen::ChainScreen(shell::ScreenHost& host)
     : ModeScreen(host, kScreenInfo), m_listener(std::make_unique<Listener>(*this)),
       m_game(std::make_unique<ChainGame>(host.Random(), m_listener.get()))
 {
+    ConnectTimer(m_lifeChangeTimer, &ChainScreen::LifeChangeTick);
 }
 
 ChainScreen::~ChainScreen()
@@ -313,16 +314,14 @@ void ChainScreen::SubmitCommand()
         m_game->SubmitSelection();
 }
 
-void ChainScreen::OnScreenTimer(int number)
+void ChainScreen::LifeChangeTick()
 {
-    if (number != kLifeChangeTimer)
-        return;
     if (m_counters.lifeChange < kLifeChangeTicks) {
         ++m_counters.lifeChange;
     } else {
         m_game->ClearLifeChangeText();
         m_counters.lifeChange = 0;
-        StopScreenTimer(kLifeChangeTimer);
+        m_lifeChangeTimer.stop();
     }
     Redraw(ChainChange::Information | ChainChange::Equations);
 }

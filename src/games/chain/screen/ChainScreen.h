@@ -35,7 +35,6 @@ public:
     static constexpr int kSubmitButton = 1143;
     // The life change's display after a failed submission. The game was made for a timer that
     // ticked every 16 ms or so whatever it was asked for; its frames keep that pace here.
-    static constexpr int kLifeChangeTimer = 0;
     static constexpr int kLifeChangeTickMs = 16;
     static constexpr int kLifeChangeTicks = 60;
 
@@ -66,7 +65,7 @@ public:
     const ChainAnimator& Animator() const { return m_animator; }
     platform::SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
     int RedrawCount() const { return m_redrawCount; }
-    bool LifeChangeTimerActive() const { return IsScreenTimerActive(kLifeChangeTimer); }
+    bool LifeChangeTimerActive() const { return m_lifeChangeTimer.isActive(); }
     // A hint is being searched on a worker thread; the board and the commands wait for it.
     bool IsSearchingHint() const { return m_hintSearch.valid(); }
     // How long a hint command waits for the search before it lets the window go on (zero: never).
@@ -79,12 +78,14 @@ public:
 protected:
     void CanvasRescaled() override { Redraw(ChainChanges()); }
     void Initialise() override;
-    void OnScreenTimer(int number) override;
     bool HasWorkInProgress() const override;
     platform::PanelLook PanelStyle() const override;
     QRect PanelArea() const override { return ChainLayout::BoardRect(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+    // One frame of the life change's display.
+    void LifeChangeTick();
 
 private:
     // Hears the game and animates what it reports.
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<ChainPainter> m_painter;
     ChainCounters m_counters;
     ChainAnimator m_animator;
+    QTimer m_lifeChangeTimer;
     QMap<int, platform::SkinButton*> m_buttons;
     bool m_shaking = false;
     int m_redrawCount = 0;

@@ -83,8 +83,6 @@ protected:
     }
 
     void ExpectFocusInTheEntry() { EXPECT_EQ(QApplication::focusWidget(), this->Entry()); }
-
-    static constexpr int kAdvanceTimer = drills::DrillScreen::kAdvanceTimer;
 };
 
 using Drills = ::testing::Types<MixedPauseTest, VerticalPauseTest>;
@@ -114,7 +112,7 @@ TYPED_TEST(DrillPauseTest, ThePausesBeforeTheNextExerciseTakeNoKeys)
         pauses[row].make();
         ASSERT_TRUE(this->m_screen->IsAdvancePending()) << pauses[row].name;
         this->ExpectSpaceAndEnterDoNothing(pauses[row].name);
-        this->m_screen->RunTimer(TestFixture::kAdvanceTimer);
+        this->m_screen->RunAdvance();
         EXPECT_EQ(this->m_screen->Session().CurrentRow(), row + 1);
         this->ExpectFocusInTheEntry();
     }
@@ -125,7 +123,7 @@ TYPED_TEST(DrillPauseTest, AFinishedSetTakesNoKeysUntilItIsDoneAgain)
     this->StartSetOf(1);
     this->WriteRightAnswer();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    this->m_screen->RunTimer(TestFixture::kAdvanceTimer);
+    this->m_screen->RunAdvance();
     ASSERT_EQ(this->m_screen->Session().State(), drills::DrillState::Finished);
     this->ExpectSpaceAndEnterDoNothing("finished by the last answer");
 

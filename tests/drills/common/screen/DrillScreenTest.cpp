@@ -37,14 +37,14 @@ TYPED_TEST(DrillScreenTest, ClockCountsSecondsRefreshingOnlyTheStatisticsAndStop
     auto* screen = this->m_screen;
     using Screen = std::remove_pointer_t<decltype(screen)>;
     for (int i = 0; i < 61; ++i)
-        screen->RunTimer(Screen::kClockTimer);
+        screen->RunClockTick();
     EXPECT_EQ(screen->Session().Elapsed(), 61);
     EXPECT_EQ(screen->LastInvalidated(), QRegion(Screen::kStatisticsArea));
     screen->SetElapsed(5997);
-    screen->RunTimer(Screen::kClockTimer);
+    screen->RunClockTick();
     EXPECT_EQ(screen->Session().Elapsed(), 5998);
     EXPECT_TRUE(screen->IsClockRunning());
-    screen->RunTimer(Screen::kClockTimer);
+    screen->RunClockTick();
     EXPECT_EQ(screen->Session().Elapsed(), 5999);
     EXPECT_FALSE(screen->IsClockRunning());
 }

@@ -68,7 +68,7 @@ TYPED_TEST(DrillSettingsStoreTest, AReadOnlyFileIsLeftAloneAndToldOncePerScreen)
     this->m_messages.clear();
     this->Open();
     this->ChooseFourExercises();
-    this->m_screen->RunTimer(drills::DrillScreen::kSettingsTimer);
+    this->m_screen->RunSettingsDue();
     ASSERT_EQ(this->m_screen->Settings().exerciseCount, 4);
     ASSERT_EQ(this->m_messages.size(), 1);
     EXPECT_EQ(this->m_messages[0], QStringLiteral("题型设置文件 %1 是只读的，设置没有保存。").arg(file));

@@ -177,7 +177,7 @@ protected:
     void ExpectEveryTextInside(const std::string& what)
     {
         platform::TextPlacementLog log;
-        m_screen->Repaint(0);
+        m_screen->Repaint(drills::DrillScreen::RefreshArea::All);
         ASSERT_FALSE(log.Placed().empty());
         EXPECT_TRUE(log.Overflowing().empty()) << what << ": " << Describe(log.Overflowing());
         const QRect blank = m_screen->LastLayout().blankArea;
@@ -215,7 +215,7 @@ TEST_F(MixedReadingTest, EveryTextStaysInItsAreaAtTheLargestSettings)
 TEST_F(MixedReadingTest, TheReadyPanelSaysWhatToPress)
 {
     platform::TextPlacementLog log;
-    m_screen->Repaint(0);
+    m_screen->Repaint(drills::DrillScreen::RefreshArea::All);
     const auto hint =
         std::find_if(log.Placed().begin(), log.Placed().end(),
                      [](const platform::PlacedText& p) { return p.text.contains(QStringLiteral("“开始”")); });
@@ -225,7 +225,7 @@ TEST_F(MixedReadingTest, TheReadyPanelSaysWhatToPress)
 
     StartNow();
     log.Clear();
-    m_screen->Repaint(0);
+    m_screen->Repaint(drills::DrillScreen::RefreshArea::All);
     for (const platform::PlacedText& placed : log.Placed())
         EXPECT_FALSE(placed.text.contains(QStringLiteral("开始"))) << placed.text.toStdString();
 }
@@ -241,7 +241,7 @@ TEST_F(MixedReadingTest, ExercisesShowTheTrueMinus)
     ASSERT_TRUE(Cell(0, MixedDrillScreen::kExerciseColumn).contains(QChar(0x2212)));
     ASSERT_TRUE(m_screen->Session().Rows()[0].exercise.find(u'-') != std::u16string::npos);
     platform::TextPlacementLog log;
-    m_screen->Repaint(0);
+    m_screen->Repaint(drills::DrillScreen::RefreshArea::All);
     int minus = 0;
     for (const platform::PlacedText& placed : log.Placed()) {
         EXPECT_NE(placed.text, QStringLiteral("-"));
@@ -255,7 +255,7 @@ TEST_F(MixedReadingTest, EveryTextReadsOnItsFill)
     const QImage background = LoadResourcePicture(Picture::MixedDrillBackground);
     ASSERT_FALSE(background.isNull());
     StartNow();
-    m_screen->Repaint(0);
+    m_screen->Repaint(drills::DrillScreen::RefreshArea::All);
     const QRect blank = m_screen->LastLayout().blankArea;
     ASSERT_TRUE(blank.isValid());
     // The slot under the typed answer, away from its underline.
@@ -318,7 +318,7 @@ TEST_F(MixedReadingTest, AJudgedAnswersMarkIsWrittenInQuicklyWithoutHoldingInput
     m_screen->AnswerBox()->setText(CurrentAnswer());
 
     QThread::msleep(drills::MarkAnimation::kDurationMs + 20);
-    m_screen->RunTimer(MixedDrillScreen::kFeedbackTimer);
+    m_screen->RunFeedbackFrame();
     platform::PauseHelper::SetInstantPauses(true);
     EXPECT_FALSE(m_screen->IsFeedbackRunning());
     const int whole = CountRed(m_screen->Canvas());

@@ -67,7 +67,7 @@ TEST_F(MixedScreenTest, OkInTheSettingsStartsASeededSet)
         dialog.Slider(0)->setValue(4);
         dialog.OkButton()->click();
     };
-    m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
+    m_screen->RunSettingsDue();
     ASSERT_EQ(m_screen->Settings().exerciseCount, 4);
     EXPECT_EQ(m_screen->DrillState(), DrillState::Running);
     EXPECT_EQ(m_screen->StartButtonPicture(), Picture::EndButton);
@@ -113,7 +113,7 @@ TEST_F(MixedScreenTest, RightAnswerWithTheKeypadIsJudgedMarkedAndMovesOn)
     EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(70, 300, 670, 200), qRgb(255, 0, 0)), 1000);
     EXPECT_TRUE(m_screen->IsAdvancePending());
 
-    m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
+    m_screen->RunAdvance();
     EXPECT_FALSE(m_screen->IsAdvancePending());
     EXPECT_EQ(m_screen->CurrentRow(), 1);
     EXPECT_EQ(m_screen->AnswerBox()->text(), QString());
@@ -229,7 +229,7 @@ TEST_F(MixedScreenTest, ShowAnswerCountsWrongAndForbidsAnsweringThatRow)
     EXPECT_EQ(m_screen->Right(), 0);
     EXPECT_EQ(Cell(0, 5), QStringLiteral("-2"));
 
-    m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
+    m_screen->RunAdvance();
     EXPECT_EQ(m_screen->CurrentRow(), 1);
 }
 
@@ -239,11 +239,11 @@ TEST_F(MixedScreenTest, EndingASetCountsOpenAndWrongRowsThenDoAgainClearsThem)
         dialog.Slider(0)->setValue(4);
         dialog.OkButton()->click();
     };
-    m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
+    m_screen->RunSettingsDue();
     // Row 0 right, row 1 wrong, rows 2 and 3 open.
     TypeWithKeypad(CurrentAnswer());
     Button(MixedDrillScreen::kSubmitId)->click();
-    m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
+    m_screen->RunAdvance();
     ASSERT_EQ(m_screen->CurrentRow(), 1);
     TypeWithKeypad(CurrentAnswer() + QStringLiteral("9"));
     Button(MixedDrillScreen::kSubmitId)->click();
@@ -305,13 +305,13 @@ TEST_F(MixedScreenTest, TheLastRightAnswerFinishesTheSetWithAPercentage)
         dialog.Slider(0)->setValue(3);
         dialog.OkButton()->click();
     };
-    m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
+    m_screen->RunSettingsDue();
     // Answer row 1 and 2 first, then row 0: the search wraps to row 0 and then finds nothing.
     m_screen->List()->SelectRow(1);
     for (int i = 0; i < 3; ++i) {
         TypeWithKeypad(CurrentAnswer());
         Button(MixedDrillScreen::kSubmitId)->click();
-        m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
+        m_screen->RunAdvance();
         if (i == 0) {
             EXPECT_EQ(m_screen->CurrentRow(), 2);
         } else if (i == 1) {
@@ -331,9 +331,9 @@ TEST_F(MixedScreenTest, ASetOfOneFinishesAfterItsAnswerIsShown)
         dialog.Slider(0)->setValue(1);
         dialog.OkButton()->click();
     };
-    m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
+    m_screen->RunSettingsDue();
     Button(MixedDrillScreen::kShowAnswerId)->click();
-    m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
+    m_screen->RunAdvance();
     EXPECT_EQ(m_screen->DrillState(), DrillState::Finished);
     EXPECT_EQ(m_screen->Percent(), 0);
 }
@@ -346,7 +346,7 @@ TEST_F(MixedScreenTest, SettingsSurviveClosingAndReopening)
         dialog.CheckBox(MixedSettingsDialog::kFormBox)->click();
         dialog.OkButton()->click();
     };
-    m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
+    m_screen->RunSettingsDue();
     const MixedDrillSettings chosen = m_screen->Settings();
     EXPECT_EQ(chosen.stepCount, 5);
     EXPECT_EQ(chosen.askResult, 0);
@@ -411,9 +411,9 @@ TEST_F(MixedScreenTest, RandomInputNeverBreaksTheScreen)
                 m_screen->AnswerBox(),
                 static_cast<Qt::Key>(keys[static_cast<std::size_t>(chooser.NextRandom()) % keys.size()]));
         } else if (r == 7) {
-            m_screen->RunTimer(MixedDrillScreen::kAdvanceTimer);
+            m_screen->RunAdvance();
         } else if (r == 8) {
-            m_screen->RunTimer(MixedDrillScreen::kClockTimer);
+            m_screen->RunClockTick();
         } else if (m_screen->List()->RowCount() > 0) {
             m_screen->List()->SelectRow(chooser.NextRandom() % m_screen->List()->RowCount());
         } else {

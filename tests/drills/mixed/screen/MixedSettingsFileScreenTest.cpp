@@ -45,7 +45,7 @@ protected:
             dialog.Slider(1)->setValue(5);
             dialog.OkButton()->click();
         };
-        m_screen->RunTimer(MixedDrillScreen::kSettingsTimer);
+        m_screen->RunSettingsDue();
         m_dialogAction = nullptr;
     }
 

@@ -73,7 +73,7 @@ TEST_F(VerticalReadingTest, EveryTextStaysInItsAreaForTheWidestExercises)
             // Every box shows a digit once the answer is shown.
             m_screen->Button(VerticalDrillScreen::kShowAnswerId)->click();
             platform::TextPlacementLog log;
-            m_screen->Repaint(0);
+            m_screen->Repaint(drills::DrillScreen::RefreshArea::All);
             EXPECT_GT(log.Placed().size(), 6u);
             EXPECT_TRUE(log.Overflowing().empty())
                 << "operation " << c.operation << " row " << row << ": " << Describe(log.Overflowing());
@@ -82,7 +82,7 @@ TEST_F(VerticalReadingTest, EveryTextStaysInItsAreaForTheWidestExercises)
         m_screen->Button(VerticalDrillScreen::kStartId)->click();
         ASSERT_NE(m_screen->Session().Percent(), -1);
         platform::TextPlacementLog log;
-        m_screen->Repaint(0);
+        m_screen->Repaint(drills::DrillScreen::RefreshArea::All);
         EXPECT_TRUE(log.Overflowing().empty()) << Describe(log.Overflowing());
         Close();
     }
@@ -92,7 +92,7 @@ TEST_F(VerticalReadingTest, SubtractionShowsTheTrueMinus)
 {
     OpenAndStart(Only(false, true, false, false, false));
     platform::TextPlacementLog log;
-    m_screen->Repaint(0);
+    m_screen->Repaint(drills::DrillScreen::RefreshArea::All);
     const auto& placed = log.Placed();
     EXPECT_EQ(std::count_if(placed.begin(), placed.end(),
                             [](const platform::PlacedText& p) { return p.text == QString(QChar(0x2212)); }),
@@ -192,7 +192,7 @@ TEST_F(VerticalReadingTest, AJudgedWorkingsMarkIsWrittenInQuicklyWithoutHoldingI
     m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
     EXPECT_TRUE(m_screen->IsFeedbackRunning());
     QThread::msleep(drills::MarkAnimation::kDurationMs + 20);
-    m_screen->RunTimer(VerticalDrillScreen::kFeedbackTimer);
+    m_screen->RunFeedbackFrame();
     platform::PauseHelper::SetInstantPauses(true);
     EXPECT_FALSE(m_screen->IsFeedbackRunning());
     EXPECT_GT(CountRed(m_screen->Canvas()), 1500);

@@ -44,7 +44,7 @@ TEST_F(VerticalScreenTest, OpensWithTheSettingsDialogAfter50msAndCancelLeavesItR
     EXPECT_TRUE(m_screen->IsSettingsPending());
     EXPECT_EQ(m_screen->StartButtonPicture(), Picture::StartButton);
     EXPECT_TRUE(m_screen->EntryBox()->isHidden());
-    m_screen->RunTimer(VerticalDrillScreen::kSettingsTimer);
+    m_screen->RunSettingsDue();
     EXPECT_EQ(m_dialogsShown, 1);
     EXPECT_FALSE(m_screen->IsSettingsPending());
     EXPECT_EQ(m_screen->List()->RowCount(), 0);
@@ -84,7 +84,7 @@ TEST_F(VerticalScreenTest, RightWorkingWithTheKeypadIsPraisedAndMovesOn)
     // The tick's dots run from about (40, 289) down to (200, 419) and up to (520, 236).
     EXPECT_GT(CountPixels(m_screen->Canvas(), QRect(40, 230, 480, 200), qRgb(255, 0, 0)), 800);
     EXPECT_TRUE(m_screen->IsAdvancePending());
-    m_screen->RunTimer(VerticalDrillScreen::kAdvanceTimer);
+    m_screen->RunAdvance();
     EXPECT_EQ(Row(), 1);
     EXPECT_FALSE(m_screen->EntryBox()->isHidden());
 }
@@ -209,7 +209,7 @@ TEST_F(VerticalScreenTest, EndCountsOpenRowsAndDoAgainRepeatsTheExercises)
         WorkWithKeypad();
         m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
         ASSERT_EQ(Status(), QStringLiteral("1"));
-        m_screen->RunTimer(VerticalDrillScreen::kAdvanceTimer);
+        m_screen->RunAdvance();
     }
     WorkWithKeypad(true);
     m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
@@ -244,7 +244,7 @@ TEST_F(VerticalScreenTest, OneExerciseDrillEndsAfterItIsSolved)
     OpenAndStart(settings);
     WorkWithKeypad();
     m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
-    m_screen->RunTimer(VerticalDrillScreen::kAdvanceTimer);
+    m_screen->RunAdvance();
     EXPECT_EQ(m_screen->Session().State(), DrillState::Finished);
     EXPECT_EQ(m_screen->Session().Percent(), 100);
     EXPECT_FALSE(m_screen->IsClockRunning());
@@ -286,7 +286,7 @@ TEST_F(VerticalScreenTest, ArrowsAndClicksMoveTheEntryBoxOverInputBoxesOnly)
 TEST_F(VerticalScreenTest, SettingsOkStartsANewDrillAndSavesTheFile)
 {
     OpenAndStart(VerticalSettings{});
-    m_screen->RunTimer(VerticalDrillScreen::kClockTimer);
+    m_screen->RunClockTick();
     m_dialogAction = [](VerticalSettingsDialog& dialog) {
         dialog.Slider(VerticalSlider::ExerciseCount)->setValue(4);
         dialog.OkButton()->click();
@@ -391,9 +391,9 @@ TEST_F(VerticalScreenTest, RandomInputNeverBreaksTheScreen)
             QTest::mouseClick(m_screen, Qt::LeftButton, Qt::NoModifier,
                               QPoint(chooser.NextRandom() % 560, chooser.NextRandom() % 699));
         } else if (r == 9) {
-            m_screen->RunTimer(VerticalDrillScreen::kAdvanceTimer);
+            m_screen->RunAdvance();
         } else if (r == 10) {
-            m_screen->RunTimer(VerticalDrillScreen::kClockTimer);
+            m_screen->RunClockTick();
         } else if (m_screen->List()->RowCount() > 0) {
             m_screen->List()->SelectRow(chooser.NextRandom() % m_screen->List()->RowCount());
         }

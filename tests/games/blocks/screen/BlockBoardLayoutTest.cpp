@@ -43,26 +43,26 @@ TEST(BlockBoardLayout, HintUnderTheMouse)
     const struct
     {
         QPoint at;
-        int id;
+        BlockHint id;
     } cases[] = {
-        {{20, 20}, kHintBlock},
-        {{20, 80}, kHintEmptyPlace},
-        {{14, 20}, kNoHint},
-        {{615, 20}, kNoHint},
-        {{640, 120}, kHintStatistics},
-        {{949, 179}, kHintStatistics},
-        {{950, 150}, kNoHint},
-        {{700, 180}, kNoHint},
-        {{700, 210}, kHintDigitCounts},
-        {{700, 260}, kHintSymbolCounts},
-        {{700, 330}, kHintLastEquation},
-        {{645, 465}, kHintUpperExpression},
-        {{644, 470}, kNoHint},
-        {{954, 494}, kHintUpperExpression},
-        {{700, 560}, kHintLowerExpression},
-        {{700, 630}, kHintRules},
-        {{700, 100}, kNoHint},
-        {{800, 700}, kNoHint},
+        {{20, 20}, BlockHint::Block},
+        {{20, 80}, BlockHint::EmptyPlace},
+        {{14, 20}, BlockHint::None},
+        {{615, 20}, BlockHint::None},
+        {{640, 120}, BlockHint::Statistics},
+        {{949, 179}, BlockHint::Statistics},
+        {{950, 150}, BlockHint::None},
+        {{700, 180}, BlockHint::None},
+        {{700, 210}, BlockHint::DigitCounts},
+        {{700, 260}, BlockHint::SymbolCounts},
+        {{700, 330}, BlockHint::LastEquation},
+        {{645, 465}, BlockHint::UpperExpression},
+        {{644, 470}, BlockHint::None},
+        {{954, 494}, BlockHint::UpperExpression},
+        {{700, 560}, BlockHint::LowerExpression},
+        {{700, 630}, BlockHint::Rules},
+        {{700, 100}, BlockHint::None},
+        {{800, 700}, BlockHint::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(layout.HintIdAt(c.at, game), c.id) << c.at.x() << "," << c.at.y();

@@ -44,7 +44,9 @@ class ProbeBlockBoardScreen : public BlockBoardScreen
 {
 public:
     using BlockBoardScreen::BlockBoardScreen;
-    void FireTimer(int number) { OnScreenTimer(number); }
+    void FireClock() { ClockTick(); }
+    void FireWin() { RunWinSequence(); }
+    void FireFeedback() { FeedbackFrame(); }
     QRegion TakePainted() { return std::exchange(m_painted, QRegion()); }
 
 protected:

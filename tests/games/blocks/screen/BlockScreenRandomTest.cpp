@@ -118,9 +118,9 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
         } else if (action < 98) {
             QTest::mouseMove(m_screen, randomPoint());
         } else if (action < 99) {
-            m_screen->FireTimer(BlockBoardScreen::kClockTimer);
+            m_screen->FireClock();
         } else if (m_screen->WinTimerActive()) {
-            m_screen->FireTimer(BlockBoardScreen::kWinTimer);
+            m_screen->FireWin();
         }
 
         ASSERT_TRUE(ConsistentWithBoard(Game())) << "step " << step;
@@ -132,7 +132,7 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
         if (Game().Eliminated() > lastEliminated)
             ++eliminations;
         if (Game().IsWon() && m_screen->WinTimerActive()) {
-            m_screen->FireTimer(BlockBoardScreen::kWinTimer);
+            m_screen->FireWin();
             ++wins;
             ASSERT_TRUE(ConsistentWithBoard(Game())) << "step " << step;
             for (int place = 0; place < kBoardPlaces; ++place)
@@ -146,14 +146,14 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
         if (step % 100 == 0) {
             // Let the pop of a recent elimination play out, as its timer does within 240 ms.
             while (m_screen->FeedbackActive())
-                m_screen->FireTimer(BlockBoardScreen::kFeedbackTimer);
+                m_screen->FireFeedback();
             ASSERT_TRUE(CanvasMatchesBoard(Game(), m_screen->Layout(), m_screen->Canvas()))
                 << "step " << step;
             QCoreApplication::processEvents();
         }
     }
     while (m_screen->FeedbackActive())
-        m_screen->FireTimer(BlockBoardScreen::kFeedbackTimer);
+        m_screen->FireFeedback();
     ASSERT_TRUE(CanvasMatchesBoard(Game(), m_screen->Layout(), m_screen->Canvas()));
     // The hints alone make sure that blocks were really eliminated along the way.
     EXPECT_GT(eliminations, 0);

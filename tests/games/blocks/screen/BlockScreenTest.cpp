@@ -74,7 +74,7 @@ TEST_F(BlockScreenTest, OpensWithAFullBoardTheClockAndFourSkinnedButtons)
     EXPECT_EQ(Game().DigitsRemaining(), Game().DigitBlockCount());
     EXPECT_TRUE(m_screen->ClockActive());
     EXPECT_FALSE(m_screen->WinTimerActive());
-    EXPECT_EQ(m_screen->HintId(), -1);
+    EXPECT_EQ(m_screen->HintId(), BlockHint::None);
     EXPECT_FALSE(Game().MarkerDisplay());
     EXPECT_TRUE(m_screen->isVisible());
     EXPECT_EQ(m_host.SlidesIn(), 1);
@@ -128,7 +128,7 @@ TEST_F(BlockScreenTest, ClicksBuildBothExpressionsAndEliminateTwelveAndThreeTime
     m_played.clear();
     RightClick(P(1, 2));
     while (m_screen->FeedbackActive())
-        m_screen->FireTimer(BlockBoardScreen::kFeedbackTimer);
+        m_screen->FireFeedback();
     // Eliminated: 5 blocks, +50, bonus (5 - 1)^2 = 16, five clicks at 1 point each.
     EXPECT_EQ(CountBlocks(Game()), 1);
     EXPECT_EQ(Game().Block(P(0, 3)), u'5');
@@ -225,11 +225,11 @@ TEST_F(BlockScreenTest, TheHintFollowsTheMouseAndTheHandShowsOverBlocks)
 {
     LoadBoard(u"12.4");
     QTest::mouseMove(m_screen, Centre(P(0, 0)));
-    EXPECT_EQ(m_screen->HintId(), 0);
-    EXPECT_EQ(m_screen->HintText(), Q(BlockHintText(0)));
+    EXPECT_EQ(m_screen->HintId(), BlockHint::Block);
+    EXPECT_EQ(m_screen->HintText(), Q(BlockHintText(BlockHint::Block)));
     EXPECT_NE(m_screen->cursor().shape(), Qt::ArrowCursor);
 
-    // Another block keeps hint 0: no repaint.
+    // Another block keeps the block's hint: no repaint.
     const int redraws = m_screen->RedrawCount();
     QTest::mouseMove(m_screen, Centre(P(0, 1)));
     EXPECT_EQ(m_screen->RedrawCount(), redraws);
@@ -237,9 +237,16 @@ TEST_F(BlockScreenTest, TheHintFollowsTheMouseAndTheHandShowsOverBlocks)
     const struct
     {
         QPoint at;
-        int id;
-    } cases[] = {{Centre(P(0, 2)), 1}, {{700, 150}, 2}, {{700, 220}, 3}, {{700, 270}, 4}, {{700, 350}, 5},
-                 {{700, 480}, 6},      {{700, 570}, 7}, {{700, 650}, 8}, {{630, 50}, -1}};
+        BlockHint id;
+    } cases[] = {{Centre(P(0, 2)), BlockHint::EmptyPlace},
+                 {{700, 150}, BlockHint::Statistics},
+                 {{700, 220}, BlockHint::DigitCounts},
+                 {{700, 270}, BlockHint::SymbolCounts},
+                 {{700, 350}, BlockHint::LastEquation},
+                 {{700, 480}, BlockHint::UpperExpression},
+                 {{700, 570}, BlockHint::LowerExpression},
+                 {{700, 650}, BlockHint::Rules},
+                 {{630, 50}, BlockHint::None}};
     for (const auto& c : cases) {
         const int before = m_screen->RedrawCount();
         QTest::mouseMove(m_screen, c.at);
@@ -272,7 +279,7 @@ TEST_F(BlockScreenTest, TheLastBlockInTheBoardWinsAfterTheTimerAndRevealsThePict
     EXPECT_TRUE(m_messages.empty());
 
     m_played.clear();
-    m_screen->FireTimer(BlockBoardScreen::kWinTimer);
+    m_screen->FireWin();
     EXPECT_FALSE(m_screen->WinTimerActive());
     EXPECT_FALSE(m_screen->ClockActive());
     EXPECT_FALSE(Game().ClockRunning());
@@ -339,8 +346,8 @@ TEST_F(BlockScreenTest, NewGameAsksOnceOperationsWereMadeAndDrawsANewFadedPictur
 TEST_F(BlockScreenTest, TheClockTicksIntoTheStatistics)
 {
     const QImage before = Canvas().copy(640, 120, 310, 60);
-    m_screen->FireTimer(BlockBoardScreen::kClockTimer);
-    m_screen->FireTimer(BlockBoardScreen::kClockTimer);
+    m_screen->FireClock();
+    m_screen->FireClock();
     EXPECT_EQ(Game().Seconds(), 2);
     EXPECT_NE(Canvas().copy(640, 120, 310, 60), before);
     EXPECT_TRUE(m_screen->ClockActive());
@@ -363,7 +370,7 @@ TEST_F(BlockScreenTest, EachActionRepaintsTheAreasOfWhatItChanged)
     // The board's repaint reaches up to the top edge, where the top row's markers stand.
     const QRegion board(15, 0, 600, 615);
 
-    m_screen->FireTimer(BlockBoardScreen::kClockTimer);
+    m_screen->FireClock();
     EXPECT_EQ(m_screen->TakePainted(), statistics);
 
     QTest::mouseMove(m_screen, {700, 150}); // the statistics' hint
@@ -412,7 +419,7 @@ TEST_F(BlockScreenTest, EveryChangedPixelIsRepainted)
         }
         EXPECT_EQ(stale, 0) << action;
     };
-    expectRepainted("clock", [&] { m_screen->FireTimer(BlockBoardScreen::kClockTimer); });
+    expectRepainted("clock", [&] { m_screen->FireClock(); });
     expectRepainted("hint", [&] { QTest::mouseMove(m_screen, {700, 220}); });
     expectRepainted("upper", [&] { LeftClick(P(0, 0)); });
     expectRepainted("lower", [&] { RightClick(P(1, 0)); });
@@ -444,7 +451,7 @@ TEST_F(BlockScreenTest, EveryChangedPixelIsRepainted)
             RightClick(P(1, row));
     });
     ASSERT_TRUE(Game().WinPending());
-    expectRepainted("win", [&] { m_screen->FireTimer(BlockBoardScreen::kWinTimer); });
+    expectRepainted("win", [&] { m_screen->FireWin(); });
 }
 
 TEST_F(BlockScreenTest, AddingBlocksFillsTheFewEmptyPlacesAndCostsTenEach)
@@ -613,7 +620,7 @@ TEST_F(BlockScreenTest, AnEliminationPopsItsBlocksBrieflyWithoutHoldingInputBack
     int frames = 0;
     while (m_screen->FeedbackActive() && frames < 100) {
         m_screen->ClearInvalidated();
-        m_screen->FireTimer(BlockBoardScreen::kFeedbackTimer);
+        m_screen->FireFeedback();
         EXPECT_TRUE(m_screen->Invalidated().contains(board));
         ++frames;
     }
@@ -639,10 +646,10 @@ TEST_F(BlockScreenTest, EveryTextStaysInItsAreaWithTheWidestContent)
     Game().SetLastEquation(Game().UpperText() + u" = " + Game().LowerText());
 
     auto check = [&](const char* what) {
-        for (int id = -1; id <= 8; ++id) {
+        for (int id = static_cast<int>(BlockHint::None); id <= static_cast<int>(BlockHint::Rules); ++id) {
             QImage canvas = Canvas().copy();
             TextPlacementLog log;
-            m_screen->Painter()->Paint(canvas, Game(), ToQString(BlockHintText(id)));
+            m_screen->Painter()->Paint(canvas, Game(), ToQString(BlockHintText(static_cast<BlockHint>(id))));
             EXPECT_GE(log.Placed().size(), 9u) << what; // the statistics and the counts at least
             for (const PlacedText& placed : log.Overflowing())
                 ADD_FAILURE() << what << ", hint " << id << ": " << placed.text.toStdString()
@@ -736,7 +743,7 @@ TEST_F(BlockScreenTest, AClickThatEliminatesNothingSaysWhy)
         // The next click leaves the upper expression unfinished, with nothing to tell: the area's
         // own hint comes back.
         LeftClick(P(9, 0));
-        EXPECT_EQ(m_screen->HintText(), ToQString(BlockHintText(kHintBlock)));
+        EXPECT_EQ(m_screen->HintText(), ToQString(BlockHintText(BlockHint::Block)));
     }
 }
 

@@ -91,8 +91,17 @@ TEST_F(CardScreenFixture, RandomInputKeepsEveryCard)
         } else if (action < 84) {
             QTest::mouseDClick(m_screen, Qt::RightButton, {}, point);
         } else if (action < 93) {
-            const int timer = 1 + pick(3);
-            m_screen->RunTimer(timer);
+            switch (pick(3)) {
+            case 0:
+                m_screen->RunClockTick();
+                break;
+            case 1:
+                m_screen->RunCelebrationTick();
+                break;
+            default:
+                m_screen->RunDealPromptTick();
+                break;
+            }
         } else if (action < 95) {
             QKeyEvent key(QEvent::KeyPress, pick(2) ? Qt::Key_A : Qt::Key_5, Qt::NoModifier);
             QApplication::sendEvent(m_screen, &key);

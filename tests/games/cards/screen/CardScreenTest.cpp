@@ -110,7 +110,7 @@ TEST_F(CardScreen, DraggingCardsAndOperatorsMakes24AndMarksTheProblemRight)
     QTest::mouseRelease(m_screen, Qt::LeftButton, {}, Centre(kFirstRowSlot));
     EXPECT_FALSE(m_screen->DragPicture()->isVisible());
     // The drop's areas, and the hint area for the hint of the card now under the mouse.
-    EXPECT_EQ(m_screen->HintId(), 3);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Row);
     EXPECT_EQ(m_screen->Invalidated(), Union({kStatistics, kCardArea, kProblemList, kRowArea, kHintArea}));
     EXPECT_TRUE(m_played.contains(QStringLiteral("wav/down.wav")));
     EXPECT_TRUE(m_played.contains(QStringLiteral("wav/dropright.wav")));
@@ -217,7 +217,7 @@ TEST_F(CardScreen, ARightClaimIsCelebratedAndKeepsTheDemonstrationButton)
     QTest::mouseClick(m_screen, Qt::LeftButton, {}, QPoint(480, 470));
     EXPECT_TRUE(m_screen->IsCelebrating());
     while (m_screen->CelebrationCounter() == 0)
-        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        m_screen->RunCelebrationTick();
     QTest::mouseClick(m_screen, Qt::LeftButton, {}, QPoint(480, 470));
     EXPECT_FALSE(m_screen->IsCelebrating());
     EXPECT_TRUE(m_screen->IsClockRunning());
@@ -299,7 +299,7 @@ TEST_F(CardScreen, TheCelebrationBouncesLeavesATrailAndEndsOnAMoveOnlyAfterTheTh
     const QImage before = m_screen->Canvas().copy();
     int ticks = 0;
     while (m_screen->CelebrationCounter() < 3 && ticks < 10000) {
-        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        m_screen->RunCelebrationTick();
         ++ticks;
         if (m_screen->CelebrationCounter() == 1) {
             QTest::mouseMove(m_screen, QPoint(480, 470));
@@ -312,12 +312,12 @@ TEST_F(CardScreen, TheCelebrationBouncesLeavesATrailAndEndsOnAMoveOnlyAfterTheTh
     EXPECT_NE(m_screen->Canvas(), before); // the bouncing card drew on the canvas
     // Many more ticks keep the counter within the deck.
     for (int i = 0; i < 20000; ++i) {
-        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        m_screen->RunCelebrationTick();
         ASSERT_GE(m_screen->CelebrationCounter(), 1);
         ASSERT_LT(m_screen->CelebrationCounter(), kDeckSize);
     }
     while (m_screen->CelebrationCounter() <= 2)
-        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        m_screen->RunCelebrationTick();
     QTest::mouseMove(m_screen, QPoint(481, 471));
     EXPECT_FALSE(m_screen->IsCelebrating());
     EXPECT_EQ(m_screen->CelebrationCounter(), 0);
@@ -327,24 +327,24 @@ TEST_F(CardScreen, HintsFollowTheMouse)
 {
     StartGame({Card(1), Card(2), Card(3), Card(4)});
     QTest::mouseMove(m_screen, QPoint(850, 200)); // answers area
-    EXPECT_EQ(m_screen->HintId(), 2);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Answers);
     EXPECT_EQ(m_screen->HintText(), QStringLiteral("显示本题所有的正确答案。"));
     EXPECT_EQ(m_screen->LastInvalidated(), QRegion(kHintArea));
     QTest::mouseMove(m_screen, QPoint(480, 470)); // nothing listed
-    EXPECT_EQ(m_screen->HintId(), -1);
+    EXPECT_EQ(m_screen->HintId(), CardHint::None);
     EXPECT_EQ(m_screen->HintText(),
               QStringLiteral("\r\n在空白区域双击鼠标右键，\r\n\r\n可以把纸牌还原到初始位置。"));
     QTest::mouseMove(m_screen, Centre(0));
-    EXPECT_EQ(m_screen->HintId(), 1);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Hand);
     EXPECT_EQ(m_screen->cursor().shape(), LoadCursor(Cursor::OpenHand).shape());
     QTest::mouseMove(m_screen, m_screen->DeckTopRect().center());
-    EXPECT_EQ(m_screen->HintId(), 6);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Deck);
     QTest::mouseMove(m_screen, m_screen->RowSlotRect(12).center());
-    EXPECT_EQ(m_screen->HintId(), 7);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Target);
     QTest::mouseMove(m_screen, m_screen->ProblemRowRect(0).center());
-    EXPECT_EQ(m_screen->HintId(), 4);
+    EXPECT_EQ(m_screen->HintId(), CardHint::ProblemList);
     QTest::mouseMove(m_screen, QPoint(20, 120));
-    EXPECT_EQ(m_screen->HintId(), 0);
+    EXPECT_EQ(m_screen->HintId(), CardHint::Statistics);
     EXPECT_TRUE(m_screen->HintText().contains(QStringLiteral("移动一次牌，扣1分")));
 }
 
@@ -375,7 +375,7 @@ TEST_F(CardScreen, AFractionResultIsDrawnAsTwoLinesWithABar)
 TEST_F(CardScreen, TheClockTicksAndANewGameAsksFirst)
 {
     StartGame({Card(1), Card(2), Card(3), Card(4)});
-    m_screen->RunTimer(CardTableScreen::kClockTimer);
+    m_screen->RunClockTick();
     EXPECT_EQ(m_screen->Table().Seconds(), 1);
     EXPECT_EQ(m_screen->LastInvalidated(), QRegion(kStatistics));
 
@@ -400,7 +400,7 @@ TEST_F(CardScreen, AfterTheLastProblemTheClockStaysStoppedAndANewGameAsksNothing
         ASSERT_NE(table.Problem(p).status, 0);
         if (m_screen->IsCelebrating()) {
             while (m_screen->CelebrationCounter() == 0)
-                m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+                m_screen->RunCelebrationTick();
             QTest::mouseClick(m_screen, Qt::RightButton, {}, QPoint(480, 470));
             ASSERT_FALSE(m_screen->IsCelebrating());
         }
@@ -413,7 +413,7 @@ TEST_F(CardScreen, AfterTheLastProblemTheClockStaysStoppedAndANewGameAsksNothing
     // The clock has stopped for good (a wrong last claim leaves its timer to find that out on
     // its next tick).
     const int seconds = table.Seconds();
-    m_screen->RunTimer(CardTableScreen::kClockTimer);
+    m_screen->RunClockTick();
     EXPECT_EQ(table.Seconds(), seconds);
     EXPECT_FALSE(m_screen->IsClockRunning());
     m_questions.clear();
@@ -519,8 +519,8 @@ void ExpectEveryTextInItsArea(CardTableScreen& screen, const char* what)
         screen.Repaint(everything);
         EXPECT_GE(log.Placed().size(), 12u) << what;
         for (const PlacedText& placed : log.Overflowing())
-            ADD_FAILURE() << what << ", hint " << screen.HintId() << ": " << placed.text.toStdString()
-                          << " leaves its area";
+            ADD_FAILURE() << what << ", hint " << static_cast<int>(screen.HintId()) << ": "
+                          << placed.text.toStdString() << " leaves its area";
     }
 }
 
@@ -648,7 +648,7 @@ TEST_F(CardScreen, TheWrongStampAndTheDealPromptStayClearOfEachOther)
     // The prompt's visible phase changes the letters' pixels and nothing else: the stamp and the
     // table around the letters stay as they were.
     const QImage before = m_screen->Canvas().convertToFormat(QImage::Format_RGB32);
-    m_screen->RunTimer(CardTableScreen::kDealPromptTimer);
+    m_screen->RunDealPromptTick();
     const QImage after = m_screen->Canvas().convertToFormat(QImage::Format_RGB32);
     const double factor = before.devicePixelRatio();
     const auto device = [factor](const QRect& r) {
@@ -693,7 +693,7 @@ TEST_F(CardScreen, TheCelebrationSaysHowToGoOnBelowItsCardAndAwayFromTheTable)
 
     // However long the card flies, it neither covers the words nor is covered by them.
     for (int i = 0; i < 5000; ++i) {
-        m_screen->RunTimer(CardTableScreen::kCelebrationTimer);
+        m_screen->RunCelebrationTick();
         ASSERT_FALSE(m_screen->Celebration().CardRect().intersects(strip)) << i;
     }
     EXPECT_EQ(stripPixels(), prompt);

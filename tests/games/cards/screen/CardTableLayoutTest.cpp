@@ -60,26 +60,25 @@ TEST_F(CardTableLayoutTest, HintsAndProblemLines)
     ASSERT_TRUE(table.DealProblem());
     EXPECT_EQ(CardTableLayout::ProblemAt(CardTableLayout::ProblemRowRect(1).center(), table), 1);
 
-    EXPECT_EQ(layout.HintAt(QPoint(480, 470), table), CardTableLayout::kNoHint);
-    EXPECT_EQ(layout.HintAt(QPoint(20, 120), table), CardTableLayout::kStatisticsHint);
-    EXPECT_EQ(layout.HintAt(layout.HandSlotRect(0).center(), table), CardTableLayout::kHandHint);
-    EXPECT_EQ(layout.HintAt(QPoint(850, 200), table), CardTableLayout::kAnswersHint);
-    EXPECT_EQ(layout.HintAt(layout.PaletteSlotRect(5).center(), table), CardTableLayout::kPaletteHint);
+    EXPECT_EQ(layout.HintAt(QPoint(480, 470), table), CardHint::None);
+    EXPECT_EQ(layout.HintAt(QPoint(20, 120), table), CardHint::Statistics);
+    EXPECT_EQ(layout.HintAt(layout.HandSlotRect(0).center(), table), CardHint::Hand);
+    EXPECT_EQ(layout.HintAt(QPoint(850, 200), table), CardHint::Answers);
+    EXPECT_EQ(layout.HintAt(layout.PaletteSlotRect(5).center(), table), CardHint::Palette);
     EXPECT_EQ(layout.HintAt(layout.RowSlotRect(CardTableLayout::kTargetCard).center(), table),
-              CardTableLayout::kTargetHint);
+              CardHint::Target);
     // An empty row slot has no hint; a filled one has.
-    EXPECT_EQ(layout.HintAt(layout.RowSlotRect(0).center(), table), CardTableLayout::kNoHint);
+    EXPECT_EQ(layout.HintAt(layout.RowSlotRect(0).center(), table), CardHint::None);
     ASSERT_TRUE(table.QuickMove(0));
-    EXPECT_EQ(layout.HintAt(layout.RowSlotRect(0).center(), table), CardTableLayout::kRowHint);
-    EXPECT_EQ(layout.HintAt(CardTableLayout::ProblemRowRect(1).center(), table),
-              CardTableLayout::kProblemListHint);
+    EXPECT_EQ(layout.HintAt(layout.RowSlotRect(0).center(), table), CardHint::Row);
+    EXPECT_EQ(layout.HintAt(CardTableLayout::ProblemRowRect(1).center(), table), CardHint::ProblemList);
 
     // The deck's hint goes with its last card.
     const QRect deck = layout.DeckTopRect(table.CardsLeft());
-    EXPECT_EQ(layout.HintAt(deck.center(), table), CardTableLayout::kDeckHint);
+    EXPECT_EQ(layout.HintAt(deck.center(), table), CardHint::Deck);
     while (table.DealProblem()) {
     }
-    EXPECT_EQ(layout.HintAt(layout.DeckTopRect(0).center(), table), CardTableLayout::kNoHint);
+    EXPECT_EQ(layout.HintAt(layout.DeckTopRect(0).center(), table), CardHint::None);
 }
 
 TEST_F(CardTableLayoutTest, ChangedAreasMakeTheRepaintRegion)

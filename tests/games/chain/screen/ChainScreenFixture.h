@@ -27,7 +27,7 @@ class ProbeChainScreen : public ChainScreen
 {
 public:
     using ChainScreen::ChainScreen;
-    void FireTimer(int number) { OnScreenTimer(number); }
+    void FireLifeChange() { LifeChangeTick(); }
 };
 
 class ChainScreenFixture : public ScreenFixture

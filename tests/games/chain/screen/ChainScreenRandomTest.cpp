@@ -32,7 +32,7 @@ TEST_P(ChainScreenRandomTest, RandomInputEndsWithAFullBoard)
             m_answer = choices.NextRandom() % 3 == 0 ? MessageResult::Yes : MessageResult::No;
             Press(buttons[choices.NextRandom() % 100 < 70 ? 0 : choices.NextRandom() % 100 < 90 ? 1 : 2]);
         } else if (m_screen->LifeChangeTimerActive()) {
-            m_screen->FireTimer(ChainScreen::kLifeChangeTimer);
+            m_screen->FireLifeChange();
         }
         ASSERT_TRUE(Game().Board().IsFull()) << "event " << event;
         ASSERT_EQ(Game().PendingLife(), 0);

@@ -26,7 +26,7 @@ TEST_F(ChainScreenTest, OpensOnANewGameWithItsFourButtons)
     EXPECT_EQ(ChainScreen::kScreenInfo.mode, shell::kModeChainGame);
     EXPECT_EQ(ChainScreen::kScreenInfo.enterFrom, shell::Side::Bottom);
     EXPECT_EQ(ChainScreen::kScreenInfo.leaveToward, shell::Side::Bottom);
-    EXPECT_EQ(ChainScreen::kScreenInfo.timerStoppedOnBack, -1);
+    EXPECT_EQ(ChainScreen::kScreenInfo.backStops, shell::BackStop::Nothing);
     EXPECT_EQ(m_host.SlidesIn(), 1);
     EXPECT_EQ(Game().Life(), 200);
     EXPECT_EQ(Game().Level(), 0);
@@ -194,13 +194,13 @@ TEST_F(ChainScreenTest, ARightClickAnywhereSubmitsAndTheLossRisesForSixtyTicks)
     ASSERT_TRUE(m_screen->LifeChangeTimerActive());
 
     for (int tick = 1; tick <= 60; ++tick) {
-        m_screen->FireTimer(ChainScreen::kLifeChangeTimer);
+        m_screen->FireLifeChange();
         EXPECT_EQ(m_screen->Counters().lifeChange, tick);
     }
     // Drawn in red where frame 60 puts it.
     EXPECT_GT(PixelsOf(ChainLayout::LifeChangeRect(60), ChainPainter::kRed), 0);
     EXPECT_EQ(Game().LifeChange(), u"-4");
-    m_screen->FireTimer(ChainScreen::kLifeChangeTimer);
+    m_screen->FireLifeChange();
     EXPECT_EQ(m_screen->Counters().lifeChange, 0);
     EXPECT_TRUE(Game().LifeChange().empty());
     EXPECT_FALSE(m_screen->LifeChangeTimerActive());
