@@ -34,6 +34,9 @@ const Command kCommands[] = {
      "        [--chain COUNT,DIGITS] [--random]   vertical-drill exercises, \"exercise<TAB>expected "
      "answer\"\n"
      "  vertical board EXERCISE   the working board's cells, current cell and expected digits"},
+    {"records", tallix::tool::RunRecordsCommand,
+     "records [--pupil NAME] [--mode cards|blocks|chain|mixed|vertical] [--since YYYY-MM-DD] [--csv]\n"
+     "        [--mistakes] [--check] [--db FILE]   the learning records: sets, open mistakes, integrity"},
 };
 
 int Usage()
