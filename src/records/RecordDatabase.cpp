@@ -4,11 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <fstream>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -229,6 +231,21 @@ void PrepareFile(const std::filesystem::path& file)
         ::close(fd);
 }
 
+// An empty file becomes a database; anything else must begin with SQLite's header (SQLite itself
+// takes a file shorter than its header for an empty database and would write over it).
+bool StartsAsSqlite(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size == 0)
+        return true;
+    static constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                         'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    char start[16] = {};
+    std::ifstream in(file, std::ios::binary);
+    return in.read(start, sizeof start) && std::equal(start, start + 16, kHeader);
+}
+
 std::string JoinCards(const std::array<std::int32_t, 4>& cards)
 {
     std::string text;
@@ -310,6 +327,16 @@ std::vector<std::string> RecordDatabase::IntegrityProblems()
     return problems;
 }
 
+bool RecordDatabase::LayoutFitsVersion(std::int32_t version)
+{
+    if (version == kSchemaVersion)
+        return HasOwnLayout();
+    // Before the first migration the file holds nothing of anybody's.
+    Statement tables(m_db, "SELECT count(*) FROM sqlite_schema");
+    tables.Step();
+    return version == 0 && tables.Int(0) == 0;
+}
+
 bool RecordDatabase::HasOwnLayout()
 {
     std::set<std::string> expectedTables;
@@ -362,7 +389,7 @@ RecordDatabase::OpenResult RecordDatabase::OpenForRecording(const std::filesyste
                 result.version = version;
                 return result;
             }
-            damaged = version < 0 || !IntegrityProblems().empty();
+            damaged = !StartsAsSqlite(file) || !IntegrityProblems().empty() || !LayoutFitsVersion(version);
             if (!damaged) {
                 Exec("PRAGMA journal_mode = WAL");
                 Exec("PRAGMA synchronous = NORMAL");

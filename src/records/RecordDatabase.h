@@ -112,6 +112,7 @@ private:
     void Exec(const char* sql);
     void Migrate();
     bool HasOwnLayout();
+    bool LayoutFitsVersion(std::int32_t version);
     void EnsureDefaultPupil();
     std::optional<std::int64_t> PupilId(const std::string& name);
     std::int64_t RecordingPupil(const std::string& name);
