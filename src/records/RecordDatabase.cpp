@@ -147,7 +147,7 @@ private:
 class Transaction
 {
 public:
-    explicit Transaction(sqlite3* db) : m_db(db) { Run("BEGIN IMMEDIATE"); }
+    explicit Transaction(sqlite3* db, const char* begin = "BEGIN IMMEDIATE") : m_db(db) { Run(begin); }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction()
@@ -379,17 +379,24 @@ RecordDatabase::OpenResult RecordDatabase::OpenForRecording(const std::filesyste
     OpenResult result;
     for (int attempt = 0;; ++attempt) {
         PrepareFile(file);
-        bool damaged = false;
+        bool damaged = !StartsAsSqlite(file);
         try {
-            OpenConnection(file, SQLITE_OPEN_READWRITE);
-            const std::int32_t version = Version();
-            if (version > kSchemaVersion) {
-                Close();
-                result.status = OpenStatus::Newer;
-                result.version = version;
-                return result;
+            if (!damaged) {
+                OpenConnection(file, SQLITE_OPEN_READWRITE);
+                // One snapshot for the version and the layout, so that another copy of the program
+                // migrating the same file meanwhile is seen before or after, never half-way.
+                Transaction probe(m_db, "BEGIN");
+                const std::int32_t version = Version();
+                if (version > kSchemaVersion) {
+                    probe.Commit();
+                    Close();
+                    result.status = OpenStatus::Newer;
+                    result.version = version;
+                    return result;
+                }
+                damaged = !IntegrityProblems().empty() || !LayoutFitsVersion(version);
+                probe.Commit();
             }
-            damaged = !StartsAsSqlite(file) || !IntegrityProblems().empty() || !LayoutFitsVersion(version);
             if (!damaged) {
                 Exec("PRAGMA journal_mode = WAL");
                 Exec("PRAGMA synchronous = NORMAL");
