@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
+#include <sys/wait.h>
 
 using namespace tallix::records;
 using namespace tallix::records::test;
@@ -106,5 +108,36 @@ TEST_P(RecordsCommand, ExitStatusAndOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordsCommand, testing::ValuesIn(kCases), tallix::test::NamedCase());
+
+} // namespace
+
+namespace {
+
+// The command is registered in the tool: its statuses come through the program itself.
+TEST(RecordsCommandProcess, StatusesComeThroughTheTool)
+{
+    TempFolder folder;
+    {
+        SqliteRecordStore store(folder.File());
+        store.Record(MixedSet(Day(0)));
+    }
+    const std::string tool = TALLIX_TOOL_PATH;
+    const std::string db = " --db '" + folder.File().string() + "'";
+    const struct
+    {
+        std::string arguments;
+        int status;
+    } cases[] = {
+        {"records" + db + " --check", 0},
+        {"records" + db, 0},
+        {"records" + db + " --since 2026-99-01", 2},
+        {"records --db '" + folder.Path().string() + "/none.sqlite'", 1},
+    };
+    for (const auto& c : cases) {
+        const int status = std::system((tool + " " + c.arguments + " >/dev/null 2>&1").c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.arguments;
+    }
+}
 
 } // namespace
