@@ -42,6 +42,9 @@ const Command kCommands[] = {
      "worksheet mixed|vertical --seed N [--count C] [--title TEXT] [--no-key] [the drill's options]\n"
      "        -o FILE.pdf   an A4 worksheet of the drill's exercises with its answer key"},
 #endif
+    {"records", tallix::tool::RunRecordsCommand,
+     "records [--pupil NAME] [--mode cards|blocks|chain|mixed|vertical] [--since YYYY-MM-DD] [--csv]\n"
+     "        [--mistakes] [--check] [--db FILE]   the learning records: sets, open mistakes, integrity"},
 };
 
 int Usage()

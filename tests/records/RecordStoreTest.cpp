@@ -1,0 +1,408 @@
+#include "records/RecordDatabase.h"
+#include "records/SqliteRecordStore.h"
+
+#include "RecordsTestSupport.h"
+#include "support/TestName.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <sys/stat.h>
+
+using namespace tallix::records;
+using namespace tallix::records::test;
+
+namespace {
+
+// A value of one SQL query on the file, through a connection of its own.
+std::string Query(const std::filesystem::path& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    std::string value = "(error)";
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+std::vector<SetRow> AllSets(const std::filesystem::path& file)
+{
+    RecordDatabase db;
+    db.OpenForReading(file);
+    return db.Sets({});
+}
+
+// Every field of a set row but its id, to compare rows whole.
+auto Fields(const SetRow& s)
+{
+    return std::make_tuple(s.pupil, s.mode, s.started, s.durationSeconds, s.settings, s.kind, s.exercises,
+                           s.right, s.wrong, s.shown, s.percent, s.problems, s.solved, s.hints, s.score,
+                           s.outcome, s.level, s.life, s.targetsCleared);
+}
+
+struct KindCase
+{
+    const char* name;
+    std::function<void(RecordStore&)> record;
+    SetRow expected;
+    std::vector<MissedExercise> expectedExercises;
+    std::vector<MissedHand> expectedHands;
+};
+
+MissedExercise VerticalMiss()
+{
+    MissedExercise e = Missed("845 ÷ 5 = ?", "169", "", true);
+    e.operation = "÷";
+    e.operands = "845 5";
+    e.form.clear();
+    return e;
+}
+
+std::vector<KindCase> KindCases()
+{
+    DrillSetRecord mixed = MixedSet(Day(0), {Missed("( 3 + 3 ) ÷ 2 - 2 = ?", "1", "2")}, {"1 + 1 = ?"});
+    mixed.shown = 0;
+    DrillSetRecord vertical;
+    vertical.mode = Mode::Vertical;
+    vertical.started = Day(1);
+    vertical.durationSeconds = 300;
+    vertical.settings = "除法 · 三位数除以一位数";
+    vertical.exercises = 10;
+    vertical.right = 9;
+    vertical.shown = 1;
+    vertical.percent = 90;
+    vertical.kind = SetKind::Replay;
+    vertical.missed = {VerticalMiss()};
+    DrillSetRecord abandoned = MixedSet(Day(2), {}, {"2 × 3 = ?"});
+    abandoned.kind = SetKind::Abandoned;
+    abandoned.exercises = 10; // only one of ten was done
+
+    CardRoundRecord cards{"", Day(3), 240, 6, 4, 1, 38, {{{3, 8, 8, 3}, false}, {{1, 1, 1, 1}, true}}};
+    BlockGameRecord blocks{"", Day(4), 600, true, 1250};
+    ChainGameRecord chain{"", Day(5), 900, false, 7, 0, 31};
+
+    auto drillRow = [](const DrillSetRecord& r) {
+        SetRow row;
+        row.pupil = "我";
+        row.mode = r.mode;
+        row.started = r.started;
+        row.durationSeconds = r.durationSeconds;
+        row.settings = r.settings;
+        row.kind = r.kind;
+        row.exercises = r.exercises;
+        row.right = r.right;
+        row.wrong = r.wrong;
+        row.shown = r.shown;
+        row.percent = r.percent;
+        return row;
+    };
+    SetRow cardsRow{
+        0, "我", Mode::Cards, cards.started, 240, "", SetKind::Normal, 0, 0, 0, 0, 0, 6, 4, 1, 38, "", 0,
+        0, 0};
+    SetRow blocksRow{0,
+                     "我",
+                     Mode::Blocks,
+                     blocks.started,
+                     600,
+                     "",
+                     SetKind::Normal,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     0,
+                     1250,
+                     "won",
+                     0,
+                     0,
+                     0};
+    SetRow chainRow{
+        0, "我", Mode::Chain, chain.started, 900, "", SetKind::Normal, 0, 0, 0, 0, 0, 0, 0, 0, 0, "game over",
+        7, 0,    31};
+    return {
+        {"mixed drill set", [=](RecordStore& s) { s.Record(mixed); }, drillRow(mixed), mixed.missed, {}},
+        {"vertical replay set",
+         [=](RecordStore& s) { s.Record(vertical); },
+         drillRow(vertical),
+         vertical.missed,
+         {}},
+        {"abandoned set", [=](RecordStore& s) { s.Record(abandoned); }, drillRow(abandoned), {}, {}},
+        {"card round", [=](RecordStore& s) { s.Record(cards); }, cardsRow, {}, cards.missedHands},
+        {"block game", [=](RecordStore& s) { s.Record(blocks); }, blocksRow, {}, {}},
+        {"chain game", [=](RecordStore& s) { s.Record(chain); }, chainRow, {}, {}},
+    };
+}
+
+class RecordKinds : public testing::TestWithParam<KindCase>
+{
+};
+
+TEST_P(RecordKinds, AreReadBackAsWritten)
+{
+    TempFolder folder;
+    {
+        SqliteRecordStore store(folder.File());
+        GetParam().record(store);
+    }
+    RecordDatabase db;
+    db.OpenForReading(folder.File());
+    const std::vector<SetRow> sets = db.Sets({});
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(Fields(sets[0]), Fields(GetParam().expected));
+    std::vector<MissedExercise> exercises;
+    std::vector<MissedHand> hands;
+    for (const ItemRow& item : db.Items(sets[0].id))
+        GetParam().expected.mode == Mode::Cards ? hands.push_back(item.hand)
+                                                : exercises.push_back(item.exercise);
+    EXPECT_EQ(exercises, GetParam().expectedExercises);
+    EXPECT_EQ(hands, GetParam().expectedHands);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, RecordKinds, testing::ValuesIn(KindCases()), tallix::test::NamedCase());
+
+TEST(RecordStore, DatabaseIsCreatedOwnerOnlyWithWalAndTheCurrentVersion)
+{
+    TempFolder folder;
+    const auto file = folder.Path() / "data" / "tallix" / "records.sqlite";
+    {
+        SqliteRecordStore store(file);
+        EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is opened before the first use";
+        store.Record(MixedSet(Day(0)));
+        store.Flush();
+        EXPECT_TRUE(store.TakeMessages().empty());
+    }
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(file.parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Query(file, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(Query(file, "PRAGMA user_version"), std::to_string(kSchemaVersion));
+    EXPECT_EQ(AllSets(file).size(), 1u);
+}
+
+// Only one layout exists so far: the migration from version 0, from an empty file and from a
+// SQLite file that holds nothing yet, both keep what they are given and reach the current layout.
+TEST(RecordStore, MigratesFromVersionZero)
+{
+    for (const bool emptyFile : {true, false}) {
+        TempFolder folder;
+        if (emptyFile) {
+            WriteBytes(folder.File(), "");
+        } else {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(folder.File().c_str(), &db), SQLITE_OK);
+            sqlite3_exec(db, "PRAGMA page_size = 8192; VACUUM", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        {
+            SqliteRecordStore store(folder.File());
+            store.Record(MixedSet(Day(0)));
+            store.Flush();
+            EXPECT_TRUE(store.TakeMessages().empty());
+        }
+        EXPECT_EQ(Query(folder.File(), "PRAGMA user_version"), "1");
+        if (!emptyFile) {
+            EXPECT_EQ(Query(folder.File(), "PRAGMA page_size"), "8192");
+        }
+        EXPECT_TRUE(std::filesystem::exists(folder.File()));
+        EXPECT_EQ(AllSets(folder.File()).size(), 1u);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            EXPECT_EQ(entry.path().string().find("broken"), std::string::npos) << entry.path();
+    }
+}
+
+TEST(RecordStore, ReopeningKeepsRowsAndTheChosenPupil)
+{
+    TempFolder folder;
+    {
+        SqliteRecordStore store(folder.File());
+        ASSERT_EQ(store.AddPupil("小明"), PupilChange::Done);
+        ASSERT_EQ(store.ChoosePupil("小明"), PupilChange::Done);
+        store.Record(MixedSet(Day(0)));
+    }
+    SqliteRecordStore store(folder.File());
+    EXPECT_EQ(store.ChosenPupil(), "小明");
+    ASSERT_EQ(store.LatestSets("小明", 10).size(), 1u);
+    EXPECT_TRUE(store.LatestSets("我", 10).empty());
+}
+
+TEST(PupilName, OneToTwelveChineseLettersOrDigits)
+{
+    const struct
+    {
+        const char* name;
+        bool valid;
+    } cases[] = {
+        {"我", true},   {"Tom2", true},
+        {"小明", true}, {"一二三四五六七八九十百千", true},
+        {"", false},    {"一二三四五六七八九十百千万", false},
+        {"a b", false}, {"名-", false},
+        {"😀", false},   {"\xe4\xb8", false},
+        {"ａ", false},  {"abcdefghijkl", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsValidPupilName(c.name), c.valid) << c.name;
+}
+
+TEST(RecordStore, PupilsAreAddedRenamedAndRemovedWithOnlyTheirOwnRows)
+{
+    TempFolder folder;
+    SqliteRecordStore store(folder.File());
+    ASSERT_EQ(store.Pupils().size(), 1u);
+    EXPECT_EQ(store.Pupils()[0].name, "我");
+    EXPECT_EQ(store.AddPupil("小红"), PupilChange::Done);
+    EXPECT_EQ(store.AddPupil("小红"), PupilChange::NameTaken);
+    EXPECT_EQ(store.AddPupil("a b"), PupilChange::InvalidName);
+    EXPECT_EQ(store.AddPupil("Lee"), PupilChange::Done);
+    EXPECT_EQ(store.RenamePupil("Lee", "李"), PupilChange::Done);
+    EXPECT_EQ(store.RenamePupil("Lee", "王"), PupilChange::NoSuchPupil);
+    EXPECT_EQ(store.RenamePupil("李", "小红"), PupilChange::NameTaken);
+    EXPECT_EQ(store.ChoosePupil("无名"), PupilChange::NoSuchPupil);
+
+    store.Record(MixedSet(Day(0), {Missed("1 + 2 = ?", "3", "4")}, {}, "小红"));
+    store.Record(MixedSet(Day(0), {Missed("1 + 2 = ?", "3", "5")}, {}, "李"));
+    store.Record(BlockGameRecord{"李", Day(1), 60, false, 10});
+    ASSERT_EQ(store.ChoosePupil("小红"), PupilChange::Done);
+    EXPECT_EQ(store.RemovePupil("小红"), PupilChange::Done);
+    EXPECT_EQ(store.RemovePupil("小红"), PupilChange::NoSuchPupil);
+
+    std::vector<std::string> names;
+    for (const Pupil& p : store.Pupils())
+        names.push_back(p.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"我", "李"}));
+    EXPECT_EQ(store.ChosenPupil(), "我") << "the removed pupil is no longer chosen";
+    EXPECT_TRUE(store.LatestSets("小红", 10).empty());
+    EXPECT_EQ(store.LatestSets("李", 10).size(), 2u);
+    EXPECT_EQ(store.OpenMistakes("李", Mode::Mixed).size(), 1u);
+    EXPECT_EQ(Query(folder.File(), "SELECT count(*) FROM missed"), "1");
+    EXPECT_EQ(Query(folder.File(), "SELECT count(*) FROM mistakes"), "1");
+
+    EXPECT_EQ(store.RemovePupil("李"), PupilChange::Done);
+    EXPECT_EQ(store.RemovePupil("我"), PupilChange::Done);
+    ASSERT_EQ(store.Pupils().size(), 1u) << "the default pupil comes back when none is left";
+    EXPECT_EQ(store.Pupils()[0].name, "我");
+}
+
+TEST(RecordStore, ChartTotalsAndLatestSets)
+{
+    TempFolder folder;
+    SqliteRecordStore store(folder.File());
+    DrillSetRecord first = MixedSet(Day(0), {Missed("a", "1", "2")}, {"b", "c", "d"});
+    DrillSetRecord second = MixedSet(Day(20), {}, {"a", "b"});
+    DrillSetRecord abandoned = MixedSet(Day(25), {Missed("e", "1", "2")}, {});
+    abandoned.kind = SetKind::Abandoned;
+    DrillSetRecord vertical = MixedSet(Day(26), {}, {"x"});
+    vertical.mode = Mode::Vertical;
+    store.Record(first);
+    store.Record(second);
+    store.Record(abandoned);
+    store.Record(vertical);
+    store.Record(CardRoundRecord{"", Day(27), 100, 5, 5, 0, 50, {}});
+    store.Record(ChainGameRecord{"", Day(28), 100, true, 12, 3, 40});
+
+    const std::vector<ChartPoint> mixed = store.Chart("我", Mode::Mixed, Day(-1));
+    ASSERT_EQ(mixed.size(), 2u) << "the abandoned set is not counted";
+    EXPECT_EQ(mixed[0].value, 75);
+    EXPECT_EQ(mixed[0].date, "2026-03-02");
+    EXPECT_EQ(mixed[1].value, 100);
+    EXPECT_EQ(mixed[1].date, "2026-03-22");
+    EXPECT_EQ(store.Chart("我", Mode::Mixed, Day(1)).size(), 1u);
+    ASSERT_EQ(store.Chart("我", Mode::Cards, 0).size(), 1u);
+    EXPECT_EQ(store.Chart("我", Mode::Cards, 0)[0].value, 50);
+    EXPECT_EQ(store.Chart("我", Mode::Chain, 0)[0].value, 12);
+
+    const Totals week = store.TotalsSince("我", Day(22));
+    EXPECT_EQ(week.sets, 3); // vertical, cards, chain; the abandoned set only adds its time
+    EXPECT_EQ(week.exercises, 1);
+    EXPECT_EQ(week.right, 1);
+    EXPECT_EQ(week.rightPercent, 100);
+    EXPECT_EQ(week.secondsPractised, 95 + 95 + 100 + 100);
+    const Totals month = store.TotalsSince("我", Day(-1));
+    EXPECT_EQ(month.sets, 5);
+    EXPECT_EQ(month.exercises, 7);
+    EXPECT_EQ(month.right, 6);
+
+    const std::vector<SetRow> latest = store.LatestSets("我", 3);
+    ASSERT_EQ(latest.size(), 3u);
+    EXPECT_EQ(latest[0].mode, Mode::Chain);
+    EXPECT_EQ(latest[1].mode, Mode::Cards);
+    EXPECT_EQ(latest[2].mode, Mode::Vertical);
+}
+
+TEST(RecordStore, MistakesBookKeepsOpenEntriesAndTheReplaySetTakesTheTwentyOldest)
+{
+    TempFolder folder;
+    SqliteRecordStore store(folder.File());
+    for (int i = 0; i < 25; ++i)
+        store.Record(MixedSet(Day(0, 8) + i, {Missed("q" + std::to_string(i), std::to_string(i), "x")}));
+    store.Record(MixedSet(Day(1), {Missed("q0", "0", "y")}, {"q1", "q2"}));
+    store.Record(MixedSet(Day(2), {}, {"q1", "q3"}));
+
+    const std::vector<Mistake> open = store.OpenMistakes("我", Mode::Mixed);
+    ASSERT_EQ(open.size(), 24u) << "q1 was answered right on two later days";
+    EXPECT_EQ(open[0].text, "q0");
+    EXPECT_EQ(open[0].timesMissed, 2);
+    EXPECT_EQ(open[0].lastMissed, Day(1));
+    EXPECT_EQ(open[0].expected, "0");
+    EXPECT_EQ(open[0].form, "result");
+    EXPECT_EQ(open[1].text, "q2");
+    EXPECT_TRUE(store.OpenMistakes("我", Mode::Vertical).empty());
+
+    const std::vector<Mistake> replay = store.ReplaySet("我", Mode::Mixed);
+    ASSERT_EQ(replay.size(), 20u);
+    EXPECT_EQ(replay.front().text, "q0");
+    EXPECT_EQ(replay.back().text, "q20");
+}
+
+TEST(RecordStore, DataFolderFollowsTheEnvironment)
+{
+    const auto saved = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto xdg = saved("XDG_DATA_HOME");
+    const auto home = saved("HOME");
+    const struct
+    {
+        const char* xdg;
+        const char* home;
+        std::optional<std::filesystem::path> folder;
+    } cases[] = {
+        {"/x/data", "/home/p", "/x/data/tallix"},
+        {"relative", "/home/p", "/home/p/.local/share/tallix"},
+        {nullptr, "/home/p", "/home/p/.local/share/tallix"},
+        {nullptr, nullptr, std::nullopt},
+        {"", "not/absolute", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        c.xdg ? ::setenv("XDG_DATA_HOME", c.xdg, 1) : ::unsetenv("XDG_DATA_HOME");
+        c.home ? ::setenv("HOME", c.home, 1) : ::unsetenv("HOME");
+        EXPECT_EQ(DataFolder(), c.folder) << (c.xdg ? c.xdg : "-") << ' ' << (c.home ? c.home : "-");
+    }
+    xdg ? ::setenv("XDG_DATA_HOME", xdg->c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+    home ? ::setenv("HOME", home->c_str(), 1) : ::unsetenv("HOME");
+}
+
+TEST(RecordStore, WithoutAFolderNothingIsRecordedOrTold)
+{
+    SqliteRecordStore store(std::nullopt);
+    store.Record(MixedSet(Day(0)));
+    store.Flush();
+    EXPECT_FALSE(store.IsRecording());
+    EXPECT_TRUE(store.LatestSets("我", 10).empty());
+    EXPECT_EQ(store.ChosenPupil(), "我");
+    EXPECT_TRUE(store.TakeMessages().empty());
+}
+
+} // namespace
