@@ -577,7 +577,7 @@ void MainFrame::EndFrame()
         return;
     m_ended = true;
     m_backgroundPiece = QImage();
-    emit Ended();
+    Q_EMIT Ended();
     close();
 }
 

@@ -89,7 +89,7 @@ public:
     platform::PauseHelper& Pauser() override { return m_services.pause; }
     RandomSource& Random() override { return m_services.random; }
 
-signals:
+Q_SIGNALS:
     // The frame's own cancel ran: the program is to end.
     void Ended();
 

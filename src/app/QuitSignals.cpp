@@ -73,7 +73,7 @@ void QuitSignals::OnReadable()
     unsigned char byte = 0;
     if (::read(g_sockets[1], &byte, 1) == 1) {
         m_quitRequested = true;
-        emit QuitRequested(byte);
+        Q_EMIT QuitRequested(byte);
     }
 }
 

@@ -21,7 +21,7 @@ public:
 
     bool IsInstalled() const { return m_notifier != nullptr; }
 
-signals:
+Q_SIGNALS:
     void QuitRequested(int signalNumber);
 
 private:

@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SlideCase{kModeMixedDrill, false, 749, 749},
                       SlideCase{kModeCardGame, false, 1003, 1003}, SlideCase{kModeChainGame, false, 719, 719},
                       SlideCase{kModeBlockGame, false, 1003, 1003}),
-    [](const ::testing::TestParamInfo<SlideCase>& info) {
-        return std::string(ScreenClassName(info.param.mode)) +
-               (info.param.windowed ? "Windowed" : "FullScreen");
+    [](const ::testing::TestParamInfo<SlideCase>& tested) {
+        return std::string(ScreenClassName(tested.param.mode)) +
+               (tested.param.windowed ? "Windowed" : "FullScreen");
     });
 
 TEST(SlideStepsTest, StepsAddUpToTheDistanceForEveryEasing)
@@ -254,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, BackTimerTest,
                          ::testing::Values(TimerCase{kModeVerticalDrill, 2}, TimerCase{kModeMixedDrill, 2},
                                            TimerCase{kModeCardGame, 1}, TimerCase{kModeBlockGame, 1},
                                            TimerCase{kModeChainGame, -1}),
-                         [](const ::testing::TestParamInfo<TimerCase>& info) {
-                             return std::string(ScreenClassName(info.param.mode));
+                         [](const ::testing::TestParamInfo<TimerCase>& tested) {
+                             return std::string(ScreenClassName(tested.param.mode));
                          });
 
 class MenuTest : public ShellFixture

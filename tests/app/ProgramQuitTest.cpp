@@ -211,7 +211,7 @@ TEST_P(ProgramQuitTest, EndsNormallyAndKeepsWhatTheModeKeeps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramQuitTest, ::testing::ValuesIn(QuitCases()),
-                         [](const auto& info) { return CaseName(info.param); });
+                         [](const auto& tested) { return CaseName(tested.param); });
 
 // The settings cannot be saved (the disk is full). Nobody is
 // there to read a box once the program is told to end: the failure goes to standard error, and a

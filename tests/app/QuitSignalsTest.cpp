@@ -77,8 +77,8 @@ TEST_P(QuitSignalsTest, ASignalClosesTheOpenModeAndEndsTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Signals, QuitSignalsTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto& info) {
-        return std::string(info.param == SIGTERM ? "Term" : info.param == SIGINT ? "Int" : "Hup");
+    Signals, QuitSignalsTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto& tested) {
+        return std::string(tested.param == SIGTERM ? "Term" : tested.param == SIGINT ? "Int" : "Hup");
     });
 
 // The signal is handled inside the first step of the slide that brings the mode in: the screen the
