@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace tallix::shell {
+namespace tallix::app {
 
 namespace {
 
@@ -77,4 +77,4 @@ void QuitSignals::OnReadable()
     }
 }
 
-} // namespace tallix::shell
+} // namespace tallix::app

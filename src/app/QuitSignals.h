@@ -8,7 +8,7 @@
 
 class QSocketNotifier;
 
-namespace tallix::shell {
+namespace tallix::app {
 
 class QuitSignals : public QObject
 {
@@ -31,4 +31,4 @@ private:
     bool m_quitRequested = false;
 };
 
-} // namespace tallix::shell
+} // namespace tallix::app

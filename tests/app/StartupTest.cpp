@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace tallix::platform;
-using namespace tallix::shell;
+using namespace tallix::app;
 
 namespace tallix {
 namespace {

@@ -22,7 +22,7 @@ class ChainScreenTest : public ChainScreenFixture
 
 TEST_F(ChainScreenTest, OpensOnANewGameWithItsFourButtons)
 {
-    EXPECT_EQ(ChainScreen::kScreenInfo.mode, shell::kModeChainGame);
+    EXPECT_EQ(ChainScreen::kScreenInfo.mode, shell::Mode::ChainGame);
     EXPECT_EQ(ChainScreen::kScreenInfo.enterFrom, shell::Side::Bottom);
     EXPECT_EQ(ChainScreen::kScreenInfo.leaveToward, shell::Side::Bottom);
     EXPECT_EQ(ChainScreen::kScreenInfo.timerStoppedOnBack, -1);
