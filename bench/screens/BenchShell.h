@@ -15,6 +15,7 @@
 #include <QByteArray>
 
 using namespace tallix::platform;
+using namespace tallix::app;
 using namespace tallix::shell;
 
 namespace tallix::bench {
@@ -35,7 +36,7 @@ public:
     template <typename Screen> Screen* Launch()
     {
         RegisterModeScreen<Screen>(m_modes);
-        const int mode = Screen::kScreenInfo.mode;
+        const shell::Mode mode = Screen::kScreenInfo.mode;
         m_frame.show();
         m_frame.MenuScreen()->Launch(mode);
         return qobject_cast<Screen*>(m_frame.ModeScreenFor(mode));

@@ -54,15 +54,15 @@ QImage EscapeTime(std::complex<double> centre, double width, int maxIter, const 
                   double colourScale, double colourShift, bool julia, std::complex<double> c0 = {},
                   QRgb inside = qRgb(20, 24, 48))
 {
-    const int n = kSize * PictureScale();
-    QImage img(n, n, QImage::Format_RGB32);
+    const int side = kSize * PictureScale();
+    QImage img(side, side, QImage::Format_RGB32);
     img.setDevicePixelRatio(PictureScale());
-    const double step = width / n;
-    for (int y = 0; y < n; ++y) {
+    const double step = width / side;
+    for (int y = 0; y < side; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < n; ++x) {
-            const std::complex<double> p(centre.real() + (x - n / 2) * step,
-                                         centre.imag() - (y - n / 2) * step);
+        for (int x = 0; x < side; ++x) {
+            const std::complex<double> p(centre.real() + (x - side / 2) * step,
+                                         centre.imag() - (y - side / 2) * step);
             double zr = julia ? p.real() : 0.0, zi = julia ? p.imag() : 0.0;
             const double cr = julia ? c0.real() : p.real(), ci = julia ? c0.imag() : p.imag();
             int n = 0;
@@ -88,14 +88,14 @@ QImage EscapeTime(std::complex<double> centre, double width, int maxIter, const 
 QImage Newton()
 {
     const int scale = PictureScale();
-    const int n = kSize * scale;
-    QImage img(n, n, QImage::Format_RGB32);
+    const int side = kSize * scale;
+    QImage img(side, side, QImage::Format_RGB32);
     img.setDevicePixelRatio(scale);
     const std::complex<double> roots[3] = {{1, 0}, {-0.5, std::sqrt(3.0) / 2}, {-0.5, -std::sqrt(3.0) / 2}};
     const QColor base[3] = {kSky, kAmber, kViolet};
-    for (int y = 0; y < n; ++y) {
+    for (int y = 0; y < side; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < n; ++x) {
+        for (int x = 0; x < side; ++x) {
             // The centre of the pixel, in design pixels.
             const double dx = (x + 0.5) / scale - 0.5;
             const double dy = (y + 0.5) / scale - 0.5;

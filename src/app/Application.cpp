@@ -16,8 +16,9 @@
 #include <QSessionManager>
 
 using namespace tallix::platform;
+using namespace tallix::shell;
 
-namespace tallix::shell {
+namespace tallix::app {
 
 bool Application::ScreenLargeEnough(const QSize& screen)
 {
@@ -85,4 +86,4 @@ int Application::Run(QApplication& application, const std::function<void(ModeReg
     return status;
 }
 
-} // namespace tallix::shell
+} // namespace tallix::app

@@ -10,7 +10,7 @@
 
 class QApplication;
 
-namespace tallix::shell {
+namespace tallix::app {
 
 class ModeRegistry;
 
@@ -33,4 +33,4 @@ public:
     int Run(QApplication& application, const std::function<void(ModeRegistry&)>& registerScreens);
 };
 
-} // namespace tallix::shell
+} // namespace tallix::app

@@ -9,7 +9,7 @@
 #include "games/cards/screen/CardTableScreen.h"
 #include "games/chain/screen/ChainScreen.h"
 
-namespace tallix::shell {
+namespace tallix::app {
 
 void RegisterBuiltInModeScreens(ModeRegistry& registry)
 {
@@ -20,4 +20,4 @@ void RegisterBuiltInModeScreens(ModeRegistry& registry)
     RegisterModeScreen<vertical::VerticalDrillScreen>(registry);
 }
 
-} // namespace tallix::shell
+} // namespace tallix::app

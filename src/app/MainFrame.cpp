@@ -31,8 +31,9 @@
 #include <vector>
 
 using namespace tallix::platform;
+using namespace tallix::shell;
 
-namespace tallix::shell {
+namespace tallix::app {
 
 namespace {
 
@@ -119,7 +120,7 @@ MainFrame::MainFrame(ShellServices& services)
         } else if (command == kCommandNaturalSize) {
             SetNaturalSize(action->isChecked());
         } else if (command == kCommandClose) {
-            if (Program().windowMode < 0)
+            if (m_windowMode.minimised)
                 showNormal(); // back out of the minimised state first; the size handler sets the mode
             CloseCommand();
         }
@@ -129,7 +130,7 @@ MainFrame::MainFrame(ShellServices& services)
 
     Program().frame = this;
     m_dragPending = false;
-    m_currentMode = kNoMode;
+    m_currentMode.reset();
 
     // The scale the design is shown at, and whether the pictures drawn at twice their size are
     // worth reading: only when the design may be shown with more than one device pixel per design
@@ -169,8 +170,7 @@ MainFrame::MainFrame(ShellServices& services)
     m_laidOutSize = screen;
     PlaceCaptionButtons(screen.width());
 
-    for (auto& reference : m_screens)
-        reference = nullptr;
+    m_screens.Fill({});
     m_menu = new ModeMenu(*this, services);
     m_menu->show();
     m_menu->raise();
@@ -198,29 +198,27 @@ QSize MainFrame::ScreenSize()
 
 ModeScreen* MainFrame::OpenModeScreen() const
 {
-    for (const int mode : kModeOrder) {
+    for (const Mode mode : kModeOrder) {
         if (m_screens[mode])
             return m_screens[mode];
     }
     return nullptr;
 }
 
-ModeScreen* MainFrame::ModeScreenFor(int mode) const
+ModeScreen* MainFrame::ModeScreenFor(Mode mode) const
 {
-    return mode >= 0 && mode < 7 ? m_screens[mode].data() : nullptr;
+    return m_screens[mode].data();
 }
 
-void MainFrame::SetModeScreen(int mode, ModeScreen* screen)
+void MainFrame::SetModeScreen(Mode mode, ModeScreen* screen)
 {
-    if (mode >= 0 && mode < 7)
-        m_screens[mode] = screen;
+    m_screens[mode] = screen;
 }
 
-void MainFrame::ClearModeScreen(int mode)
+void MainFrame::ClearModeScreen(Mode mode)
 {
-    if (mode >= 0 && mode < 7)
-        m_screens[mode] = nullptr;
-    m_currentMode = kNoMode;
+    m_screens[mode] = nullptr;
+    m_currentMode.reset();
 }
 
 void MainFrame::SlideIn(ModeScreen& screen)
@@ -252,12 +250,12 @@ void MainFrame::SlideOut(ModeScreen& screen)
     const QRect menuStart = screenRect.translated(-direction * distance);
     RunSlide(screen, screenRect, menuStart, direction, distance, screen.Info().outEasing);
     m_menu->setEnabled(true);
-    m_menu->EnableModeButton(screen.Mode(), true);
+    m_menu->EnableModeButton(screen.ScreenMode(), true);
 }
 
 void MainFrame::ScreenClosed(ModeScreen& screen)
 {
-    ClearModeScreen(screen.Mode());
+    ClearModeScreen(screen.ScreenMode());
 }
 
 void MainFrame::RunSlide(ModeScreen& screen, const QRect& screenStart, const QRect& menuStart,
@@ -296,7 +294,7 @@ void MainFrame::RunSlide(ModeScreen& screen, const QRect& screenStart, const QRe
 
 QRect MainFrame::ContentRect() const
 {
-    if (qAbs(Program().windowMode) == kWindowed)
+    if (m_windowMode.size == WindowSize::Windowed)
         return ToLogical(QRect(0, 28, kContentWidth, kContentHeight));
     return FullScreenContentRect(ScreenSize());
 }
@@ -312,7 +310,7 @@ QRect MainFrame::FullScreenContentRect(const QSize& screen)
 void MainFrame::ChooseScale()
 {
     const DisplayGeometry display = CurrentDisplay();
-    const bool fullScreen = qAbs(Program().windowMode) != kWindowed;
+    const bool fullScreen = m_windowMode.size == WindowSize::FullScreen;
     SetDevicePixelRatio(display.devicePixelRatio);
     SetDesignScale(m_naturalSize ? NaturalScale(display, fullScreen) : FittedScale(display, fullScreen));
 }
@@ -390,6 +388,14 @@ void MainFrame::PlaceCaptionButtons(int frameWidth)
     m_minimise->setGeometry(frameWidth - 3 * size.width(), 0, size.width(), size.height());
 }
 
+void MainFrame::SetMenuEntriesForSize()
+{
+    if (m_windowMode.size == WindowSize::Windowed)
+        SetMenuEntries(false, true, true);
+    else
+        SetMenuEntries(true, true, false);
+}
+
 void MainFrame::SetMenuEntries(bool restore, bool minimise, bool maximise)
 {
     m_restoreAction->setEnabled(restore);
@@ -400,11 +406,12 @@ void MainFrame::SetMenuEntries(bool restore, bool minimise, bool maximise)
 void MainFrame::Layout()
 {
     m_inLayout = true;
-    const int mode = Program().windowMode;
     const double oldScale = DesignScale();
     ChooseScale();
     const QSize screen = ScreenSize();
-    const QSize size = qAbs(mode) == kWindowed ? ToLogical(QSize(kWindowedWidth, kWindowedHeight)) : screen;
+    const QSize size = m_windowMode.size == WindowSize::Windowed
+                           ? ToLogical(QSize(kWindowedWidth, kWindowedHeight))
+                           : screen;
     setGeometry((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(),
                 size.height());
     if (DesignScale() != oldScale) {
@@ -416,7 +423,7 @@ void MainFrame::Layout()
     PlaceCaptionButtons(size.width());
     m_laidOutSize = size;
     const QRect content = ContentRect();
-    if (m_currentMode == kNoMode && m_menu != nullptr)
+    if (!m_currentMode && m_menu != nullptr)
         m_menu->setGeometry(content);
     // The hidden menu is not moved while a mode screen is open.
     if (ModeScreen* screenWidget = OpenModeScreen())
@@ -428,7 +435,7 @@ void MainFrame::RebuildBackground()
 {
     // Only the picture the frame repeats is kept: the frame shows little of itself around the
     // screens, and paints that little straight from it.
-    m_backgroundWindowed = qAbs(Program().windowMode) == kWindowed;
+    m_backgroundWindowed = m_windowMode.size == WindowSize::Windowed;
     m_backgroundPiece = LoadResourcePicture(m_backgroundWindowed ? Picture::TitleStrip : Picture::FrameTile);
     update();
 }
@@ -437,29 +444,11 @@ void MainFrame::ToggleSize()
 {
     m_inToggle = true;
     setUpdatesEnabled(false);
-    int& mode = Program().windowMode;
-    switch (mode) {
-    case 2:
-        mode = 1;
-        SetMenuEntries(false, true, true);
-        break;
-    case 1:
-        mode = 2;
-        SetMenuEntries(true, true, false);
-        break;
-    case -2:
-        showNormal();
-        mode = 1;
-        SetMenuEntries(false, true, true);
-        break;
-    case -1:
-        showNormal(); // the frame draws full screen itself
-        mode = 2;
-        SetMenuEntries(true, true, false);
-        break;
-    default:
-        break;
-    }
+    if (m_windowMode.minimised)
+        showNormal(); // also toward full screen: the frame draws full screen itself
+    m_windowMode = {
+        m_windowMode.size == WindowSize::FullScreen ? WindowSize::Windowed : WindowSize::FullScreen, false};
+    SetMenuEntriesForSize();
     Layout();
     setUpdatesEnabled(true);
     RebuildBackground();
@@ -470,9 +459,7 @@ void MainFrame::Minimise()
 {
     m_minimiseAction->setEnabled(false);
     showMinimized();
-    int& mode = Program().windowMode;
-    if (mode > 0)
-        mode = -mode;
+    m_windowMode.minimised = true;
 }
 
 void MainFrame::OnSizeChanged(bool restored)
@@ -483,17 +470,13 @@ void MainFrame::OnSizeChanged(bool restored)
     // layout, so the menu keeps its own first placement until then.
     if (!restored && size() == m_laidOutSize)
         return;
-    int& mode = Program().windowMode;
-    if (mode < 0 && isMinimized())
+    if (m_windowMode.minimised && isMinimized())
         return; // the minimising itself; the mode is restored when the frame comes back
     m_inToggle = true;
     setUpdatesEnabled(false);
-    if (mode == -1) {
-        mode = 1;
-        SetMenuEntries(false, true, true);
-    } else if (mode == -2) {
-        mode = 2;
-        SetMenuEntries(true, true, false);
+    if (m_windowMode.minimised) {
+        m_windowMode.minimised = false;
+        SetMenuEntriesForSize();
     }
     Layout();
     setUpdatesEnabled(true);
@@ -510,7 +493,7 @@ void MainFrame::resizeEvent(QResizeEvent* event)
 void MainFrame::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !isMinimized() && Program().windowMode < 0)
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && m_windowMode.minimised)
         OnSizeChanged(true); // restored from the taskbar: back to the mode it had
 }
 
@@ -577,7 +560,7 @@ void MainFrame::EndFrame()
         return;
     m_ended = true;
     m_backgroundPiece = QImage();
-    emit Ended();
+    Q_EMIT Ended();
     close();
 }
 
@@ -589,7 +572,7 @@ void MainFrame::closeEvent(QCloseEvent* event)
     }
     // The platform's own close request (window manager, Alt+F4) is the window menu's Close.
     event->ignore();
-    if (Program().windowMode < 0)
+    if (m_windowMode.minimised)
         showNormal();
     CloseCommand();
 }
@@ -634,7 +617,7 @@ void MainFrame::mousePressEvent(QMouseEvent* event)
         ShowWindowMenu(event->globalPosition().toPoint());
         return;
     }
-    if (event->button() == Qt::LeftButton && Program().windowMode == kWindowed) {
+    if (event->button() == Qt::LeftButton && m_windowMode == WindowMode{WindowSize::Windowed, false}) {
         m_dragPending = true;
         m_dragOffset = event->globalPosition().toPoint() - pos();
     }
@@ -662,7 +645,7 @@ void MainFrame::mouseReleaseEvent(QMouseEvent* event)
 
 void MainFrame::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && Program().windowMode == kWindowed)
+    if (event->button() == Qt::LeftButton && m_windowMode == WindowMode{WindowSize::Windowed, false})
         ToggleSize();
     QWidget::mouseDoubleClickEvent(event);
 }
@@ -695,7 +678,7 @@ bool MainFrame::FilterKeyPress(QWidget* target, QKeyEvent& event)
             return true;
         }
         if (event.key() == Qt::Key_F4) {
-            if (Program().windowMode < 0)
+            if (m_windowMode.minimised)
                 showNormal();
             CloseCommand();
             return true;
@@ -710,4 +693,4 @@ bool MainFrame::FilterKeyPress(QWidget* target, QKeyEvent& event)
     return disposal != KeyDisposal::Deliver;
 }
 
-} // namespace tallix::shell
+} // namespace tallix::app

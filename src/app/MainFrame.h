@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QMenu;
 
@@ -22,11 +24,25 @@ namespace tallix::platform {
 class SkinButton;
 }
 
-namespace tallix::shell {
+namespace tallix::app {
 
-class ModeScreen;
+// How the frame shows itself: at the window's size or over the whole screen, and whether it is
+// minimised from that.
+enum class WindowSize
+{
+    Windowed,
+    FullScreen,
+};
 
-class MainFrame : public QWidget, public ScreenHost
+struct WindowMode
+{
+    WindowSize size = WindowSize::FullScreen;
+    bool minimised = false;
+
+    friend bool operator==(const WindowMode&, const WindowMode&) = default;
+};
+
+class MainFrame : public QWidget, public shell::ScreenHost
 {
     Q_OBJECT
 public:
@@ -37,13 +53,16 @@ public:
 
     ModeMenu* MenuScreen() const { return m_menu; }
     // The open mode screen, or nullptr at the menu.
-    ModeScreen* OpenModeScreen() const;
-    ModeScreen* ModeScreenFor(int mode) const;
-    void SetModeScreen(int mode, ModeScreen* screen);
-    // Clears the mode's reference and returns the current mode index to -1.
-    void ClearModeScreen(int mode);
-    int CurrentMode() const { return m_currentMode; }
-    void SetCurrentMode(int mode) { m_currentMode = mode; }
+    shell::ModeScreen* OpenModeScreen() const;
+    shell::ModeScreen* ModeScreenFor(shell::Mode mode) const;
+    void SetModeScreen(shell::Mode mode, shell::ModeScreen* screen);
+    // Clears the mode's reference; the frame is then at the menu.
+    void ClearModeScreen(shell::Mode mode);
+    // The open mode, nothing at the menu.
+    std::optional<shell::Mode> CurrentMode() const { return m_currentMode; }
+    void SetCurrentMode(shell::Mode mode) { m_currentMode = mode; }
+
+    WindowMode CurrentWindowMode() const { return m_windowMode; }
 
     // The content rectangle for the current window mode (frame coordinates, logical pixels).
     QRect ContentRect() const;
@@ -82,14 +101,14 @@ public:
 
     // ScreenHost: screens slide between the menu and the frame's edges.
     QWidget* ScreenParent() override { return this; }
-    void SlideIn(ModeScreen& screen) override;
-    void SlideOut(ModeScreen& screen) override;
-    void ScreenClosed(ModeScreen& screen) override;
+    void SlideIn(shell::ModeScreen& screen) override;
+    void SlideOut(shell::ModeScreen& screen) override;
+    void ScreenClosed(shell::ModeScreen& screen) override;
     platform::SoundPlayer& Sounds() override { return m_services.sounds; }
     platform::PauseHelper& Pauser() override { return m_services.pause; }
     RandomSource& Random() override { return m_services.random; }
 
-signals:
+Q_SIGNALS:
     // The frame's own cancel ran: the program is to end.
     void Ended();
 
@@ -106,12 +125,14 @@ protected:
 
 private:
     // Moves the screen and the menu together step by step, repainting the frame after each step.
-    void RunSlide(ModeScreen& screen, const QRect& screenStart, const QRect& menuStart,
-                  const QPoint& direction, int distance, const Easing& easing);
+    void RunSlide(shell::ModeScreen& screen, const QRect& screenStart, const QRect& menuStart,
+                  const QPoint& direction, int distance, const shell::Easing& easing);
     void PlaceCaptionButtons(int frameWidth);
     // Sets the program's design scale for the current window mode and size choice.
     void ChooseScale();
     void SetMenuEntries(bool restore, bool minimise, bool maximise);
+    // The window menu's entries for the window size, not minimised.
+    void SetMenuEntriesForSize();
     void OnSizeChanged(bool restored);
     void EndFrame();
     bool InsideNestedStep() const;
@@ -121,8 +142,9 @@ private:
 
     ShellServices& m_services;
     ModeMenu* m_menu = nullptr;
-    QPointer<ModeScreen> m_screens[7];
-    int m_currentMode = kNoMode;
+    shell::PerMode<QPointer<shell::ModeScreen>> m_screens;
+    std::optional<shell::Mode> m_currentMode;
+    WindowMode m_windowMode;
     platform::SkinButton* m_minimise = nullptr;
     platform::SkinButton* m_toggle = nullptr;
     platform::SkinButton* m_close = nullptr;
@@ -153,4 +175,4 @@ private:
     QPointer<QWidget> m_lastKeyTarget;
 };
 
-} // namespace tallix::shell
+} // namespace tallix::app

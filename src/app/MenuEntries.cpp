@@ -1,26 +1,28 @@
 #include "app/MenuEntries.h"
 
-namespace tallix::shell {
+namespace tallix::app {
+
+using namespace shell;
 
 const std::vector<MenuEntry>& MenuEntries()
 {
     static const std::vector<MenuEntry> entries = {
-        {kModeVerticalDrill, 1008, 115, Picture::VerticalDrillMenuButton,
+        {Mode::VerticalDrill, 1008, 115, Picture::VerticalDrillMenuButton,
          Picture::VerticalDrillMenuButtonPressed, Picture::VerticalDrillMenuButtonHover,
          Picture::VerticalDrillPreview, u"竖式运算"},
-        {kModeMixedDrill, 1002, 159, Picture::MixedDrillMenuButton, Picture::MixedDrillMenuButtonPressed,
+        {Mode::MixedDrill, 1002, 159, Picture::MixedDrillMenuButton, Picture::MixedDrillMenuButtonPressed,
          Picture::MixedDrillMenuButtonHover, Picture::MixedDrillPreview, u"四则混合运算"},
-        {kModeCardGame, 1003, 203, Picture::CardGameMenuButton, Picture::CardGameMenuButtonPressed,
+        {Mode::CardGame, 1003, 203, Picture::CardGameMenuButton, Picture::CardGameMenuButtonPressed,
          Picture::CardGameMenuButtonHover, Picture::CardGamePreview, u"巧算24点"},
-        {kModeChainGame, 1009, 247, Picture::ChainGameMenuButton, Picture::ChainGameMenuButtonPressed,
+        {Mode::ChainGame, 1009, 247, Picture::ChainGameMenuButton, Picture::ChainGameMenuButtonPressed,
          Picture::ChainGameMenuButtonHover, Picture::ChainGamePreview, u"乘法接龙"},
-        {kModeBlockGame, 1005, 291, Picture::BlockGameMenuButton, Picture::BlockGameMenuButtonPressed,
+        {Mode::BlockGame, 1005, 291, Picture::BlockGameMenuButton, Picture::BlockGameMenuButtonPressed,
          Picture::BlockGameMenuButtonHover, Picture::BlockGamePreview, u"等式消除"},
     };
     return entries;
 }
 
-const MenuEntry* FindMenuEntry(int mode)
+const MenuEntry* FindMenuEntry(Mode mode)
 {
     for (const MenuEntry& entry : MenuEntries()) {
         if (entry.mode == mode)
@@ -38,4 +40,4 @@ const MenuEntry* FindMenuEntryByButton(int menuButton)
     return nullptr;
 }
 
-} // namespace tallix::shell
+} // namespace tallix::app

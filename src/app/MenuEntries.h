@@ -6,16 +6,17 @@
 
 #include "shell/ScreenInfo.h"
 
+#include <array>
 #include <vector>
 
-namespace tallix::shell {
+namespace tallix::app {
 
 // The help page button of the menu; it launches no mode.
 inline constexpr int kHelpButton = 1006;
 
 struct MenuEntry
 {
-    int mode;
+    shell::Mode mode;
     int menuButton;
     int menuButtonY; // dialog units of the menu template, x is 7 for all
     Picture skinNormal;
@@ -28,12 +29,13 @@ struct MenuEntry
 // The five modes in the order their buttons stand on the menu, top to bottom.
 const std::vector<MenuEntry>& MenuEntries();
 // The entry of this mode, or nullptr.
-const MenuEntry* FindMenuEntry(int mode);
+const MenuEntry* FindMenuEntry(shell::Mode mode);
 // The entry of this menu button, or nullptr.
 const MenuEntry* FindMenuEntryByButton(int menuButton);
 
 // Screen references are tried in this order (vertical drill, mixed drill, card, block, chain).
-inline constexpr int kModeOrder[5] = {kModeVerticalDrill, kModeMixedDrill, kModeCardGame, kModeBlockGame,
-                                      kModeChainGame};
+inline constexpr std::array<shell::Mode, shell::kModeCount> kModeOrder = {
+    shell::Mode::VerticalDrill, shell::Mode::MixedDrill, shell::Mode::CardGame, shell::Mode::BlockGame,
+    shell::Mode::ChainGame};
 
-} // namespace tallix::shell
+} // namespace tallix::app

@@ -20,8 +20,9 @@
 #include <QTimer>
 
 using namespace tallix::platform;
+using namespace tallix::shell;
 
-namespace tallix::shell {
+namespace tallix::app {
 
 namespace {
 
@@ -130,9 +131,9 @@ const QImage& ModeMenu::ShotOf(int button)
     if (entry == nullptr)
         return kNone;
     if (m_shotsFactor.Moved())
-        m_shots.clear();
-    auto found = m_shots.find(entry->mode);
-    if (found == m_shots.end()) {
+        m_shots.Fill(std::nullopt);
+    std::optional<QImage>& shot = m_shots[entry->mode];
+    if (!shot) {
         // Rendered once: a mode without a renderer keeps its drawn preview (a null shot).
         // Made at the canvas's resolution, so that the shot is as sharp as the frame around it.
         QImage screen = m_services.modes.RenderPreview(entry->mode);
@@ -142,9 +143,9 @@ const QImage& ModeMenu::ShotOf(int button)
                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             screen.setDevicePixelRatio(factor);
         }
-        found = m_shots.insert(entry->mode, screen);
+        shot = std::move(screen);
     }
-    return *found;
+    return *shot;
 }
 
 void ModeMenu::SetHovered(int id)
@@ -174,18 +175,18 @@ void ModeMenu::OnButtonClicked(int id)
     timer->start();
 }
 
-bool ModeMenu::IsLaunchPending(int mode) const
+bool ModeMenu::IsLaunchPending(Mode mode) const
 {
-    const QTimer* timer = m_launchTimers.value(mode, nullptr);
+    const QTimer* timer = m_launchTimers[mode];
     return timer != nullptr && timer->isActive();
 }
 
-void ModeMenu::Launch(int mode)
+void ModeMenu::Launch(Mode mode)
 {
     const MenuEntry* info = FindMenuEntry(mode);
     if (info == nullptr || m_frame.OpenModeScreen() != nullptr)
         return;
-    if (QTimer* timer = m_launchTimers.value(mode, nullptr))
+    if (QTimer* timer = m_launchTimers[mode])
         timer->stop();
     m_services.sounds.Play(Sound::SlideIn);
     EnableModeButton(mode, false);
@@ -203,7 +204,7 @@ void ModeMenu::Launch(int mode)
     m_frame.SetCurrentMode(mode);
 }
 
-void ModeMenu::EnableModeButton(int mode, bool enable)
+void ModeMenu::EnableModeButton(Mode mode, bool enable)
 {
     if (const MenuEntry* info = FindMenuEntry(mode)) {
         if (SkinButton* button = m_buttons.value(info->menuButton, nullptr))
@@ -269,4 +270,4 @@ bool ModeMenu::OpenHelpPage()
     return HelpWindow::ShowPage(Program().frame, MediaLibrary::DataPath(QStringLiteral("help/index.html")));
 }
 
-} // namespace tallix::shell
+} // namespace tallix::app

@@ -9,9 +9,10 @@
 #include "platform/DisplayScale.h"
 #include "shell/ModeScreen.h"
 
-#include <QHash>
 #include <QImage>
 #include <QMap>
+
+#include <optional>
 
 class QTimer;
 
@@ -21,7 +22,7 @@ class SkinButton;
 class SoundPlayer;
 } // namespace tallix::platform
 
-namespace tallix::shell {
+namespace tallix::app {
 
 class MainFrame;
 class ModeRegistry;
@@ -47,13 +48,13 @@ public:
     platform::SkinButton* Button(int id) const { return m_buttons.value(id, nullptr); }
 
     // The 10 ms one-shot launch timer of a mode (tests check and fire it).
-    bool IsLaunchPending(int mode) const;
+    bool IsLaunchPending(shell::Mode mode) const;
     // Runs the launch of mode `mode` at once, as its timer does.
-    void Launch(int mode);
+    void Launch(shell::Mode mode);
 
-    void EnableModeButton(int mode, bool enable);
+    void EnableModeButton(shell::Mode mode, bool enable);
 
-    KeyDisposal PreTranslateKey(QKeyEvent& event);
+    shell::KeyDisposal PreTranslateKey(QKeyEvent& event);
 
     // Opens the program's help page in its own window; returns false when it is missing.
     static bool OpenHelpPage();
@@ -74,15 +75,16 @@ private:
     MainFrame& m_frame;
     ShellServices& m_services;
     QMap<int, platform::SkinButton*> m_buttons;
-    QMap<int, QTimer*> m_launchTimers;
+    shell::PerMode<QTimer*> m_launchTimers;
     double m_baseFactor = 0; // the canvas factor the base picture was laid at
     // Each mode's screen as it really looks, rendered at the preview's scale the first time the
     // pointer rests on its button.
-    QHash<int, QImage> m_shots; // made at the canvas factor m_shotsFactor last reported
+    // Made at the canvas factor m_shotsFactor last reported; nothing for a mode not rendered yet.
+    shell::PerMode<std::optional<QImage>> m_shots;
     platform::CanvasFactorWatch m_shotsFactor;
     bool m_shotsShown = true;
     bool m_painted = false;
     int m_hovered = 1002;
 };
 
-} // namespace tallix::shell
+} // namespace tallix::app

@@ -1,28 +1,30 @@
 #include "app/ModeRegistry.h"
 
-namespace tallix::shell {
+namespace tallix::app {
+
+using namespace shell;
 
 void ModeRegistry::Register(const ScreenInfo& info, ModeScreenFactory factory, ModePreviewRenderer preview)
 {
     m_entries.insert_or_assign(info.mode, Entry{info, std::move(factory), preview});
 }
 
-const ScreenInfo* ModeRegistry::Info(int mode) const
+const ScreenInfo* ModeRegistry::Info(Mode mode) const
 {
     const auto found = m_entries.find(mode);
     return found != m_entries.end() ? &found->second.info : nullptr;
 }
 
-ModeScreen* ModeRegistry::Construct(int mode, ScreenHost& host) const
+ModeScreen* ModeRegistry::Construct(Mode mode, ScreenHost& host) const
 {
     const auto found = m_entries.find(mode);
     return found != m_entries.end() ? found->second.factory(host) : nullptr;
 }
 
-QImage ModeRegistry::RenderPreview(int mode) const
+QImage ModeRegistry::RenderPreview(Mode mode) const
 {
     const auto found = m_entries.find(mode);
     return found != m_entries.end() && found->second.preview != nullptr ? found->second.preview() : QImage();
 }
 
-} // namespace tallix::shell
+} // namespace tallix::app

@@ -16,9 +16,9 @@
 #include <functional>
 #include <map>
 
-namespace tallix::shell {
+namespace tallix::app {
 
-using ModeScreenFactory = std::function<ModeScreen*(ScreenHost&)>;
+using ModeScreenFactory = std::function<shell::ModeScreen*(shell::ScreenHost&)>;
 // Renders the mode's screen (981 x 699, buttons included) in a typical state of play, for the
 // menu's preview.
 using ModePreviewRenderer = QImage (*)();
@@ -26,23 +26,24 @@ using ModePreviewRenderer = QImage (*)();
 class ModeRegistry
 {
 public:
-    void Register(const ScreenInfo& info, ModeScreenFactory factory, ModePreviewRenderer preview = nullptr);
-    bool HasScreen(int mode) const { return m_entries.count(mode) != 0; }
+    void Register(const shell::ScreenInfo& info, ModeScreenFactory factory,
+                  ModePreviewRenderer preview = nullptr);
+    bool HasScreen(shell::Mode mode) const { return m_entries.count(mode) != 0; }
     // The information of the registered screen, or nullptr.
-    const ScreenInfo* Info(int mode) const;
+    const shell::ScreenInfo* Info(shell::Mode mode) const;
     // A new, not yet created screen of the registered class, or nullptr.
-    ModeScreen* Construct(int mode, ScreenHost& host) const;
+    shell::ModeScreen* Construct(shell::Mode mode, shell::ScreenHost& host) const;
     // The screen as its preview renderer draws it, or a null image for a mode without one.
-    QImage RenderPreview(int mode) const;
+    QImage RenderPreview(shell::Mode mode) const;
 
 private:
     struct Entry
     {
-        ScreenInfo info;
+        shell::ScreenInfo info;
         ModeScreenFactory factory;
         ModePreviewRenderer preview;
     };
-    std::map<int, Entry> m_entries;
+    std::map<shell::Mode, Entry> m_entries;
 };
 
 template <typename Screen> void RegisterModeScreen(ModeRegistry& registry)
@@ -51,11 +52,12 @@ template <typename Screen> void RegisterModeScreen(ModeRegistry& registry)
     if constexpr (requires { Screen::RenderPreview(); })
         preview = &Screen::RenderPreview;
     registry.Register(
-        Screen::kScreenInfo, [](ScreenHost& host) -> ModeScreen* { return new Screen(host); }, preview);
+        Screen::kScreenInfo, [](shell::ScreenHost& host) -> shell::ModeScreen* { return new Screen(host); },
+        preview);
 }
 
 // Registers every mode screen the program has (defined in the program itself, not in this
 // library); main() hands it to Application::Run.
 void RegisterBuiltInModeScreens(ModeRegistry& registry);
 
-} // namespace tallix::shell
+} // namespace tallix::app

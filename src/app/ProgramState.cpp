@@ -1,6 +1,6 @@
 #include "app/ProgramState.h"
 
-namespace tallix::shell {
+namespace tallix::app {
 
 ProgramState& Program()
 {
@@ -13,4 +13,4 @@ void ResetProgramState()
     Program() = ProgramState{};
 }
 
-} // namespace tallix::shell
+} // namespace tallix::app

@@ -8,7 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace tallix::shell {
+namespace tallix::app {
 
 namespace {
 
@@ -73,8 +73,8 @@ void QuitSignals::OnReadable()
     unsigned char byte = 0;
     if (::read(g_sockets[1], &byte, 1) == 1) {
         m_quitRequested = true;
-        emit QuitRequested(byte);
+        Q_EMIT QuitRequested(byte);
     }
 }
 
-} // namespace tallix::shell
+} // namespace tallix::app

@@ -8,7 +8,7 @@
 
 class QSocketNotifier;
 
-namespace tallix::shell {
+namespace tallix::app {
 
 class QuitSignals : public QObject
 {
@@ -21,7 +21,7 @@ public:
 
     bool IsInstalled() const { return m_notifier != nullptr; }
 
-signals:
+Q_SIGNALS:
     void QuitRequested(int signalNumber);
 
 private:
@@ -31,4 +31,4 @@ private:
     bool m_quitRequested = false;
 };
 
-} // namespace tallix::shell
+} // namespace tallix::app

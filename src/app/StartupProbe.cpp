@@ -11,7 +11,7 @@
 
 #include <sys/resource.h>
 
-namespace tallix::shell {
+namespace tallix::app {
 
 namespace {
 
@@ -62,4 +62,4 @@ void InstallStartupProbe(QApplication& application)
     application.installEventFilter(new MenuPaintWatcher(&application));
 }
 
-} // namespace tallix::shell
+} // namespace tallix::app

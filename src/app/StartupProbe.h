@@ -6,8 +6,8 @@
 
 class QApplication;
 
-namespace tallix::shell {
+namespace tallix::app {
 
 void InstallStartupProbe(QApplication& application);
 
-} // namespace tallix::shell
+} // namespace tallix::app

@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("tallix"));
     application.setQuitOnLastWindowClosed(false); // the frame's end, not its last window, ends the program
-    tallix::shell::InstallStartupProbe(application);
-    tallix::shell::Application program;
-    return program.Run(application, tallix::shell::RegisterBuiltInModeScreens);
+    tallix::app::InstallStartupProbe(application);
+    tallix::app::Application program;
+    return program.Run(application, tallix::app::RegisterBuiltInModeScreens);
 }

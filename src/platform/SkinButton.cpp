@@ -172,7 +172,7 @@ void SkinButton::enterEvent(QEnterEvent* event)
 {
     m_hovered = true;
     update();
-    emit Hovered(m_id);
+    Q_EMIT Hovered(m_id);
     QAbstractButton::enterEvent(event);
 }
 

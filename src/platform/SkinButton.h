@@ -44,7 +44,7 @@ public:
     // The region of a mask picture's pixels that are not pure white.
     static QRegion MaskShape(const QImage& mask);
 
-signals:
+Q_SIGNALS:
     // The pointer entered the button (the menu follows it with its preview).
     void Hovered(int id);
 

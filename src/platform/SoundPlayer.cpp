@@ -25,7 +25,7 @@ bool SoundPlayer::PrepareOutput()
     // stays loaded to the end, as the effects it made live until then.
     const QString programFolder = QCoreApplication::applicationDirPath();
     for (const QString& folder :
-         {programFolder, programFolder + QStringLiteral("/" TALLIX_SOUND_MODULE_FROM_PROGRAM)}) {
+         {programFolder, QString(programFolder + QStringLiteral("/" TALLIX_SOUND_MODULE_FROM_PROGRAM))}) {
         QLibrary module(folder + QStringLiteral("/tallix-sound"));
         if (!module.load())
             continue;

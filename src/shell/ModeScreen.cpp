@@ -80,7 +80,7 @@ PanelLook ModeScreen::PanelStyle() const
 {
     // The drills' accents on the screens' paper and ink.
     const QColor accent =
-        m_info.mode == kModeVerticalDrill ? QColor(0x2B, 0xAE, 0x8E) : QColor(0x3A, 0x8D, 0xDE);
+        m_info.mode == Mode::VerticalDrill ? QColor(0x2B, 0xAE, 0x8E) : QColor(0x3A, 0x8D, 0xDE);
     return PanelLook{accent, QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
 }
 

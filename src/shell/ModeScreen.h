@@ -40,7 +40,7 @@ public:
     ModeScreen(ScreenHost& host, const ScreenInfo& info);
     ~ModeScreen() override;
 
-    int Mode() const { return m_info.mode; }
+    shell::Mode ScreenMode() const { return m_info.mode; }
     const ScreenInfo& Info() const { return m_info; }
 
     // Hosting protocol, driven by the menu and the frame.

@@ -1,10 +1,11 @@
 #pragma once
 
-// What a mode screen says about itself to whoever hosts it: its mode number, the side it slides in
+// What a mode screen says about itself to whoever hosts it: its mode, the side it slides in
 // from and out toward with their easings, the timer the back operation stops, its back button and
 // its background picture. Each screen class declares its own.
 
 #include "catalogue/MediaNames.h"
+#include "shell/Mode.h"
 
 #include <QPoint>
 #include <QRect>
@@ -13,14 +14,6 @@
 #include <vector>
 
 namespace tallix::shell {
-
-// Mode numbers: the menu's launch timer number and the frame's current mode index while it is open.
-inline constexpr int kModeMixedDrill = 0;
-inline constexpr int kModeCardGame = 1;
-inline constexpr int kModeBlockGame = 2;
-inline constexpr int kModeVerticalDrill = 5;
-inline constexpr int kModeChainGame = 6;
-inline constexpr int kNoMode = -1;
 
 // The side of the frame a screen comes in from or leaves toward.
 enum class Side
@@ -86,7 +79,7 @@ inline constexpr ButtonSkin kGameBackSkin = {Picture::GameBackButton, Picture::G
 
 struct ScreenInfo
 {
-    int mode;
+    Mode mode;
     const char* screenClass;
     Side enterFrom;
     Easing inEasing;

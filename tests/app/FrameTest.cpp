@@ -8,8 +8,25 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+#include <ostream>
+
 namespace tallix {
+namespace app {
+
+void PrintTo(const WindowMode& mode, std::ostream* os)
+{
+    *os << (mode.size == WindowSize::Windowed ? "windowed" : "full screen")
+        << (mode.minimised ? ", minimised" : "");
+}
+
+} // namespace app
+
 namespace {
+
+constexpr app::WindowMode kWindowed{app::WindowSize::Windowed, false};
+constexpr app::WindowMode kFullScreen{app::WindowSize::FullScreen, false};
+constexpr app::WindowMode kMinimisedWindow{app::WindowSize::Windowed, true};
+constexpr app::WindowMode kMinimisedFullScreen{app::WindowSize::FullScreen, true};
 
 using test::ShellFixture;
 
@@ -42,14 +59,14 @@ protected:
 
 TEST_F(FrameTest, StartsFullScreenWithTheMenuOnTheContentRectangle)
 {
-    EXPECT_EQ(Program().windowMode, 2);
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kFullScreen);
     EXPECT_TRUE(Program().frameReady);
     EXPECT_EQ(Program().frame, m_frame.get());
     EXPECT_EQ(m_frame->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(m_frame->ContentRect(), QRect(21, 49, 981, 699));
     // The menu places itself one pixel wider and taller: 1024 - 981 and 768 - 699 are odd.
     EXPECT_EQ(Menu().geometry(), QRect(21, 49, 982, 700));
-    EXPECT_EQ(m_frame->CurrentMode(), -1);
+    EXPECT_EQ(m_frame->CurrentMode(), std::nullopt);
     EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("Tallix"));
     // Around the menu the frame shows its repeated tile.
     const QImage tile = LoadResourcePicture(Picture::FrameTile);
@@ -103,7 +120,7 @@ TEST_F(FrameTest, TheDesignScreenKeepsTheDesignSizeInBothModesAndAtOneHundredPer
 TEST_F(FrameTest, ToggleGivesTheCentredWindowAndBack)
 {
     m_frame->ToggleSize();
-    EXPECT_EQ(Program().windowMode, 1);
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kWindowed);
     EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
     EXPECT_EQ(m_frame->ContentRect(), QRect(0, 28, 981, 699));
     EXPECT_EQ(Menu().geometry(), QRect(0, 28, 981, 699));
@@ -116,7 +133,7 @@ TEST_F(FrameTest, ToggleGivesTheCentredWindowAndBack)
     ExpectCaptionButtonsAtRightEdge(981);
 
     m_frame->ToggleSize();
-    EXPECT_EQ(Program().windowMode, 2);
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kFullScreen);
     EXPECT_EQ(m_frame->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_EQ(Menu().geometry(), QRect(21, 49, 981, 699));
     ExpectEntries(true, true, false);
@@ -126,35 +143,35 @@ TEST_F(FrameTest, ToggleGivesTheCentredWindowAndBack)
 TEST_F(FrameTest, DoubleClickTogglesOnlyInWindowedMode)
 {
     QTest::mouseDClick(m_frame.get(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(Program().windowMode, 2); // full screen: no effect
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kFullScreen); // full screen: no effect
     m_frame->ToggleSize();
     QTest::mouseDClick(m_frame.get(), Qt::LeftButton, {}, QPoint(100, 10));
-    EXPECT_EQ(Program().windowMode, 2);
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kFullScreen);
 }
 
 TEST_F(FrameTest, MinimiseAndRestoreReturnToTheFormerMode)
 {
     m_frame->ToggleSize(); // windowed
     QTest::mouseClick(m_frame->CaptionButton(1000), Qt::LeftButton);
-    EXPECT_EQ(Program().windowMode, -1);
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kMinimisedWindow);
     EXPECT_FALSE(m_frame->WindowMenuAction(kMinimise)->isEnabled());
     m_frame->showNormal(); // restored from the taskbar
-    EXPECT_EQ(Program().windowMode, 1);
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kWindowed);
     EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
     ExpectEntries(false, true, true);
 
     m_frame->Minimise();
-    EXPECT_EQ(Program().windowMode, -1);
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kMinimisedWindow);
     m_frame->WindowMenuAction(kMaximise)->setEnabled(true);
     m_frame->WindowMenuAction(kMaximise)->trigger(); // window menu Maximise of the minimised frame
-    EXPECT_EQ(Program().windowMode, 2);
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kFullScreen);
     EXPECT_EQ(m_frame->geometry(), QRect(0, 0, 1024, 768));
     ExpectEntries(true, true, false);
 
     m_frame->Minimise();
-    EXPECT_EQ(Program().windowMode, -2);
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kMinimisedFullScreen);
     m_frame->ToggleSize(); // window menu Restore of the minimised full-screen frame
-    EXPECT_EQ(Program().windowMode, 1);
+    EXPECT_EQ(m_frame->CurrentWindowMode(), kWindowed);
     EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
 }
 

@@ -39,7 +39,7 @@
 namespace {
 
 using namespace tallix;
-using shell::MainFrame;
+using app::MainFrame;
 using shell::ModeScreen;
 
 // How long the event loop runs between steps, so that timers and paints catch up.
@@ -47,7 +47,7 @@ constexpr int kSettleMs = 400;
 
 struct Shot
 {
-    int mode;
+    shell::Mode mode;
     const char* file;
     // Brings the freshly opened screen into the moment the picture shows.
     std::function<void(ModeScreen&, RandomSource&)> drive;
@@ -61,13 +61,13 @@ template <typename Screen> Screen& As(ModeScreen& screen)
 std::vector<Shot> Shots()
 {
     return {
-        {shell::kModeVerticalDrill, "vertical.jpg",
+        {shell::Mode::VerticalDrill, "vertical.jpg",
          [](ModeScreen& screen, RandomSource&) {
              auto& drill = As<vertical::VerticalDrillScreen>(screen);
              drill.SetSeedOverride(2024);
              drill.Button(vertical::VerticalDrillScreen::kStartId)->click();
          }},
-        {shell::kModeMixedDrill, "mixed.jpg",
+        {shell::Mode::MixedDrill, "mixed.jpg",
          [](ModeScreen& screen, RandomSource&) {
              auto& drill = As<mixed::MixedDrillScreen>(screen);
              drill.SetSeedOverride(2024);
@@ -88,7 +88,7 @@ std::vector<Shot> Shots()
              }
              drill.Button(mixed::MixedDrillScreen::kSubmitId)->click();
          }},
-        {shell::kModeCardGame, "cards.jpg",
+        {shell::Mode::CardGame, "cards.jpg",
          [](ModeScreen& screen, RandomSource& random) {
              auto& table = As<cards::CardTableScreen>(screen);
              random.Seed(24);
@@ -97,7 +97,7 @@ std::vector<Shot> Shots()
              for (const int slot : {0, cards::kFirstPaletteSlot + 2, 1})
                  table.OnRightButtonDown(table.SlotRect(slot).center());
          }},
-        {shell::kModeChainGame, "chain.jpg",
+        {shell::Mode::ChainGame, "chain.jpg",
          [](ModeScreen& screen, RandomSource& random) {
              chain::ChainGame& game = As<chain::ChainScreen>(screen).Game();
              random.Seed(7);
@@ -105,7 +105,7 @@ std::vector<Shot> Shots()
              for (const int block : chain::FindHint(game.Board()).blocks)
                  game.SelectChainBlock(game.Block(block).column, game.Block(block).row);
          }},
-        {shell::kModeBlockGame, "blocks.jpg",
+        {shell::Mode::BlockGame, "blocks.jpg",
          [](ModeScreen& screen, RandomSource& random) {
              auto& board = As<blocks::BlockBoardScreen>(screen);
              blocks::BlockGame& game = board.Game();
@@ -200,7 +200,8 @@ private:
         QTimer::singleShot(kSettleMs, [this, &shot] {
             ModeScreen* screen = m_frame->ModeScreenFor(shot.mode);
             if (screen == nullptr) {
-                std::fprintf(stderr, "tallix_help_pictures: mode %d did not open\n", shot.mode);
+                std::fprintf(stderr, "tallix_help_pictures: mode %d did not open\n",
+                             shell::ModeNumber(shot.mode));
                 m_status = 1;
                 Next();
                 return;
@@ -253,7 +254,7 @@ int main(int argc, char* argv[])
     }
     Renderer renderer(folder);
     renderer.Start();
-    shell::Application program;
-    const int status = program.Run(application, shell::RegisterBuiltInModeScreens);
+    app::Application program;
+    const int status = program.Run(application, app::RegisterBuiltInModeScreens);
     return status != 0 ? status : renderer.Status();
 }

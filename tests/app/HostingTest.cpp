@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTextBrowser>
 
+using namespace tallix::app;
 using namespace tallix::shell;
 
 namespace tallix {
@@ -17,7 +18,7 @@ namespace {
 
 using test::ShellFixture;
 
-const char* ScreenClassName(int mode)
+const char* ScreenClassName(Mode mode)
 {
     for (const ScreenInfo* info : test::ProbedScreens()) {
         if (info->mode == mode)
@@ -28,7 +29,7 @@ const char* ScreenClassName(int mode)
 
 struct SlideCase
 {
-    int mode;
+    Mode mode;
     bool windowed;
     int slideIn;  // distance the menu travels out
     int slideOut; // distance the screen travels out
@@ -60,24 +61,25 @@ TEST_P(SlideTest, SlidesMoveTheTabledDistancesAndEndOnTheFormerRectangle)
     EXPECT_EQ(screen->geometry(), screenBefore.translated(LeaveDirection(info.leaveToward) * c.slideOut));
     EXPECT_TRUE(Menu().isVisible());
     EXPECT_TRUE(Menu().isEnabled());
-    EXPECT_EQ(m_frame->CurrentMode(), -1);
+    EXPECT_EQ(m_frame->CurrentMode(), std::nullopt);
     EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
     EXPECT_EQ(m_played, QStringList({QStringLiteral("wav/slipcome.wav"), QStringLiteral("wav/slipgo.wav")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WindowedAndFullScreen, SlideTest,
-    ::testing::Values(SlideCase{kModeVerticalDrill, true, 981, 981},
-                      SlideCase{kModeMixedDrill, true, 727, 727}, SlideCase{kModeCardGame, true, 981, 981},
-                      SlideCase{kModeChainGame, true, 699, 699}, SlideCase{kModeBlockGame, true, 981, 981},
+    ::testing::Values(SlideCase{Mode::VerticalDrill, true, 981, 981},
+                      SlideCase{Mode::MixedDrill, true, 727, 727}, SlideCase{Mode::CardGame, true, 981, 981},
+                      SlideCase{Mode::ChainGame, true, 699, 699}, SlideCase{Mode::BlockGame, true, 981, 981},
                       // Full screen 1024 x 768, the menu still one pixel larger than the content.
-                      SlideCase{kModeVerticalDrill, false, 1003, 1003},
-                      SlideCase{kModeMixedDrill, false, 749, 749},
-                      SlideCase{kModeCardGame, false, 1003, 1003}, SlideCase{kModeChainGame, false, 719, 719},
-                      SlideCase{kModeBlockGame, false, 1003, 1003}),
-    [](const ::testing::TestParamInfo<SlideCase>& info) {
-        return std::string(ScreenClassName(info.param.mode)) +
-               (info.param.windowed ? "Windowed" : "FullScreen");
+                      SlideCase{Mode::VerticalDrill, false, 1003, 1003},
+                      SlideCase{Mode::MixedDrill, false, 749, 749},
+                      SlideCase{Mode::CardGame, false, 1003, 1003},
+                      SlideCase{Mode::ChainGame, false, 719, 719},
+                      SlideCase{Mode::BlockGame, false, 1003, 1003}),
+    [](const ::testing::TestParamInfo<SlideCase>& tested) {
+        return std::string(ScreenClassName(tested.param.mode)) +
+               (tested.param.windowed ? "Windowed" : "FullScreen");
     });
 
 TEST(SlideStepsTest, StepsAddUpToTheDistanceForEveryEasing)
@@ -114,7 +116,7 @@ TEST_F(HostingTest, SlidingScreensPassUnderTheCaptionButtons)
 {
     // The mixed drill comes in from the top and leaves toward it, through the title strip.
     m_frame->ToggleSize();
-    ModeScreen* screen = Launch(kModeMixedDrill);
+    ModeScreen* screen = Launch(Mode::MixedDrill);
     ASSERT_NE(screen, nullptr);
     const QObjectList& children = m_frame->children();
     for (const int id : {1000, 1001, 1002}) {
@@ -140,26 +142,26 @@ TEST_F(HostingTest, BackReEnablesExactlyTheLaunchingButton)
 TEST_F(HostingTest, AClickStartsTheTenMillisecondLaunchTimer)
 {
     QTest::mouseClick(Menu().Button(1003), Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_TRUE(Menu().IsLaunchPending(kModeCardGame));
+    EXPECT_TRUE(Menu().IsLaunchPending(Mode::CardGame));
     EXPECT_EQ(m_frame->OpenModeScreen(), nullptr); // nothing happens in the click itself
-    QTRY_VERIFY_WITH_TIMEOUT(m_frame->ModeScreenFor(kModeCardGame) != nullptr, 2000);
-    EXPECT_FALSE(Menu().IsLaunchPending(kModeCardGame));
-    EXPECT_EQ(m_frame->CurrentMode(), kModeCardGame);
+    QTRY_VERIFY_WITH_TIMEOUT(m_frame->ModeScreenFor(Mode::CardGame) != nullptr, 2000);
+    EXPECT_FALSE(Menu().IsLaunchPending(Mode::CardGame));
+    EXPECT_EQ(m_frame->CurrentMode(), Mode::CardGame);
 }
 
 TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
 {
     QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
-    Launch(kModeChainGame);
+    Launch(Mode::ChainGame);
     QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
     EXPECT_EQ(ended.count(), 0);
-    EXPECT_EQ(m_frame->CurrentMode(), -1);
-    EXPECT_EQ(m_frame->ModeScreenFor(kModeChainGame), nullptr);
+    EXPECT_EQ(m_frame->CurrentMode(), std::nullopt);
+    EXPECT_EQ(m_frame->ModeScreenFor(Mode::ChainGame), nullptr);
     EXPECT_TRUE(Menu().isVisible());
     EXPECT_EQ(Menu().geometry(), QRect(21, 49, 982, 700));
 
     // The window menu's Close does the same.
-    Launch(kModeMixedDrill);
+    Launch(Mode::MixedDrill);
     m_frame->WindowMenuAction(0xF060)->trigger();
     EXPECT_EQ(ended.count(), 0);
     EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
@@ -173,7 +175,7 @@ TEST_F(HostingTest, CloseAsksAboutWorkInProgressButEndingTheProgramDoesNot)
         return MessageResult::No;
     });
     QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
-    auto* screen = static_cast<test::ProbeScreen*>(Launch(kModeCardGame));
+    auto* screen = static_cast<test::ProbeScreen*>(Launch(Mode::CardGame));
     screen->SetWorkInProgress(true);
 
     QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
@@ -190,7 +192,7 @@ TEST_F(HostingTest, CloseAsksAboutWorkInProgressButEndingTheProgramDoesNot)
 
 TEST_F(HostingTest, EscInAModeGoesBackAndEnterDoesNothing)
 {
-    ModeScreen* screen = Launch(kModeVerticalDrill);
+    ModeScreen* screen = Launch(Mode::VerticalDrill);
     QWidget* back = static_cast<test::ProbeScreen*>(screen)->BackButton();
     QTest::keyClick(back, Qt::Key_Return);
     EXPECT_EQ(m_frame->OpenModeScreen(), screen);
@@ -201,7 +203,7 @@ TEST_F(HostingTest, EscInAModeGoesBackAndEnterDoesNothing)
 
 TEST_F(HostingTest, SizeChangeWhileOpenBringsTheMenuOntoTheNewContentRectangle)
 {
-    ModeScreen* screen = Launch(kModeCardGame);
+    ModeScreen* screen = Launch(Mode::CardGame);
     const QRect hiddenMenu = Menu().geometry();
     m_frame->ToggleSize(); // to the window
     EXPECT_EQ(screen->geometry(), QRect(0, 28, 981, 699));
@@ -236,7 +238,7 @@ private:
 
 struct TimerCase
 {
-    int mode;
+    Mode mode;
     bool clockStopped;
 };
 
@@ -257,11 +259,11 @@ TEST_P(BackTimerTest, BackStopsTheModesTimer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BackTimerTest,
-                         ::testing::Values(TimerCase{kModeVerticalDrill, true},
-                                           TimerCase{kModeMixedDrill, true}, TimerCase{kModeCardGame, true},
-                                           TimerCase{kModeBlockGame, true}, TimerCase{kModeChainGame, false}),
-                         [](const ::testing::TestParamInfo<TimerCase>& info) {
-                             return std::string(ScreenClassName(info.param.mode));
+                         ::testing::Values(TimerCase{Mode::VerticalDrill, true}, TimerCase{Mode::MixedDrill, true},
+                                           TimerCase{Mode::CardGame, true}, TimerCase{Mode::BlockGame, true},
+                                           TimerCase{Mode::ChainGame, false}),
+                         [](const ::testing::TestParamInfo<TimerCase>& tested) {
+                             return std::string(ScreenClassName(tested.param.mode));
                          });
 
 class MenuTest : public ShellFixture
@@ -390,7 +392,7 @@ TEST_F(MenuTest, EscOnTheMenuDoesNothing)
     // Other keys get the standard handling: Space presses the focused button.
     QTest::keyClick(focused, Qt::Key_Space);
     EXPECT_GT(delivered, 0);
-    EXPECT_TRUE(Menu().IsLaunchPending(kModeMixedDrill));
+    EXPECT_TRUE(Menu().IsLaunchPending(Mode::MixedDrill));
     focused->removeEventFilter(&counter);
 }
 
@@ -414,7 +416,7 @@ TEST_F(MenuTest, TheHelpButtonShowsTheHelpPageInsideTheProgram)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->Browser()->toPlainText().contains(QStringLiteral("Tallix 数学乐园")));
-    EXPECT_FALSE(Menu().IsLaunchPending(kModeMixedDrill));
+    EXPECT_FALSE(Menu().IsLaunchPending(Mode::MixedDrill));
     help->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(platform::HelpWindow::Current(), nullptr);

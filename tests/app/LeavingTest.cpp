@@ -211,7 +211,7 @@ TEST_P(LeavingTest, AProgramEndedFromOutsideIsNeverAsked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LeavingTest, ::testing::ValuesIn(LeaveCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace tallix::test

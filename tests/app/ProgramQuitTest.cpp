@@ -35,27 +35,27 @@ struct KeptFile
     std::vector<std::uint8_t> bytes;
 };
 
-KeptFile KeptFileOf(int mode)
+KeptFile KeptFileOf(shell::Mode mode)
 {
-    if (mode == shell::kModeMixedDrill)
+    if (mode == shell::Mode::MixedDrill)
         return {mixed::kMixedSettingsFileName,
                 ToVector(mixed::EncodeMixedDrillSettings(mixed::MixedDrillSettings{}))};
-    if (mode == shell::kModeVerticalDrill)
+    if (mode == shell::Mode::VerticalDrill)
         return {vertical::kVerticalSettingsFileName,
                 ToVector(vertical::EncodeVerticalSettings(vertical::VerticalSettings{}))};
     return {};
 }
 
-const char* ModeName(int mode)
+const char* ModeName(shell::Mode mode)
 {
     switch (mode) {
-    case shell::kModeMixedDrill:
+    case shell::Mode::MixedDrill:
         return "Mixed";
-    case shell::kModeCardGame:
+    case shell::Mode::CardGame:
         return "Cards";
-    case shell::kModeBlockGame:
+    case shell::Mode::BlockGame:
         return "Blocks";
-    case shell::kModeVerticalDrill:
+    case shell::Mode::VerticalDrill:
         return "Vertical";
     default:
         return "Chain";
@@ -66,7 +66,7 @@ const char* ModeName(int mode)
 class QuitChild
 {
 public:
-    QuitChild(const QString& configHome, int mode, const char* moment, bool diskFull = false)
+    QuitChild(const QString& configHome, shell::Mode mode, const char* moment, bool diskFull = false)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (diskFull)
@@ -76,7 +76,7 @@ public:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(environment);
         m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tallix_quit_child"),
-                        {QString::number(mode), QString::fromLatin1(moment)});
+                        {QString::number(shell::ModeNumber(mode)), QString::fromLatin1(moment)});
     }
 
     // Waits for the child's "ready"; the sanitizer build starts slowly.
@@ -116,7 +116,7 @@ private:
     QByteArray m_errors;
 };
 
-::testing::AssertionResult KeptWhatItShould(const QString& configHome, int mode)
+::testing::AssertionResult KeptWhatItShould(const QString& configHome, shell::Mode mode)
 {
     const KeptFile kept = KeptFileOf(mode);
     if (kept.name == nullptr)
@@ -130,12 +130,12 @@ private:
     return ::testing::AssertionSuccess();
 }
 
-constexpr int kModes[] = {shell::kModeMixedDrill, shell::kModeCardGame, shell::kModeBlockGame,
-                          shell::kModeVerticalDrill, shell::kModeChainGame};
+constexpr shell::Mode kModes[] = {shell::Mode::MixedDrill, shell::Mode::CardGame, shell::Mode::BlockGame,
+                                  shell::Mode::VerticalDrill, shell::Mode::ChainGame};
 
 struct QuitCase
 {
-    int mode;
+    shell::Mode mode;
     const char* moment;
     int signalNumber;
     int delayMs;             // after "ready", before the signal
@@ -165,16 +165,16 @@ std::vector<QuitCase> QuitCases()
 {
     std::vector<QuitCase> cases = {
         // The drills' settings dialog is up (a nested event loop).
-        {shell::kModeMixedDrill, "dialog", SIGTERM, 0},
-        {shell::kModeMixedDrill, "dialog", SIGINT, 0},
-        {shell::kModeVerticalDrill, "dialog", SIGTERM, 0},
-        {shell::kModeVerticalDrill, "dialog", SIGHUP, 0},
+        {shell::Mode::MixedDrill, "dialog", SIGTERM, 0},
+        {shell::Mode::MixedDrill, "dialog", SIGINT, 0},
+        {shell::Mode::VerticalDrill, "dialog", SIGTERM, 0},
+        {shell::Mode::VerticalDrill, "dialog", SIGHUP, 0},
     };
     // Early, middle and late in a slide (one takes about half a second); and two signals close
     // together with the mode open.
     const int delays[] = {60, 250, 450};
     int turn = 0;
-    for (const int mode : kModes) {
+    for (const shell::Mode mode : kModes) {
         for (const char* moment : {"slide-in", "slide-out"})
             cases.push_back({mode, moment, turn % 2 == 0 ? SIGTERM : SIGINT, delays[turn++ % 3]});
         cases.push_back({mode, "open", SIGTERM, 0, 50 + 60 * (turn % 5)});
@@ -211,14 +211,14 @@ TEST_P(ProgramQuitTest, EndsNormallyAndKeepsWhatTheModeKeeps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramQuitTest, ::testing::ValuesIn(QuitCases()),
-                         [](const auto& info) { return CaseName(info.param); });
+                         [](const auto& tested) { return CaseName(tested.param); });
 
 // The settings cannot be saved (the disk is full). Nobody is
 // there to read a box once the program is told to end: the failure goes to standard error, and a
 // failure the pupil was already told about is not told again.
 TEST(ProgramQuitUnsaved, AFailedSaveNeverHoldsTheEndBack)
 {
-    for (const int mode : {shell::kModeMixedDrill, shell::kModeVerticalDrill}) {
+    for (const shell::Mode mode : {shell::Mode::MixedDrill, shell::Mode::VerticalDrill}) {
         for (const char* moment : {"open", "told"}) {
             SCOPED_TRACE(std::string(ModeName(mode)) + " " + moment);
             QTemporaryDir config;

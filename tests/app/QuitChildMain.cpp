@@ -26,12 +26,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 
 namespace {
 
-using tallix::shell::MainFrame;
+using tallix::app::MainFrame;
 
 MainFrame* FindFrame()
 {
@@ -60,7 +61,7 @@ void SayReady()
 
 struct Drive
 {
-    int mode = 0;
+    tallix::shell::Mode mode = tallix::shell::Mode::MixedDrill;
     std::string moment;
     bool launched = false;
     int modalsSeen = 0;
@@ -76,7 +77,7 @@ void StepLater(Drive& drive)
 
 void Launch(Drive& drive, MainFrame& frame)
 {
-    auto* menu = frame.findChild<tallix::shell::ModeMenu*>();
+    auto* menu = frame.findChild<tallix::app::ModeMenu*>();
     if (menu == nullptr || !menu->isVisible())
         return;
     drive.launched = true;
@@ -155,13 +156,16 @@ int main(int argc, char* argv[])
     if (argc != 3)
         return 2;
     static Drive drive;
-    drive.mode = std::atoi(argv[1]);
+    const std::optional<tallix::shell::Mode> mode = tallix::shell::ModeFromNumber(std::atoi(argv[1]));
+    if (!mode)
+        return 2;
+    drive.mode = *mode;
     drive.moment = argv[2];
     tallix::test::UseExactOffscreenScreen();
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("tallix"));
     application.setQuitOnLastWindowClosed(false);
     QTimer::singleShot(0, [] { Step(drive); });
-    tallix::shell::Application program;
-    return program.Run(application, tallix::shell::RegisterBuiltInModeScreens);
+    tallix::app::Application program;
+    return program.Run(application, tallix::app::RegisterBuiltInModeScreens);
 }

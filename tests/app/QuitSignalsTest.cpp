@@ -59,13 +59,13 @@ protected:
 
 TEST_P(QuitSignalsTest, ASignalClosesTheOpenModeAndEndsTheFrame)
 {
-    shell::QuitSignals quitSignals;
+    app::QuitSignals quitSignals;
     ASSERT_TRUE(quitSignals.IsInstalled());
-    QObject::connect(&quitSignals, &shell::QuitSignals::QuitRequested, m_frame.get(),
+    QObject::connect(&quitSignals, &app::QuitSignals::QuitRequested, m_frame.get(),
                      [this] { m_frame->EndProgram(); });
     QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
 
-    Launch(shell::kModeMixedDrill);
+    Launch(shell::Mode::MixedDrill);
     ASSERT_NE(m_frame->OpenModeScreen(), nullptr);
     ASSERT_EQ(::raise(GetParam()), 0); // handled: the test program goes on
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 2000));
@@ -77,22 +77,22 @@ TEST_P(QuitSignalsTest, ASignalClosesTheOpenModeAndEndsTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Signals, QuitSignalsTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto& info) {
-        return std::string(info.param == SIGTERM ? "Term" : info.param == SIGINT ? "Int" : "Hup");
+    Signals, QuitSignalsTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto& tested) {
+        return std::string(tested.param == SIGTERM ? "Term" : tested.param == SIGINT ? "Int" : "Hup");
     });
 
 // The signal is handled inside the first step of the slide that brings the mode in: the screen the
 // slide is moving stays until the slide is over, and a second request changes nothing.
 TEST_P(QuitSignalsTest, ASignalDuringASlideWaitsForTheSlideToEnd)
 {
-    shell::QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &shell::QuitSignals::QuitRequested, m_frame.get(),
+    app::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &app::QuitSignals::QuitRequested, m_frame.get(),
                      [this] { m_frame->EndProgram(); });
     QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
     platform::PauseHelper::SetInstantPauses(false);
     ASSERT_EQ(::raise(GetParam()), 0);
     ASSERT_EQ(::raise(GetParam()), 0);
-    Launch(shell::kModeMixedDrill);
+    Launch(shell::Mode::MixedDrill);
     platform::PauseHelper::SetInstantPauses(true);
     EXPECT_TRUE(platform::IsProgramEnding());
     EXPECT_EQ(m_destroyed, 0) << "destroyed while its slide was running";
@@ -108,11 +108,11 @@ TEST_P(QuitSignalsTest, ASignalDuringASlideWaitsForTheSlideToEnd)
 // first; the screen goes only after the handler has returned.
 TEST_P(QuitSignalsTest, AModalDialogIsClosedBeforeTheScreenGoes)
 {
-    shell::QuitSignals quitSignals;
-    QObject::connect(&quitSignals, &shell::QuitSignals::QuitRequested, m_frame.get(),
+    app::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &app::QuitSignals::QuitRequested, m_frame.get(),
                      [this] { m_frame->EndProgram(); });
     QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
-    ModeScreen* screen = Launch(shell::kModeMixedDrill);
+    ModeScreen* screen = Launch(shell::Mode::MixedDrill);
     ASSERT_NE(screen, nullptr);
 
     auto* dialog = new QDialog(screen); // goes with the screen

@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Points, ScaledChainClick,
                          ::testing::Values(ScaledClick{{8, 8}, 0, 10}, ScaledClick{{67, 67}, 0, 10},
                                            ScaledClick{{68, 68}, 1, 11}, ScaledClick{{607, 607}, 9, 19},
                                            ScaledClick{{7, 8}, -1, -1}, ScaledClick{{608, 300}, -1, -1}),
-                         [](const auto& info) {
-                             const QPoint p = info.param.design;
+                         [](const auto& tested) {
+                             const QPoint p = tested.param.design;
                              return tallix::test::TestName("At", p.x(), "_", p.y());
                          });
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace tallix::platform;
-using namespace tallix::shell;
+using namespace tallix::app;
 
 namespace tallix {
 namespace {
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenCheckTest,
                          ::testing::Values(ScreenCase{1024, 768, true}, ScreenCase{1023, 768, false},
                                            ScreenCase{1024, 767, false}, ScreenCase{1920, 1080, true},
                                            ScreenCase{800, 600, false}),
-                         [](const auto& info) {
-                             return tallix::test::TestName(info.param.width, "x", info.param.height);
+                         [](const auto& tested) {
+                             return tallix::test::TestName(tested.param.width, "x", tested.param.height);
                          });
 
 TEST_F(ScreenCheckTest, MissingLibraryShowsTheInformationBoxNamingTheFile)

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"uhd_at_200", {1920, 1080}, {1920, 1050}, 2.0, 1.375, 1.4375},
         // A desktop panel leaving less than the window's height: no shrinking below the design.
         ScaleCase{"panel_taller_than_spare", {1024, 768}, {1024, 700}, 1.0, 1.0, 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 class ScaleMappingTest : public ::testing::Test
 {

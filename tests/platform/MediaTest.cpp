@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontTest,
                                            FontCase{"方正卡通简体", 20, "LXGW WenKai", 26},
                                            FontCase{"digifacewide", 24, "DSEG7 Classic", 32},
                                            FontCase{"Times New Roman", 13, "Liberation Serif", 17}),
-                         [](const auto& info) {
-                             return tallix::test::TestName(info.param.family, "_", info.param.points, "pt");
+                         [](const auto& tested) {
+                             return tallix::test::TestName(tested.param.family, "_", tested.param.points, "pt");
                          });
 
 TEST(SoundPlayerTest, MissingFilesAreSilentAndBothPathFormsAreOneFile)

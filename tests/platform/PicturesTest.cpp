@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(ExamplePixels, PremultiplyAlphaTest,
                                                            50}, // opaque: unchanged
                                            // 254 * 127 / 255 = 126.5: truncated, where rounding gives 127
                                            PremultiplyCase{254, 1, 255, 127, 126, 0, 127}),
-                         [](const auto& info) {
-                             const PremultiplyCase& c = info.param;
+                         [](const auto& tested) {
+                             const PremultiplyCase& c = tested.param;
                              return tallix::test::TestName("Bgra", c.b, "_", c.g, "_", c.r, "_", c.a);
                          });
 

@@ -97,8 +97,8 @@ TEST_P(SoundFile, IsAudibleUnclippedSixteenBitPcmOfTheRightLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, SoundFile, ::testing::ValuesIn(SoundCatalogue()),
-                         [](const ::testing::TestParamInfo<SoundInfo>& info) {
-                             std::string name = info.param.path;
+                         [](const ::testing::TestParamInfo<SoundInfo>& tested) {
+                             std::string name = tested.param.path;
                              name = name.substr(4, name.size() - 8);  // drop "wav/" and ".wav"
                              for (char& c : name) {
                                  if (c == '/' || c == '_') {

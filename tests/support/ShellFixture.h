@@ -27,6 +27,7 @@
 #include <vector>
 
 using namespace tallix::platform;
+using namespace tallix::app;
 using namespace tallix::shell;
 
 namespace tallix::test {
@@ -85,7 +86,7 @@ protected:
     ModeMenu& Menu() { return *m_frame->MenuScreen(); }
 
     // Launches a mode the way the menu's timer does.
-    ModeScreen* Launch(int mode)
+    ModeScreen* Launch(shell::Mode mode)
     {
         Menu().Launch(mode);
         return m_frame->ModeScreenFor(mode);

@@ -61,7 +61,7 @@ public:
     // wider than the list would otherwise pull the narrow columns out of sight.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
-signals:
+Q_SIGNALS:
     // The selection changed (by a click, a key or SelectRow); emitted synchronously.
     void SelectedRowChanged();
 

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LL@5,11 LL@6,11 LL@7,11 I2@7,12",
             0},
         LayoutCase{"NoOperator", u"17 = ?", "", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(VerticalBoard, BuildSaysWhyABoardIsEmpty)
 {

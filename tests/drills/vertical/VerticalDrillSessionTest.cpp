@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {{Act::WorkWrong, -1, RowStatus::Open, 0, 0},
                                 {Act::Submit, kWrong, RowStatus::Wrong, 0, 1},
                                 {Act::ShowAnswer, kShown, RowStatus::Shown, 0, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DrillFixture, RevealedRowKeepsTheWorkingItWasJudgedOn)
 {

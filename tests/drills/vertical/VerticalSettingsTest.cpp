@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"DivisorWider", 40, 4, VerticalSlider::DivisorDigits, 3},
                       DamagedCase{"ChainCountTwo", 44, 2, VerticalSlider::ChainCount, 3},
                       DamagedCase{"ChainDigitsHuge", 48, 2000000000, VerticalSlider::ChainDigits, 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(VerticalSettings, RepairLowersMultiplicationWidthsToTenAndEnablesAnOperation)
 {
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    VerticalSlider::DividendDigits, 5, 5},
                       CouplingCase{"DivisorClamped", VerticalSlider::DivisorDigits, 9,
                                    VerticalSlider::DividendDigits, 5, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(VerticalSettings, MultiplicationWidthsAreLoweredAlternately)
 {

@@ -85,7 +85,7 @@ TEST_P(ChainGameRandomTest, TheBoardStaysFullThroughRandomPlay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChainGameRandomTest, ::testing::Range(1u, 25u),
-                         [](const auto& info) { return tallix::test::TestName("Seed", info.param); });
+                         [](const auto& tested) { return tallix::test::TestName("Seed", tested.param); });
 
 } // namespace
 } // namespace tallix::chain

@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GainCase{"1*225555555", 3, 14, u"+14", 1}, GainCase{"1*2*2*5555555", 3, 90, u"+90", 3},
                       GainCase{"3*4*1*2*555555", 4, 160, u"+160", 4},
                       GainCase{"2*5102*55555", 4, 19, u"+19", 1}),
-    [](const auto& info) {
-        return tallix::test::TestName("Gain", info.param.gain, "From", info.param.bottom);
+    [](const auto& tested) {
+        return tallix::test::TestName("Gain", tested.param.gain, "From", tested.param.bottom);
     });
 
 struct FailCase
@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{200, 3, u"-9", 191, false}, FailCase{200, 8, u"-64", 136, false},
                       FailCase{65, 8, u"-64", 1, false}, FailCase{64, 8, u"-64", 0, true},
                       FailCase{3, 2, u"-4", -1, true}),
-    [](const auto& info) {
-        return tallix::test::TestName("Blocks", info.param.blocks, "AtLife", info.param.lifeBefore);
+    [](const auto& tested) {
+        return tallix::test::TestName("Blocks", tested.param.blocks, "AtLife", tested.param.lifeBefore);
     });
 
 TEST_F(ChainGameTest, NothingSelectedSubmitsNothing)
@@ -275,12 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
                    kTooManyMessage,
                    u"",
                    ChainSound::Error}),
-    [](const auto& info) {
+    [](const auto& tested) {
         // The digits clicked, in order: "Picks33" clicks the 3 twice.
-        std::string digits = info.param.bottom;
+        std::string digits = tested.param.bottom;
         std::erase(digits, '*');
         std::string picks;
-        for (const auto& [column, row] : info.param.clicks)
+        for (const auto& [column, row] : tested.param.clicks)
             picks += digits[static_cast<std::size_t>(column)];
         return tallix::test::TestName("Picks", picks);
     });

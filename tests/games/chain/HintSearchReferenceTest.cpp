@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, CrowdedBoardTest,
                          ::testing::Values(CrowdedBoard{"crowded-fives.txt", "7,19 5,17 6,18 score -10000"},
                                            CrowdedBoard{"crowded-fives-mixed.txt",
                                                         "5,14 4,17 2,15 5,18 3,16 4,15 score 164"}),
-                         [](const auto& info) {
-                             const std::string_view file = info.param.file;
+                         [](const auto& tested) {
+                             const std::string_view file = tested.param.file;
                              return tallix::test::TestName(file.substr(0, file.rfind('.')));
                          });
 

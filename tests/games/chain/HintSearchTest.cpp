@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ZeroPairTest,
                                            PairCase{{2, 11}, {7, 18}, false}, // as far down as across
                                            PairCase{{2, 17}, {7, 14}, true},
                                            PairCase{{6, 10}, {1, 11}, true}),
-                         [](const auto& info) {
-                             const PairCase& c = info.param;
+                         [](const auto& tested) {
+                             const PairCase& c = tested.param;
                              return tallix::test::TestName("Column", c.first.first, "Row", c.first.second,
                                                            "_Column", c.second.first, "Row", c.second.second);
                          });

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{u"25401000", u"254010×0 = 0"}, ReadingCase{u"10000000", u"100000×0 = 0"},
                       ReadingCase{u"", u""}, ReadingCase{u"12", u""}, ReadingCase{u"111111111", u""},
                       ReadingCase{u"999999981", u""}),
-    [](const auto& info) { return tallix::test::TestName("Digits", info.param.digits); });
+    [](const auto& tested) { return tallix::test::TestName("Digits", tested.param.digits); });
 
 ChainSelection SelectionOf(const ChainBoard& board, std::initializer_list<std::pair<int, int>> cells)
 {

@@ -21,7 +21,7 @@ public:
         ++questions;
         return answer;
     }
-    void Changed(chain::ChainChanges changes) override { this->changes.push_back(changes); }
+    void Changed(chain::ChainChanges change) override { changes.push_back(change); }
     void AnimationsReset() override
     {
         ++resets;

@@ -57,7 +57,7 @@ std::vector<shell::ButtonPlace> FixedButtons()
 
 } // namespace
 
-const shell::ScreenInfo MixedDrillScreen::kScreenInfo{.mode = shell::kModeMixedDrill,
+const shell::ScreenInfo MixedDrillScreen::kScreenInfo{.mode = shell::Mode::MixedDrill,
                                                       .screenClass = "MixedDrillScreen",
                                                       .enterFrom = shell::Side::Top,
                                                       .inEasing = shell::EasingB(15, 231),

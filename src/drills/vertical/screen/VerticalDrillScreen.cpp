@@ -71,7 +71,7 @@ QRect ToQRect(const CellRect& rect)
 
 } // namespace
 
-const shell::ScreenInfo VerticalDrillScreen::kScreenInfo{.mode = shell::kModeVerticalDrill,
+const shell::ScreenInfo VerticalDrillScreen::kScreenInfo{.mode = shell::Mode::VerticalDrill,
                                                          .screenClass = "VerticalDrillScreen",
                                                          .enterFrom = shell::Side::Left,
                                                          .inEasing = shell::kEasingA,

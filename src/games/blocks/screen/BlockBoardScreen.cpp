@@ -81,7 +81,7 @@ private:
     BlockBoardScreen& m_screen;
 };
 
-const shell::ScreenInfo BlockBoardScreen::kScreenInfo{.mode = shell::kModeBlockGame,
+const shell::ScreenInfo BlockBoardScreen::kScreenInfo{.mode = shell::Mode::BlockGame,
                                                       .screenClass = "BlockBoardScreen",
                                                       .enterFrom = shell::Side::Left,
                                                       .inEasing = shell::kEasingA,

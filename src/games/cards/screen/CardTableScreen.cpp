@@ -77,7 +77,7 @@ constexpr CardTableChanges kDemonstrationStep =
 
 } // namespace
 
-const shell::ScreenInfo CardTableScreen::kScreenInfo{.mode = shell::kModeCardGame,
+const shell::ScreenInfo CardTableScreen::kScreenInfo{.mode = shell::Mode::CardGame,
                                                      .screenClass = "CardTableScreen",
                                                      .enterFrom = shell::Side::Right,
                                                      .inEasing = shell::kEasingA,

@@ -176,7 +176,7 @@ private:
     ChainScreen& m_screen;
 };
 
-const shell::ScreenInfo ChainScreen::kScreenInfo{.mode = shell::kModeChainGame,
+const shell::ScreenInfo ChainScreen::kScreenInfo{.mode = shell::Mode::ChainGame,
                                                  .screenClass = "ChainScreen",
                                                  .enterFrom = shell::Side::Bottom,
                                                  .inEasing = shell::EasingB(10, 210),

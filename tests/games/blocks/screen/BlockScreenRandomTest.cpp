@@ -168,7 +168,7 @@ TEST_P(BlockScreenRandomTest, RandomInputKeepsTheScreenConsistentWithTheBoard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BlockScreenRandomTest, ::testing::Values(1u, 20261213u),
-                         [](const auto& info) { return tallix::test::TestName("Seed", info.param); });
+                         [](const auto& tested) { return tallix::test::TestName("Seed", tested.param); });
 
 } // namespace
 } // namespace tallix

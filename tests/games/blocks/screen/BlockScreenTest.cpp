@@ -738,7 +738,7 @@ TEST_F(BlockScreenTest, AClickThatEliminatesNothingSaysWhy)
         for (const auto& [place, lower] : c.clicks)
             lower ? RightClick(place) : LeftClick(place);
         // On the hint area's second line, where its other hints begin too.
-        EXPECT_EQ(m_screen->HintText(), QStringLiteral("\r\n") + QString::fromUtf16(c.hint));
+        EXPECT_EQ(m_screen->HintText(), QString(QStringLiteral("\r\n") + QString::fromUtf16(c.hint)));
         EXPECT_EQ(Game().Eliminated(), 0);
         // The next click leaves the upper expression unfinished, with nothing to tell: the area's
         // own hint comes back.

@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Points, ClickMappingTest,
                                            ClickCase{{7, 300}, false, 0, 0}, ClickCase{{300, 7}, false, 0, 0},
                                            ClickCase{{67, 68}, true, 0, 11}, ClickCase{{68, 67}, true, 1, 10},
                                            ClickCase{{2, 2}, false, 0, 0}),
-                         [](const auto& info) {
-                             const QPoint p = info.param.point;
+                         [](const auto& tested) {
+                             const QPoint p = tested.param.point;
                              return tallix::test::TestName("At", p.x(), "_", p.y());
                          });
 

@@ -48,7 +48,7 @@ TEST_P(ChainScreenRandomTest, RandomInputEndsWithAFullBoard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChainScreenRandomTest, ::testing::Values(1u, 2u),
-                         [](const auto& info) { return tallix::test::TestName("Seed", info.param); });
+                         [](const auto& tested) { return tallix::test::TestName("Seed", tested.param); });
 
 } // namespace
 } // namespace tallix

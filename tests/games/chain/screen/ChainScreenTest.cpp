@@ -23,7 +23,7 @@ class ChainScreenTest : public ChainScreenFixture
 
 TEST_F(ChainScreenTest, OpensOnANewGameWithItsFourButtons)
 {
-    EXPECT_EQ(ChainScreen::kScreenInfo.mode, shell::kModeChainGame);
+    EXPECT_EQ(ChainScreen::kScreenInfo.mode, shell::Mode::ChainGame);
     EXPECT_EQ(ChainScreen::kScreenInfo.enterFrom, shell::Side::Bottom);
     EXPECT_EQ(ChainScreen::kScreenInfo.leaveToward, shell::Side::Bottom);
     EXPECT_EQ(ChainScreen::kScreenInfo.backStops, shell::BackStop::Nothing);
@@ -73,8 +73,8 @@ TEST_P(ScreenClickTest, ALeftClickSelectsTheCellUnderItOrOnlyRedraws)
 INSTANTIATE_TEST_SUITE_P(Points, ScreenClickTest,
                          ::testing::Values(ScreenClick{{8, 8}, 0, 10}, ScreenClick{{607, 607}, 9, 19},
                                            ScreenClick{{608, 300}, -1, -1}, ScreenClick{{800, 650}, -1, -1}),
-                         [](const auto& info) {
-                             const QPoint p = info.param.point;
+                         [](const auto& tested) {
+                             const QPoint p = tested.param.point;
                              return tallix::test::TestName("At", p.x(), "_", p.y());
                          });
 
