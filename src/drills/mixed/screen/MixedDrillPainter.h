@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace tallix::mixed {
 
@@ -55,11 +56,16 @@ private:
         QImage image;  // the character centred in a cell, with a cell's margin all round
         QRectF bounds; // the character's laid-out box in the picture
         QString shown; // what the character is drawn as
+        QImage halo;   // its ink grown by a halo, kept clear of a mark over it
     };
     const Glyph& GlyphOf(int sizeIndex, QChar c);
-    MixedExerciseLayout PaintExercise(QPainter& painter, const MixedDrillView& view);
-    void PaintBlank(QPainter& painter, const MixedDrillView& view, const MixedExerciseLayout& layout);
-    void PaintMark(QPainter& painter, const MixedDrillView& view);
+    // The exercise and the blank add what they write to `written`, for the mark to keep readable.
+    MixedExerciseLayout PaintExercise(QPainter& painter, const MixedDrillView& view,
+                                      std::vector<drills::InkHalo>& written);
+    void PaintBlank(QPainter& painter, const MixedDrillView& view, const MixedExerciseLayout& layout,
+                    std::vector<drills::InkHalo>& written);
+    void PaintMark(QPainter& painter, const MixedDrillView& view,
+                   const std::vector<drills::InkHalo>& written);
 
     // The background and the glyphs are made at the canvas factor m_factor last reported.
     QImage m_background;

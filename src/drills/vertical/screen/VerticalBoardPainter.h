@@ -51,13 +51,17 @@ public:
     const QFont& CellFont() const { return m_cellFont; }
 
 private:
-    void PaintBoard(QPainter& painter, const VerticalBoard& board, const VerticalExercise* row) const;
-    void PaintMark(QPainter& painter, RowMark mark, qreal progress) const;
+    // Draws the board; `written` gets every character drawn, for the mark to keep them readable.
+    void PaintBoard(QPainter& painter, const VerticalBoard& board, const VerticalExercise* row,
+                    std::vector<drills::InkHalo>& written) const;
+    void PaintMark(QPainter& painter, RowMark mark, qreal progress,
+                   const std::vector<drills::InkHalo>& written) const;
     void PaintScore(QPainter& painter, int score) const;
     struct Glyph
     {
         QImage image;  // 40 x 40, the character centred in the cell font and colour
         QRectF bounds; // the character's laid-out box in the picture
+        QImage halo;   // its ink grown by a halo, kept clear of a mark over it
     };
     // Made once per character and colour, then copied.
     const Glyph& GlyphOf(QChar c, QRgb colour) const;
