@@ -80,7 +80,7 @@ VerticalSettingsDialog::VerticalSettingsDialog(VerticalSettings& settings, QWidg
 
     if (m_entry != nullptr) {
         // Between the operations and the buttons, right of where the refusal note may show.
-        m_autoAdvance = AddCheckBox(u"写完一格自动跳到下一格", QRect(132, 213, 128, 10), kAutoAdvanceBox);
+        m_autoAdvance = AddCheckBox(u"写完一格自动跳到下一格", QRect(128, 213, 128, 10), kAutoAdvanceBox);
         m_autoAdvance->setChecked(m_entry->autoAdvance);
     }
 
