@@ -207,7 +207,10 @@ void MixedDrillPainter::PaintBlank(QPainter& painter, const MixedDrillView& view
     const QString shown = metrics.elidedText(answer, Qt::ElideRight, room);
     DrawTextIn(painter, area, Qt::AlignCenter | Qt::TextSingleLine, shown);
     // The answer the pupil wrote, wrong ones above all, must stay readable under the mark: its ink
-    // is laid out once more on a clear picture with room for its halo.
+    // is laid out once more on a clear picture with room for its halo. Without a mark (while the
+    // pupil types) nothing needs it.
+    if (MarkOf(row->status) == RowMark::None)
+        return;
     const int margin = static_cast<int>(std::ceil(drills::kHaloRadius)) + 1;
     QImage ink =
         NewScaledImage(area.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);

@@ -2,8 +2,9 @@
 
 // Draws the mixed drill's canvas: the background, the current exercise laid out in its panel
 // (or the ready hint, or the preparing note), the answer blank with what the pupil typed, the
-// score, the tick or cross and the statistics. It draws what it is given and keeps only its
-// pictures, fonts and the characters it has drawn before.
+// score, the tick or cross (the characters under it kept readable by a halo of their own
+// background) and the statistics. It draws what it is given and keeps only its pictures, fonts
+// and the characters it has drawn before.
 
 #include "drills/common/screen/DrillPanel.h"
 #include "drills/mixed/MixedDrillSession.h"

@@ -3,8 +3,9 @@
 // Draws the vertical drill's canvas: the background, the working board cell by cell (operand
 // digits and signs, white input boxes with the pupil's digits in blue or, once the answer is
 // shown, the expected digits in blue where the pupil had them right and in red where not, the
-// rules and the long-division bracket), the large tick or cross over the board, the statistics
-// panel and the final score. The screen and the repaint benchmark share it.
+// rules and the long-division bracket), the large tick or cross over the board (each character
+// under it kept readable by a halo of its own background), the statistics panel and the final
+// score. The screen and the repaint benchmark share it.
 
 #include "drills/common/screen/DrillPanel.h"
 #include "drills/vertical/VerticalBoard.h"
