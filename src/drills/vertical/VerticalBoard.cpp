@@ -356,4 +356,24 @@ std::optional<int> VerticalBoard::MoveTarget(BoardMove move) const
     return from;
 }
 
+std::optional<int> VerticalBoard::NextInWritingOrder() const
+{
+    if (!IsInputCell(m_current))
+        return std::nullopt;
+    const BoardCell& from = m_cells[static_cast<std::size_t>(m_current)];
+    // Earlier in the order: a row above, or the same row further right.
+    auto before = [](const BoardCell& a, const BoardCell& b) {
+        return a.row != b.row ? a.row < b.row : a.column > b.column;
+    };
+    std::optional<int> next;
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        const BoardCell& cell = m_cells[i];
+        if (cell.kind != CellKind::Input || !before(from, cell))
+            continue;
+        if (!next || before(cell, m_cells[static_cast<std::size_t>(*next)]))
+            next = static_cast<int>(i);
+    }
+    return next;
+}
+
 } // namespace tallix::vertical

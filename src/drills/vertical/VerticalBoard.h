@@ -94,6 +94,10 @@ public:
     // no other, and nothing on a board without input cells.
     std::optional<int> MoveTarget(BoardMove move) const;
 
+    // The input cell written after the current one in the working's order, as on paper: right to
+    // left along a row, then the next row down. Nothing after the last one.
+    std::optional<int> NextInWritingOrder() const;
+
 private:
     bool Append(char16_t ch, CellKind kind, int column, int row);
     bool AppendDigits(std::u16string_view digits, CellKind kind, int lastColumn, int row);

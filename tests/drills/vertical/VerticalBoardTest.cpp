@@ -258,6 +258,39 @@ TEST(VerticalBoard, MovesWrapAndUpDownStayInTheColumn)
     EXPECT_EQ(empty.MoveTarget(BoardMove::Right), std::nullopt);
 }
 
+TEST(VerticalBoard, WritingOrderRunsRightToLeftAlongARowThenDownAndStopsAtTheLast)
+{
+    const struct
+    {
+        const char16_t* text;
+        std::vector<int> order; // every input cell, in the order the pupil writes them
+    } cases[] = {
+        {u"45 + 123 = ?", {12, 11, 10}},
+        {u"23 × 45 = ?", {11, 10, 9, 13, 12, 21, 20, 19, 18}},
+        {u"845 ÷ 5 = ?", {2, 1, 0, 11, 16, 15, 18, 17, 23, 22, 25, 24, 29}},
+    };
+    for (const auto& c : cases) {
+        VerticalBoard board;
+        ASSERT_EQ(board.Build(c.text, EmptyBoardString()), LayoutProblem::None);
+        std::vector<int> inputs;
+        for (std::size_t i = 0; i < board.Cells().size(); ++i)
+            if (board.IsInputCell(static_cast<int>(i)))
+                inputs.push_back(static_cast<int>(i));
+        ASSERT_EQ(c.order.size(), inputs.size()) << "every input cell is in the order";
+        for (std::size_t k = 0; k < c.order.size(); ++k) {
+            ASSERT_TRUE(board.SetCurrent(c.order[k]));
+            const std::optional<int> next = board.NextInWritingOrder();
+            if (k + 1 < c.order.size())
+                EXPECT_EQ(next, c.order[k + 1]) << "after " << c.order[k];
+            else
+                EXPECT_EQ(next, std::nullopt) << "nothing after the last cell " << c.order[k];
+        }
+    }
+    VerticalBoard empty;
+    empty.Build(u"12 = ?", EmptyBoardString());
+    EXPECT_EQ(empty.NextInWritingOrder(), std::nullopt);
+}
+
 TEST(VerticalBoard, RandomModeWritesTheWidthsItReads)
 {
     VerticalSettings settings;

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -93,9 +94,91 @@ QPainterPath BrushOutline(const std::vector<QPointF>& points, std::size_t count,
 
 } // namespace
 
-void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>& strokes,
-                      const QColor& colour, qreal width, qreal progress)
+QImage GrowInk(const QImage& picture, qreal radius)
 {
+    QImage grown(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    grown.setDevicePixelRatio(picture.devicePixelRatio());
+    grown.fill(Qt::transparent);
+    QPainter painter(&grown);
+    // The picture laid over itself at every device-pixel offset of a disc: its ink grown by the
+    // radius, with the ink's own soft edge at the rim.
+    const qreal ratio = picture.devicePixelRatio();
+    const int reach = static_cast<int>(std::ceil(radius * ratio));
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= reach * reach)
+                painter.drawImage(QPointF(dx / ratio, dy / ratio), picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), Qt::white);
+    return grown;
+}
+
+namespace {
+
+// The canvas `painter` draws on, if it is an image.
+QImage* CanvasOf(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    return device != nullptr && device->devType() == QInternal::Image ? static_cast<QImage*>(device)
+                                                                      : nullptr;
+}
+
+// Where the strokes may draw, in design pixels.
+QRect StrokeBounds(const std::vector<std::vector<QPointF>>& strokes, qreal width)
+{
+    QRectF bounds;
+    for (const std::vector<QPointF>& stroke : strokes)
+        for (const QPointF& p : stroke)
+            bounds |= QRectF(p, QSizeF(0.001, 0.001));
+    return bounds.adjusted(-width, -width, width, width).toAlignedRect();
+}
+
+// The canvas as it was in `before` (copied from `origin` on, in design pixels) wherever a halo of
+// `under` lies.
+void RestoreUnderHalos(QPainter& painter, const QImage& before, const QPointF& origin,
+                       const std::vector<InkHalo>& under)
+{
+    QImage layer(before.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(before.devicePixelRatio());
+    layer.fill(Qt::transparent);
+    const QRectF area(origin, before.deviceIndependentSize());
+    QPainter halos(&layer);
+    halos.translate(-origin);
+    bool any = false;
+    for (const InkHalo& halo : under) {
+        if (!QRectF(halo.at, halo.mask.deviceIndependentSize()).intersects(area))
+            continue;
+        halos.drawImage(halo.at, halo.mask);
+        any = true;
+    }
+    if (!any)
+        return;
+    halos.resetTransform();
+    halos.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    halos.drawImage(QPointF(0, 0), before);
+    halos.end();
+    painter.drawImage(origin, layer);
+}
+
+} // namespace
+
+void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>& strokes,
+                      const QColor& colour, qreal width, qreal progress, const std::vector<InkHalo>& under)
+{
+    // What the strokes may cover, kept in whole device pixels so that it goes back unblurred.
+    QImage before;
+    QPointF origin;
+    if (QImage* canvas = under.empty() ? nullptr : CanvasOf(painter)) {
+        const qreal ratio = canvas->devicePixelRatio();
+        const QRect area = StrokeBounds(strokes, width);
+        const QRect device =
+            QRect(QPoint(qFloor(area.left() * ratio), qFloor(area.top() * ratio)),
+                  QPoint(qCeil((area.right() + 1) * ratio), qCeil((area.bottom() + 1) * ratio)))
+                .intersected(canvas->rect());
+        before = canvas->copy(device);
+        before.setDevicePixelRatio(ratio);
+        origin = QPointF(device.topLeft()) / ratio;
+    }
     std::size_t total = 0;
     for (const std::vector<QPointF>& stroke : strokes)
         total += stroke.size();
@@ -118,6 +201,8 @@ void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>
         painter.drawEllipse(stroke[count - 1], endHalf, endHalf);
     }
     painter.restore();
+    if (!before.isNull())
+        RestoreUnderHalos(painter, before, origin, under);
 }
 
 bool MarkAnimation::Start()

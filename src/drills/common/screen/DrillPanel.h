@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -36,11 +37,30 @@ QString StatusText(drills::RowStatus status);
 // Red for small texts on the light panels and boxes; the marks' pure red reads too faintly there.
 inline const QColor kTextRed(0xCC, 0x00, 0x00);
 
+// A character written under a mark: its ink grown by a halo, opaque wherever the halo lies, and
+// the top left of that picture on the canvas.
+struct InkHalo
+{
+    QImage mask;
+    QPointF at;
+};
+
+// How far a halo reaches beyond a character's ink, in design pixels.
+inline constexpr qreal kHaloRadius = 3.0;
+
+// The ink of `picture` (by its alpha) grown by `radius` design pixels all round, opaque white; the
+// same size and pixel ratio as `picture`, so a character needs room of that much around its ink.
+QImage GrowInk(const QImage& picture, qreal radius = kHaloRadius);
+
 // A tick or a cross as anti-aliased brush strokes through the points of its curves, `width` at
 // their widest.
 // `progress` from 0 to 1 draws that share of all the points in order, as a pen writing them.
+// Every character of `under` stays readable through the mark: within its halo the canvas (the
+// image `painter` draws on) keeps what it showed before the mark, so the digits keep their colour
+// and stand on their own background wherever a stroke crosses them.
 void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>& strokes,
-                      const QColor& colour, qreal width, qreal progress);
+                      const QColor& colour, qreal width, qreal progress,
+                      const std::vector<InkHalo>& under = {});
 
 // The moment a judged answer's mark is written in, a quarter of a second. It never holds input
 // back: the screen ticks repaints on a timer while it runs. With instant pauses (tests) it is over

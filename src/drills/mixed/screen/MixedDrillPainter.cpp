@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace tallix::platform;
 using namespace tallix::drills;
@@ -80,7 +81,8 @@ MixedExerciseLayout MixedDrillPainter::Paint(QImage& canvas, const MixedDrillVie
     }
     canvas = m_background;
     QPainter painter(&canvas);
-    const MixedExerciseLayout layout = PaintExercise(painter, view);
+    std::vector<drills::InkHalo> written;
+    const MixedExerciseLayout layout = PaintExercise(painter, view, written);
     m_statistics.Paint(painter, view.statistics);
     const int percent = view.percent;
     if (percent != -1) {
@@ -92,8 +94,8 @@ MixedExerciseLayout MixedDrillPainter::Paint(QImage& canvas, const MixedDrillVie
             DrawPicture(painter, QRect(QPoint(30, 355), PictureSize(m_scorePicture)), m_scorePicture);
     }
     // The blank comes after the score, so that nothing of the score covers the pupil's answer.
-    PaintBlank(painter, view, layout);
-    PaintMark(painter, view);
+    PaintBlank(painter, view, layout, written);
+    PaintMark(painter, view, written);
     return layout;
 }
 
@@ -123,10 +125,12 @@ const MixedDrillPainter::Glyph& MixedDrillPainter::GlyphOf(int sizeIndex, QChar 
     painter.drawText(cell, Qt::AlignCenter, shown, &glyph.bounds);
     glyph.shown = shown;
     painter.end();
+    glyph.halo = drills::GrowInk(glyph.image);
     return *m_glyphs.insert(key, glyph);
 }
 
-MixedExerciseLayout MixedDrillPainter::PaintExercise(QPainter& painter, const MixedDrillView& view)
+MixedExerciseLayout MixedDrillPainter::PaintExercise(QPainter& painter, const MixedDrillView& view,
+                                                     std::vector<drills::InkHalo>& written)
 {
     if (view.preparing) {
         painter.setFont(m_exerciseFonts[1]);
@@ -155,6 +159,7 @@ MixedExerciseLayout MixedDrillPainter::PaintExercise(QPainter& painter, const Mi
             const QPoint at = QPoint(line.left + k * layout.cellWidth, line.top) - glyphOffset;
             const Glyph& glyph = GlyphOf(layout.sizeIndex, c);
             painter.drawImage(at, glyph.image);
+            written.push_back({glyph.halo, at});
             RecordTextIn(painter, kExerciseArea, glyph.bounds.translated(at), glyph.shown);
         }
     }
@@ -162,7 +167,7 @@ MixedExerciseLayout MixedDrillPainter::PaintExercise(QPainter& painter, const Mi
 }
 
 void MixedDrillPainter::PaintBlank(QPainter& painter, const MixedDrillView& view,
-                                   const MixedExerciseLayout& layout)
+                                   const MixedExerciseLayout& layout, std::vector<drills::InkHalo>& written)
 {
     const MixedDrillRow* row = view.row;
     if (view.preparing || row == nullptr || layout.blankIndex < 0)
@@ -199,18 +204,35 @@ void MixedDrillPainter::PaintBlank(QPainter& painter, const MixedDrillView& view
     const int overhang = std::max(0, metrics.height() - blank.height());
     const QRect area =
         blank.adjusted(0, -overhang / 2, 0, overhang - overhang / 2).intersected(kExerciseArea);
-    DrawTextIn(painter, area, Qt::AlignCenter | Qt::TextSingleLine,
-               metrics.elidedText(answer, Qt::ElideRight, room));
+    const QString shown = metrics.elidedText(answer, Qt::ElideRight, room);
+    DrawTextIn(painter, area, Qt::AlignCenter | Qt::TextSingleLine, shown);
+    // The answer the pupil wrote, wrong ones above all, must stay readable under the mark: its ink
+    // is laid out once more on a clear picture with room for its halo. Without a mark (while the
+    // pupil types) nothing needs it.
+    if (MarkOf(row->status) == RowMark::None)
+        return;
+    const int margin = static_cast<int>(std::ceil(drills::kHaloRadius)) + 1;
+    QImage ink =
+        NewScaledImage(area.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    QPainter inkPainter(&ink);
+    inkPainter.setFont(font);
+    inkPainter.setPen(Qt::black);
+    inkPainter.drawText(QRect(QPoint(margin, margin), area.size()), Qt::AlignCenter | Qt::TextSingleLine,
+                        shown);
+    inkPainter.end();
+    written.push_back({drills::GrowInk(ink), area.topLeft() - QPoint(margin, margin)});
 }
 
-void MixedDrillPainter::PaintMark(QPainter& painter, const MixedDrillView& view)
+void MixedDrillPainter::PaintMark(QPainter& painter, const MixedDrillView& view,
+                                  const std::vector<drills::InkHalo>& written)
 {
     const MixedDrillRow* row = view.row;
     const RowMark mark = row != nullptr && !view.preparing ? MarkOf(row->status) : RowMark::None;
     if (mark == RowMark::None)
         return;
     drills::PaintMarkStrokes(painter, mark == RowMark::Tick ? TickStrokes() : CrossStrokes(), kMarkRed,
-                             kMarkWidth, view.markProgress);
+                             kMarkWidth, view.markProgress, written);
 }
 
 } // namespace tallix::mixed

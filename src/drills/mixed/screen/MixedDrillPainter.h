@@ -2,8 +2,9 @@
 
 // Draws the mixed drill's canvas: the background, the current exercise laid out in its panel
 // (or the ready hint, or the preparing note), the answer blank with what the pupil typed, the
-// score, the tick or cross and the statistics. It draws what it is given and keeps only its
-// pictures, fonts and the characters it has drawn before.
+// score, the tick or cross (the characters under it kept readable by a halo of their own
+// background) and the statistics. It draws what it is given and keeps only its pictures, fonts
+// and the characters it has drawn before.
 
 #include "drills/common/screen/DrillPanel.h"
 #include "drills/mixed/MixedDrillSession.h"
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace tallix::mixed {
 
@@ -55,11 +57,16 @@ private:
         QImage image;  // the character centred in a cell, with a cell's margin all round
         QRectF bounds; // the character's laid-out box in the picture
         QString shown; // what the character is drawn as
+        QImage halo;   // its ink grown by a halo, kept clear of a mark over it
     };
     const Glyph& GlyphOf(int sizeIndex, QChar c);
-    MixedExerciseLayout PaintExercise(QPainter& painter, const MixedDrillView& view);
-    void PaintBlank(QPainter& painter, const MixedDrillView& view, const MixedExerciseLayout& layout);
-    void PaintMark(QPainter& painter, const MixedDrillView& view);
+    // The exercise and the blank add what they write to `written`, for the mark to keep readable.
+    MixedExerciseLayout PaintExercise(QPainter& painter, const MixedDrillView& view,
+                                      std::vector<drills::InkHalo>& written);
+    void PaintBlank(QPainter& painter, const MixedDrillView& view, const MixedExerciseLayout& layout,
+                    std::vector<drills::InkHalo>& written);
+    void PaintMark(QPainter& painter, const MixedDrillView& view,
+                   const std::vector<drills::InkHalo>& written);
 
     // The background and the glyphs are made at the canvas factor m_factor last reported.
     QImage m_background;

@@ -116,8 +116,9 @@ void VerticalBoardPainter::Paint(QImage& canvas, const VerticalBoard& board, con
     }
     canvas = m_background;
     QPainter painter(&canvas);
-    PaintBoard(painter, board, row);
-    PaintMark(painter, row != nullptr ? MarkOf(row->status) : RowMark::None, markProgress);
+    std::vector<drills::InkHalo> written;
+    PaintBoard(painter, board, row, written);
+    PaintMark(painter, row != nullptr ? MarkOf(row->status) : RowMark::None, markProgress, written);
     m_statistics.Paint(painter, statistics);
     if (score != -1)
         PaintScore(painter, score);
@@ -139,11 +140,13 @@ const VerticalBoardPainter::Glyph& VerticalBoardPainter::GlyphOf(QChar c, QRgb c
     painter.drawText(QRect(0, 0, kCell, kCell), Qt::AlignCenter | Qt::TextSingleLine, QString(c),
                      &glyph.bounds);
     painter.end();
+    glyph.halo = drills::GrowInk(glyph.image);
     return *m_glyphs.insert(key, glyph);
 }
 
 void VerticalBoardPainter::PaintBoard(QPainter& painter, const VerticalBoard& board,
-                                      const VerticalExercise* row) const
+                                      const VerticalExercise* row,
+                                      std::vector<drills::InkHalo>& written) const
 {
     const auto& cells = board.Cells();
     const bool shown = row != nullptr && row->status == RowStatus::Shown;
@@ -165,6 +168,7 @@ void VerticalBoardPainter::PaintBoard(QPainter& painter, const VerticalBoard& bo
                     cell.ch == u'*' ? QChar(u'×') : (cell.ch == u'-' ? QChar(0x2212) : QChar(cell.ch));
                 const Glyph& glyph = GlyphOf(shownChar, qRgb(0, 0, 0));
                 painter.drawImage(rect.topLeft(), glyph.image);
+                written.push_back({glyph.halo, rect.topLeft()});
                 RecordTextIn(painter, ColumnOf(rect), glyph.bounds.translated(rect.topLeft()),
                              QString(shownChar));
             }
@@ -188,6 +192,7 @@ void VerticalBoardPainter::PaintBoard(QPainter& painter, const VerticalBoard& bo
                 const QPoint at = rect.topLeft() - QPoint(1, 1);
                 const Glyph& glyph = GlyphOf(QChar(digit), colour);
                 painter.drawImage(at, glyph.image);
+                written.push_back({glyph.halo, at});
                 RecordTextIn(painter, ColumnOf(rect), glyph.bounds.translated(at), QString(QChar(digit)));
             }
             break;
@@ -196,12 +201,13 @@ void VerticalBoardPainter::PaintBoard(QPainter& painter, const VerticalBoard& bo
     }
 }
 
-void VerticalBoardPainter::PaintMark(QPainter& painter, RowMark mark, qreal progress) const
+void VerticalBoardPainter::PaintMark(QPainter& painter, RowMark mark, qreal progress,
+                                     const std::vector<drills::InkHalo>& written) const
 {
     if (mark == RowMark::None)
         return;
     drills::PaintMarkStrokes(painter, mark == RowMark::Tick ? TickStrokes() : CrossStrokes(), kMarkRed,
-                             kMarkWidth, progress);
+                             kMarkWidth, progress, written);
 }
 
 void VerticalBoardPainter::PaintScore(QPainter& painter, int score) const

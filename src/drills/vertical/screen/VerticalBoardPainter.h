@@ -3,8 +3,9 @@
 // Draws the vertical drill's canvas: the background, the working board cell by cell (operand
 // digits and signs, white input boxes with the pupil's digits in blue or, once the answer is
 // shown, the expected digits in blue where the pupil had them right and in red where not, the
-// rules and the long-division bracket), the large tick or cross over the board, the statistics
-// panel and the final score. The screen and the repaint benchmark share it.
+// rules and the long-division bracket), the large tick or cross over the board (each character
+// under it kept readable by a halo of its own background), the statistics panel and the final
+// score. The screen and the repaint benchmark share it.
 
 #include "drills/common/screen/DrillPanel.h"
 #include "drills/vertical/VerticalBoard.h"
@@ -51,13 +52,17 @@ public:
     const QFont& CellFont() const { return m_cellFont; }
 
 private:
-    void PaintBoard(QPainter& painter, const VerticalBoard& board, const VerticalExercise* row) const;
-    void PaintMark(QPainter& painter, RowMark mark, qreal progress) const;
+    // Draws the board; `written` gets every character drawn, for the mark to keep them readable.
+    void PaintBoard(QPainter& painter, const VerticalBoard& board, const VerticalExercise* row,
+                    std::vector<drills::InkHalo>& written) const;
+    void PaintMark(QPainter& painter, RowMark mark, qreal progress,
+                   const std::vector<drills::InkHalo>& written) const;
     void PaintScore(QPainter& painter, int score) const;
     struct Glyph
     {
         QImage image;  // 40 x 40, the character centred in the cell font and colour
         QRectF bounds; // the character's laid-out box in the picture
+        QImage halo;   // its ink grown by a halo, kept clear of a mark over it
     };
     // Made once per character and colour, then copied.
     const Glyph& GlyphOf(QChar c, QRgb colour) const;

@@ -133,6 +133,9 @@ void VerticalDrillScreen::Initialise()
     m_painter.emplace();
     AddList({QRect(372, 100, 273, 133), 25, 40, 3});
     SettingsStore().Load();
+    if (ConfigFolder())
+        m_entryOptionsUnreadable =
+            LoadVerticalEntryOptions(*ConfigFolder(), m_entryOptions) == SettingsLoadStatus::Unreadable;
 
     m_entryBox = new QLineEdit(this);
     m_entryBox->setObjectName(QString::number(kEntryBoxId));
@@ -186,10 +189,12 @@ KeyDisposal VerticalDrillScreen::PreTranslateKey(QKeyEvent& event)
             m_entryBox->clear();
             m_placingBox = false;
             // Typed while the list or a button has the focus, the digit would be lost there and
-            // leave the box emptied but the cell's digit stored.
-            if (QApplication::focusWidget() != m_entryBox) {
+            // leave the box emptied but the cell's digit stored. Moving on after the digit needs
+            // the box to have taken it first.
+            if (QApplication::focusWidget() != m_entryBox || m_entryOptions.autoAdvance) {
                 SendKeyToEntryBox(event.key(), event.text());
                 FocusEntry();
+                MoveOnAfterDigit();
                 return KeyDisposal::Consumed;
             }
         }
@@ -366,6 +371,21 @@ void VerticalDrillScreen::OnKeypad(int id)
     m_placingBox = false;
     SendKeyToEntryBox(Qt::Key_0 + digit, QString(QChar(u'0' + digit)));
     FocusEntry();
+    MoveOnAfterDigit();
+}
+
+void VerticalDrillScreen::MoveOnAfterDigit()
+{
+    if (!m_entryOptions.autoAdvance || !CanWork() || m_entryBox->text().isEmpty())
+        return;
+    // The last cell of the working keeps the box: the pupil submits from there.
+    const std::optional<int> next = m_board.NextInWritingOrder();
+    if (!next)
+        return;
+    m_board.SetCurrent(*next);
+    PlaceEntryBox();
+    FocusEntry();
+    Repaint(kRefreshExercise);
 }
 
 void VerticalDrillScreen::SendKeyToEntryBox(int key, const QString& text)
@@ -415,8 +435,13 @@ QString VerticalDrillScreen::ShownRowRefusalText() const
 
 bool VerticalDrillScreen::RunSettingsDialog()
 {
-    VerticalSettingsDialog dialog(Settings(), this);
-    return dialog.Run() == QDialog::Accepted;
+    VerticalSettingsDialog dialog(Settings(), this, &m_entryOptions);
+    if (dialog.Run() != QDialog::Accepted)
+        return false;
+    // prac2.cfg is written by the settings store; the entry options file beside it here.
+    if (ConfigFolder() && !m_entryOptionsUnreadable)
+        SaveVerticalEntryOptions(*ConfigFolder(), m_entryOptions);
+    return true;
 }
 
 } // namespace tallix::vertical

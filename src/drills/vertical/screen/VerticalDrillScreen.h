@@ -11,6 +11,7 @@
 #include "drills/common/screen/DrillScreen.h"
 #include "drills/vertical/VerticalBoard.h"
 #include "drills/vertical/VerticalDrillSession.h"
+#include "drills/vertical/VerticalEntryOptions.h"
 #include "drills/vertical/VerticalSettings.h"
 #include "drills/vertical/screen/VerticalBoardPainter.h"
 
@@ -67,6 +68,7 @@ public:
     const VerticalDrillSession& Session() const { return m_session; }
     const VerticalBoard& Board() const { return m_board; }
     VerticalSettings& Settings() { return m_settings->Record(); }
+    const VerticalEntryOptions& EntryOptions() const { return m_entryOptions; }
     QLineEdit* EntryBox() const { return m_entryBox; }
 
     shell::KeyDisposal PreTranslateKey(QKeyEvent& event) override;
@@ -94,12 +96,17 @@ private:
     void ShowSettledAnswer() override;
     void FocusEntry() override;
     void SendKeyToEntryBox(int key, const QString& text);
+    // With the option on, a digit just written takes the box on to the next cell of the working.
+    void MoveOnAfterDigit();
     drills::SubmitResult SubmitEntry() override;
 
     VerticalDrillSession m_session;
     Store* m_settings = nullptr; // owned by the base, which saves it when the screen goes
     VerticalBoard m_board;
     std::optional<VerticalBoardPainter> m_painter;
+    VerticalEntryOptions m_entryOptions;
+    // The options file was there but could not be read: it is never written over.
+    bool m_entryOptionsUnreadable = false;
 
     QLineEdit* m_entryBox = nullptr;
     // Set while the screen itself changes the entry box, so that the change is not stored.

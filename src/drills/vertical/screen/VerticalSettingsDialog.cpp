@@ -38,8 +38,10 @@ const Caption kCaptions[] = {
 
 } // namespace
 
-VerticalSettingsDialog::VerticalSettingsDialog(VerticalSettings& settings, QWidget* parent)
-    : DrillSettingsDialog(parent, QStringLiteral("竖式运算-题型设置"), QSize(267, 247)), m_settings(settings)
+VerticalSettingsDialog::VerticalSettingsDialog(VerticalSettings& settings, QWidget* parent,
+                                               VerticalEntryOptions* entry)
+    : DrillSettingsDialog(parent, QStringLiteral("竖式运算-题型设置"), QSize(267, 247)), m_settings(settings),
+      m_entry(entry)
 {
     for (const int top : {31, 67, 104, 140, 176})
         AddGroupBox(QRect(7, top, 253, 36));
@@ -76,6 +78,12 @@ VerticalSettingsDialog::VerticalSettingsDialog(VerticalSettings& settings, QWidg
     EnableWidthSliders(!m_random->isChecked());
     connect(m_random, &QCheckBox::clicked, this, [this] { EnableWidthSliders(!m_random->isChecked()); });
 
+    if (m_entry != nullptr) {
+        // Between the operations and the buttons, right of where the refusal note may show.
+        m_autoAdvance = AddCheckBox(u"写完一格自动跳到下一格", QRect(128, 213, 128, 10), kAutoAdvanceBox);
+        m_autoAdvance->setChecked(m_entry->autoAdvance);
+    }
+
     AddOkAndCancel(QRect(78, 226, 50, 14), QRect(142, 226, 50, 14));
 }
 
@@ -109,6 +117,8 @@ void VerticalSettingsDialog::accept()
     for (std::size_t i = 0; i < flags.size(); ++i)
         *flags[i] = m_operations[i]->isChecked() ? 1 : 0;
     m_settings.randomDigits = m_random->isChecked() ? 1 : 0;
+    if (m_entry != nullptr)
+        m_entry->autoAdvance = m_autoAdvance->isChecked();
     QDialog::accept();
 }
 

@@ -5,9 +5,11 @@
 // labels follow the thumbs as they move, and the random-width switch that greys the ten width
 // sliders. The sliders keep their couplings while they move: the narrower operand follows the
 // wider one, and the multiplication widths are lowered in turn until they add up to at most 10.
+// A switch below lets the entry box move on by itself once a digit is written.
 // OK writes the shown values into the record it was given; Cancel leaves it untouched.
 
 #include "drills/common/screen/DrillSettingsDialog.h"
+#include "drills/vertical/VerticalEntryOptions.h"
 #include "drills/vertical/VerticalSettings.h"
 
 #include <array>
@@ -34,8 +36,12 @@ public:
     static constexpr int kDivideBox = 1117;
     static constexpr int kChainBox = 1118;
     static constexpr int kRandomBox = 1138;
+    static constexpr int kAutoAdvanceBox = 1140;
 
-    VerticalSettingsDialog(VerticalSettings& settings, QWidget* parent);
+    // `entry`, when given, is the entry options the switch edits with the rest; without them the
+    // switch is not shown.
+    VerticalSettingsDialog(VerticalSettings& settings, QWidget* parent,
+                           VerticalEntryOptions* entry = nullptr);
 
     // Shows the dialog modally and returns QDialog::Accepted or QDialog::Rejected. Under a test
     // responder the dialog is handed to the responder instead, which works its controls and ends
@@ -66,6 +72,8 @@ private:
     void EnableWidthSliders(bool enabled);
 
     VerticalSettings& m_settings;
+    VerticalEntryOptions* m_entry = nullptr;
+    QCheckBox* m_autoAdvance = nullptr;
     std::array<QCheckBox*, 5> m_operations{}; // add, subtract, multiply, divide, chain
     QCheckBox* m_random = nullptr;
 };

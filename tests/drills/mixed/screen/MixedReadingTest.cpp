@@ -9,6 +9,7 @@
 #include "platform/Contrast.h"
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
+#include "support/MarkContrast.h"
 
 #include <QPainter>
 #include <QThread>
@@ -324,6 +325,55 @@ TEST_F(MixedReadingTest, AJudgedAnswersMarkIsWrittenInQuicklyWithoutHoldingInput
     const int whole = CountRed(m_screen->Canvas());
     EXPECT_LT(early, whole / 2);
     EXPECT_GT(whole, 2000);
+}
+
+TEST(MixedMarkReading, EveryDigitUnderTheTickOrCrossKeepsItsColourAndItsBackground)
+{
+    // Exercises whose digits, and whose answers in the blank, the marks cross: the exercise in
+    // black, the answer in blue.
+    const struct
+    {
+        const char16_t* exercise;
+        const char16_t* answer;
+        RowStatus status;
+        bool answerCrossed; // the mark reaches the blank
+    } cases[] = {
+        {u"12 + 34 × 56 - 78 ÷ 6 + 91 = ? ", u"1995", RowStatus::Solved, true},
+        {u"12 + 34 × 56 - 78 ÷ 6 + 91 = ? ", u"1905", RowStatus::Wrong, true},
+        {u"12 + 34 × 56 - 78 ÷ 6 + 91 = ? ", u"1905", RowStatus::Shown, true},
+        {u"? - 25 × 4 = 36 + 17 × 2 + 88 ", u"258", RowStatus::Wrong, false},
+        {u"? - 25 × 4 = 36 + 17 × 2 + 88 ", u"258", RowStatus::Solved, true},
+    };
+    MixedDrillPainter painter;
+    for (const auto& c : cases) {
+        const std::string what = QString::fromUtf16(c.exercise).toStdString() + " status " +
+                                 std::to_string(static_cast<int>(c.status));
+        MixedDrillRow row{c.exercise, u"1995", c.answer, RowStatus::Open};
+        MixedDrillView view;
+        view.row = &row;
+        view.state = DrillState::Running;
+        view.maxDigits = 2;
+        view.typedAnswer = QString::fromUtf16(c.answer);
+        QImage unmarked;
+        QImage marked;
+        const MixedExerciseLayout layout = painter.Paint(unmarked, view);
+        row.status = c.status;
+        painter.Paint(marked, view);
+        // The blank's underline is no character.
+        const QRect underline(layout.blankArea.left(), layout.blankArea.bottom() - 1,
+                              layout.blankArea.width(), 1);
+        for (const QColor& ink : {QColor(Qt::black), kAnswerBlue}) {
+            const InkUnderMark measured =
+                MeasureInkUnderMark(unmarked, marked, ink, {MixedDrillPainter::kExerciseArea}, {underline});
+            // The mark does cross these characters, or the case would prove nothing.
+            if (ink == QColor(Qt::black) || c.answerCrossed) {
+                EXPECT_GT(measured.inkPixels, 20) << what << " ink " << ink.name().toStdString();
+            }
+            EXPECT_EQ(measured.changedInk, 0) << what << " ink " << ink.name().toStdString();
+            EXPECT_GE(measured.lowestRing, platform::kReadableContrast)
+                << what << " ink " << ink.name().toStdString();
+        }
+    }
 }
 
 } // namespace

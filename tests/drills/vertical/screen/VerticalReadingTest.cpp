@@ -9,11 +9,13 @@
 #include "platform/Contrast.h"
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
+#include "support/MarkContrast.h"
 
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tallix::test {
 namespace {
@@ -196,6 +198,64 @@ TEST_F(VerticalReadingTest, AJudgedWorkingsMarkIsWrittenInQuicklyWithoutHoldingI
     platform::PauseHelper::SetInstantPauses(true);
     EXPECT_FALSE(m_screen->IsFeedbackRunning());
     EXPECT_GT(CountRed(m_screen->Canvas()), 1500);
+}
+
+TEST(VerticalMarkReading, EveryDigitUnderTheTickOrCrossKeepsItsColourAndItsBackground)
+{
+    // Worked boards whose digits the marks cross: operand digits in black, the pupil's in blue.
+    const struct
+    {
+        const char16_t* text;
+        RowStatus status;
+    } cases[] = {
+        {u"4567 × 89 = ?", RowStatus::Solved},   {u"4567 × 89 = ?", RowStatus::Wrong},
+        {u"8046 + 5978 = ?", RowStatus::Solved}, {u"8046 + 5978 = ?", RowStatus::Wrong},
+        {u"845 ÷ 5 = ?", RowStatus::Solved},     {u"845 ÷ 5 = ?", RowStatus::Wrong},
+    };
+    const VerticalBoardPainter painter;
+    // How many ink pixels each mark crosses, by ink, over all cases: both marks must cross both
+    // inks somewhere, or the cases would prove nothing.
+    std::map<std::pair<int, QRgb>, int> crossed;
+    for (const auto& c : cases) {
+        const std::string what = QString::fromUtf16(c.text).toStdString() + " status " +
+                                 std::to_string(static_cast<int>(c.status));
+        VerticalBoard board;
+        ASSERT_EQ(board.Build(c.text, EmptyBoardString()), LayoutProblem::None) << what;
+        VerticalExercise row{c.text};
+        row.expected = board.Expected();
+        row.entries = board.Expected();
+        if (c.status == RowStatus::Wrong) {
+            // One digit written wrong, the rest right.
+            const auto first = row.entries.find_first_not_of(kNoDigit);
+            row.entries[first] =
+                row.entries[first] == u'9' ? u'0' : static_cast<char16_t>(row.entries[first] + 1);
+        }
+        QImage unmarked;
+        QImage marked;
+        row.status = RowStatus::Open;
+        painter.Paint(unmarked, board, &row, {}, -1);
+        row.status = c.status;
+        painter.Paint(marked, board, &row, {}, -1);
+        // The digits' cells; the rules are no digits.
+        std::vector<QRect> digitCells;
+        for (const BoardCell& cell : board.Cells()) {
+            const CellRect r = VerticalBoardLayout::RectOf(cell);
+            if (cell.kind == CellKind::Input ||
+                (cell.kind == CellKind::Fixed && cell.ch >= u'0' && cell.ch <= u'9'))
+                digitCells.emplace_back(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+        }
+        for (const QColor& ink : {QColor(Qt::black), VerticalBoardPainter::kEntryBlue}) {
+            const InkUnderMark measured = MeasureInkUnderMark(unmarked, marked, ink, digitCells);
+            crossed[{static_cast<int>(c.status), ink.rgb()}] += measured.inkPixels;
+            EXPECT_EQ(measured.changedInk, 0) << what << " ink " << ink.name().toStdString();
+            EXPECT_GE(measured.lowestRing, platform::kReadableContrast)
+                << what << " ink " << ink.name().toStdString();
+        }
+    }
+    for (const RowStatus status : {RowStatus::Solved, RowStatus::Wrong})
+        for (const QColor& ink : {QColor(Qt::black), VerticalBoardPainter::kEntryBlue})
+            EXPECT_GT((crossed[{static_cast<int>(status), ink.rgb()}]), 20)
+                << "status " << static_cast<int>(status) << " ink " << ink.name().toStdString();
 }
 
 } // namespace

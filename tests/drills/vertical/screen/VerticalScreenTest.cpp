@@ -3,12 +3,16 @@
 // paging are tested with the other drill's.
 
 #include "VerticalScreenFixture.h"
+#include "platform/DisplayScale.h"
 #include "platform/Pictures.h"
 #include "platform/Texts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace tallix::test {
 namespace {
@@ -423,6 +427,135 @@ TEST_F(VerticalScreenTest, ThePreviewIsTheScreenWithWorkingWrittenInAndItsButton
         const QRect button = m_screen->Button(id)->geometry();
         EXPECT_NE(preview.copy(button), background.copy(button)) << id;
     }
+}
+
+} // namespace
+} // namespace tallix::test
+
+namespace tallix::test {
+namespace {
+
+class VerticalAutoAdvanceTest : public VerticalScreenFixture
+{
+protected:
+    // Every input cell in the order a pupil writes the working: right to left along a row, then the
+    // next row down.
+    std::vector<int> WritingOrder() const
+    {
+        std::vector<int> cells = InputCells();
+        const auto& board = m_screen->Board().Cells();
+        std::sort(cells.begin(), cells.end(), [&board](int a, int b) {
+            const BoardCell& x = board[static_cast<std::size_t>(a)];
+            const BoardCell& y = board[static_cast<std::size_t>(b)];
+            return x.row != y.row ? x.row < y.row : x.column > y.column;
+        });
+        return cells;
+    }
+
+    void TypeDigit(int digit)
+    {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(Qt::Key_0 + digit));
+    }
+
+    // The settings dialog, opened by its button, with the switch set to `on` and confirmed.
+    void SetAutoAdvanceInTheDialog(bool on)
+    {
+        m_dialogAction = [on](VerticalSettingsDialog& dialog) {
+            QCheckBox* box = dialog.CheckBox(VerticalSettingsDialog::kAutoAdvanceBox);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), QStringLiteral("写完一格自动跳到下一格"));
+            if (box->isChecked() != on)
+                box->click();
+            dialog.OkButton()->click();
+        };
+        m_screen->Button(VerticalDrillScreen::kSettingsId)->click();
+        m_dialogAction = nullptr;
+    }
+};
+
+TEST_F(VerticalAutoAdvanceTest, OffByDefaultTheBoxStaysWhereTheDigitWasWritten)
+{
+    OpenAndStart(Only(false, false, true, false, false));
+    EXPECT_FALSE(m_screen->EntryOptions().autoAdvance);
+    const std::vector<int> order = WritingOrder();
+    ClickCell(order.front());
+    for (const int digit : {4, 7}) {
+        TypeDigit(digit);
+        EXPECT_EQ(m_screen->Board().Current(), order.front());
+        EXPECT_EQ(m_screen->EntryBox()->text(), QString::number(digit));
+    }
+    m_dialogAction = [](VerticalSettingsDialog& dialog) {
+        EXPECT_FALSE(dialog.CheckBox(VerticalSettingsDialog::kAutoAdvanceBox)->isChecked());
+        dialog.CancelButton()->click();
+    };
+    m_screen->Button(VerticalDrillScreen::kSettingsId)->click();
+}
+
+TEST_F(VerticalAutoAdvanceTest, WithTheSwitchOnTypedDigitsWalkTheWorkingInOrderAndStopAtTheLastCell)
+{
+    for (const VerticalSettings& settings :
+         {Only(true, false, false, false, false), Only(false, false, true, false, false),
+          Only(false, false, false, true, false)}) {
+        OpenAndStart(settings);
+        SetAutoAdvanceInTheDialog(true);
+        ASSERT_TRUE(m_screen->EntryOptions().autoAdvance);
+        const std::vector<int> order = WritingOrder();
+        ASSERT_GE(order.size(), 3u);
+        ClickCell(order.front());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            ASSERT_EQ(m_screen->Board().Current(), order[k]) << "digit " << k;
+            // The box stands over the cell it is on.
+            EXPECT_TRUE(QRect(VerticalBoardLayout::RectOf(m_screen->Board().Cells()[order[k]]).left,
+                              VerticalBoardLayout::RectOf(m_screen->Board().Cells()[order[k]]).top, 40, 40)
+                            .contains(platform::ToDesign(m_screen->EntryBox()->geometry()).center()));
+            TypeDigit(ExpectedAt(order[k]) - u'0');
+        }
+        // Never past the last cell: another digit replaces the last one there.
+        EXPECT_EQ(m_screen->Board().Current(), order.back());
+        TypeDigit((ExpectedAt(order.back()) - u'0' + 1) % 10);
+        EXPECT_EQ(m_screen->Board().Current(), order.back());
+        TypeDigit(ExpectedAt(order.back()) - u'0');
+        EXPECT_EQ(m_screen->Board().Current(), order.back());
+        // Written in order with the keyboard alone, the working is right.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Status(), QStringLiteral("1")) << Cell(0, VerticalDrillScreen::kTextColumn).toStdString();
+        Close();
+    }
+}
+
+TEST_F(VerticalAutoAdvanceTest, KeypadDigitsMoveOnTooAndTheSwitchIsKeptForTheNextOpening)
+{
+    OpenAndStart(Only(true, false, false, false, false));
+    SetAutoAdvanceInTheDialog(true);
+    const std::vector<int> order = WritingOrder();
+    ClickCell(order.front());
+    PressDigit(ExpectedAt(order.front()) - u'0');
+    EXPECT_EQ(m_screen->Board().Current(), order[1]);
+    Close();
+
+    // The switch lives in its own file beside prac2.cfg, which keeps its 56 bytes.
+    const QDir folder(VerticalDrillScreen::SettingsFolder());
+    EXPECT_EQ(QFileInfo(folder.filePath(QStringLiteral("prac2.cfg"))).size(), 56);
+    QFile file(folder.filePath(QString::fromLatin1(kVerticalEntryFileName)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("auto-advance=on\n"));
+    file.close();
+
+    Open();
+    EXPECT_TRUE(m_screen->EntryOptions().autoAdvance);
+    m_screen->Button(VerticalDrillScreen::kStartId)->click();
+    SetAutoAdvanceInTheDialog(false);
+    Close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("auto-advance=off\n"));
+    file.close();
+
+    // A damaged file means off.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("auto-advance=maybe\n");
+    file.close();
+    Open();
+    EXPECT_FALSE(m_screen->EntryOptions().autoAdvance);
 }
 
 } // namespace

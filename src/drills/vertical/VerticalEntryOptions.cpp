@@ -1,0 +1,61 @@
+#include "drills/vertical/VerticalEntryOptions.h"
+
+#include <vector>
+
+namespace tallix::vertical {
+
+namespace {
+
+constexpr std::string_view kAutoAdvanceOn = "auto-advance=on";
+constexpr std::string_view kAutoAdvanceOff = "auto-advance=off";
+// Far more than the file ever holds; a larger file is damaged anyway.
+constexpr std::size_t kReadLimit = 256;
+
+} // namespace
+
+std::string EncodeVerticalEntryOptions(const VerticalEntryOptions& options)
+{
+    return std::string(options.autoAdvance ? kAutoAdvanceOn : kAutoAdvanceOff) + "\n";
+}
+
+bool DecodeVerticalEntryOptions(std::string_view text, VerticalEntryOptions& options)
+{
+    options = VerticalEntryOptions{};
+    // One line, with or without its end (a hand edit may leave "\r\n" or trailing blanks).
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.remove_suffix(1);
+    if (text == kAutoAdvanceOn) {
+        options.autoAdvance = true;
+        return true;
+    }
+    return text == kAutoAdvanceOff;
+}
+
+SettingsLoadStatus LoadVerticalEntryOptions(const std::filesystem::path& folder,
+                                            VerticalEntryOptions& options, std::string_view fileName)
+{
+    options = VerticalEntryOptions{};
+    const SettingsReadResult read = ReadSettingsFile(folder / fileName, kReadLimit);
+    switch (read.status) {
+    case SettingsReadStatus::Missing:
+        return SettingsLoadStatus::Missing;
+    case SettingsReadStatus::Unreadable:
+        return SettingsLoadStatus::Unreadable;
+    case SettingsReadStatus::Read:
+        break;
+    }
+    const std::string text(read.bytes.begin(), read.bytes.end());
+    return read.bytes.size() < kReadLimit && DecodeVerticalEntryOptions(text, options)
+               ? SettingsLoadStatus::Loaded
+               : SettingsLoadStatus::Repaired;
+}
+
+SettingsSaveStatus SaveVerticalEntryOptions(const std::filesystem::path& folder,
+                                            const VerticalEntryOptions& options, std::string_view fileName)
+{
+    const std::string text = EncodeVerticalEntryOptions(options);
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    return WriteSettingsFile(folder / fileName, bytes);
+}
+
+} // namespace tallix::vertical
