@@ -72,7 +72,7 @@ protected:
     // Extra work of the back operation before the slide-out starts (the mode's table timer is
     // stopped by the base already).
     virtual void OnCancel() {}
-    // The platform's OK command (Enter): does nothing unless a screen says otherwise.
+    // The OK command (Enter): does nothing unless a screen says otherwise.
     virtual void OnConfirm() {}
     // A numbered screen timer fired.
     virtual void OnScreenTimer(int number);
@@ -93,7 +93,6 @@ protected:
     // The screen's back button as its information describes it, wired to BackToMenu.
     platform::SkinButton* AddBackButton();
 
-    ScreenHost& Host() const { return m_host; }
     platform::SoundPlayer& Sounds() const { return m_host.Sounds(); }
     platform::PauseHelper& Pauser() const { return m_host.Pauser(); }
     RandomSource& Random() const { return m_host.Random(); }

@@ -17,11 +17,22 @@ namespace {
 
 using test::ShellFixture;
 
+// Parameterised cases are named after the mode's screen.
 const char* ScreenClassName(int mode)
 {
-    for (const ScreenInfo* info : test::ProbedScreens()) {
-        if (info->mode == mode)
-            return info->screenClass;
+    struct Named
+    {
+        int mode;
+        const char* name;
+    };
+    static constexpr Named kNames[] = {
+        {kModeMixedDrill, "MixedDrillScreen"}, {kModeCardGame, "CardTableScreen"},
+        {kModeBlockGame, "BlockBoardScreen"},  {kModeVerticalDrill, "VerticalDrillScreen"},
+        {kModeChainGame, "ChainScreen"},
+    };
+    for (const Named& named : kNames) {
+        if (named.mode == mode)
+            return named.name;
     }
     return "Unknown";
 }
@@ -151,7 +162,7 @@ TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
 {
     QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
     Launch(kModeChainGame);
-    QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
+    QTest::mouseClick(m_frame->CaptionButton(shell::MainFrame::kCloseButton), Qt::LeftButton);
     EXPECT_EQ(ended.count(), 0);
     EXPECT_EQ(m_frame->CurrentMode(), -1);
     EXPECT_EQ(m_frame->ModeScreenFor(kModeChainGame), nullptr);
@@ -160,7 +171,7 @@ TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
 
     // The window menu's Close does the same.
     Launch(kModeMixedDrill);
-    m_frame->WindowMenuAction(0xF060)->trigger();
+    m_frame->WindowMenuAction(shell::MainFrame::kCommandClose)->trigger();
     EXPECT_EQ(ended.count(), 0);
     EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
 }
@@ -176,8 +187,8 @@ TEST_F(HostingTest, CloseAsksAboutWorkInProgressButEndingTheProgramDoesNot)
     auto* screen = static_cast<test::ProbeScreen*>(Launch(kModeCardGame));
     screen->SetWorkInProgress(true);
 
-    QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
-    m_frame->WindowMenuAction(0xF060)->trigger();
+    QTest::mouseClick(m_frame->CaptionButton(shell::MainFrame::kCloseButton), Qt::LeftButton);
+    m_frame->WindowMenuAction(shell::MainFrame::kCommandClose)->trigger();
     EXPECT_EQ(asked, QStringList(2, QStringLiteral("真的要结束这次练习，回到主菜单吗？")));
     EXPECT_EQ(m_frame->OpenModeScreen(), screen);
 

@@ -85,7 +85,6 @@ private:
 };
 
 const shell::ScreenInfo BlockBoardScreen::kScreenInfo{.mode = shell::kModeBlockGame,
-                                                      .screenClass = "BlockBoardScreen",
                                                       .enterFrom = shell::Side::Left,
                                                       .inEasing = shell::kEasingA,
                                                       .leaveToward = shell::Side::Left,

@@ -79,7 +79,6 @@ constexpr CardTableChanges kDemonstrationStep =
 } // namespace
 
 const shell::ScreenInfo CardTableScreen::kScreenInfo{.mode = shell::kModeCardGame,
-                                                     .screenClass = "CardTableScreen",
                                                      .enterFrom = shell::Side::Right,
                                                      .inEasing = shell::kEasingA,
                                                      .leaveToward = shell::Side::Right,
