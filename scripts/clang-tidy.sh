@@ -5,10 +5,10 @@
 #   scripts/clang-tidy.sh BUILD_FOLDER [JOBS]
 #
 # The libraries that use only the C++ standard library are checked (src/common, src/expr, the
-# games' and drills' logic, the tool): each file takes a few seconds. The Qt-side folders
-# (src/app, src/shell, src/platform and the screens) are left out of the run: every one of their
-# files parses the Qt headers and takes 10 to 25 seconds of processor time, which would make this
-# step several times longer than the rest of the sanitizer build's tests together.
+# games' and drills' logic, the tool): 39 files, about 130 s of processor time together, so about
+# a minute on two cores. The Qt-side folders (src/app, src/shell, src/platform and the screens,
+# near 60 files) are left out: each of their files spends 10 to 25 s of processor time in the Qt
+# headers, which would add 10 minutes or more to the test command on two cores.
 set -euo pipefail
 
 build=${1:?usage: scripts/clang-tidy.sh BUILD_FOLDER [JOBS]}
