@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs whatever is missing on a Debian 12 machine, builds Tallix, then either starts
-# the program (`run`) or runs every test, in a normal and in a sanitizer build (`test`).
+# the program (`run`) or runs every test, in a normal and in a sanitizer build, clang-tidy and a
+# minute of the expression fuzzer (`test`).
 set -euo pipefail
 
 mode=${1:-run}
@@ -11,6 +12,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   fonts-noto-cjk fonts-wqy-zenhei fonts-lxgw-wenkai fonts-dseg fonts-liberation2
   xvfb xauth xdotool imagemagick sox espeak-ng poppler-utils
+  clang clang-tidy libclang-rt-14-dev
 )
 
 missing=()
@@ -44,12 +46,22 @@ test)
   [ -n "${CI:-}" ] && werror=ON
   export QT_QPA_PLATFORM=offscreen
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-  build "$root/build/ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIX_WERROR=$werror
+  build "$root/build/ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIX_WERROR=$werror \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
   ctest --test-dir "$root/build/ci" --output-on-failure -j "$jobs"
+  "$root/scripts/clang-tidy.sh" "$root/build/ci" "$jobs"
   build "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 -DTALLIX_SANITIZE=ON \
     -DTALLIX_BENCHMARKS=OFF -DTALLIX_WERROR=$werror
   ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs"
+  # A minute of the libFuzzer harness on both evaluators; a crash or a wrong value fails the run
+  # and leaves the input that found it in build/fuzz.
+  CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DTALLIX_FUZZ=ON -DTALLIX_GUI=OFF \
+    -DBUILD_TESTING=OFF -DTALLIX_BENCHMARKS=OFF >/dev/null
+  cmake --build "$root/build/fuzz" --target fuzz_expr -j "$jobs"
+  mkdir -p "$root/build/fuzz/corpus"
+  "$root/build/fuzz/bin/fuzz_expr" -max_total_time=60 -timeout=10 -artifact_prefix="$root/build/fuzz/" \
+    "$root/build/fuzz/corpus"
   ;;
 *)
   echo "usage: scripts/setup.sh run|test" >&2

@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <string_view>
+
 using namespace tallix::expr;
 
 namespace {
@@ -71,11 +74,49 @@ void BM_FloatDrill100(benchmark::State& state)
         benchmark::DoNotOptimize(tallix::expr::EvaluateFloat(text));
 }
 
+std::u16string Repeat(std::u16string_view piece, int times)
+{
+    std::u16string text;
+    text.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// The worst shapes of a ten-megabyte line (Robustness.TenMegabyteTextsEnd checks what they
+// give): a literal of ten million nines, a decimal with ten million zeros, two million
+// divisions, two million nested brackets. Target: a few seconds each.
+void BM_ExactTenMegabyteTexts(benchmark::State& state)
+{
+    std::u16string text;
+    switch (state.range(0)) {
+    case 0:
+        text = std::u16string(10'000'000, u'9');
+        break;
+    case 1:
+        text = u"0." + std::u16string(10'000'000, u'0') + u"1";
+        break;
+    case 2:
+        text = u"1" + Repeat(u"/7", 2'000'000);
+        break;
+    default:
+        text = Repeat(u"(", 2'000'000) + u"3/4" + Repeat(u")", 2'000'000);
+        break;
+    }
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(tallix::expr::EvaluateExact(text));
+        } catch (const tallix::expr::ExpressionError&) {
+        }
+    }
+}
+
 BENCHMARK(BM_ExactCard);
 BENCHMARK(BM_FloatCard);
 BENCHMARK(BM_ExactBlock);
 BENCHMARK(BM_FloatBlock);
 BENCHMARK(BM_ExactDrill100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloatDrill100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExactTenMegabyteTexts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -37,14 +37,6 @@ namespace tallix::app {
 
 namespace {
 
-constexpr int kMinimiseButton = 1000;
-constexpr int kCloseButton = 1001;
-constexpr int kToggleButton = 1002;
-constexpr int kCommandMinimise = 32;
-constexpr int kCommandRestore = 48;
-constexpr int kCommandMaximise = 64;
-constexpr int kCommandNaturalSize = 80;
-constexpr int kCommandClose = 0xF060; // the platform's own Close command number
 constexpr int kWindowedWidth = 981;
 constexpr int kWindowedHeight = 727;
 constexpr int kContentWidth = 981;
@@ -570,7 +562,7 @@ void MainFrame::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    // The platform's own close request (window manager, Alt+F4) is the window menu's Close.
+    // A close request from the window manager (its close button, Alt+F4) is the window menu's Close.
     event->ignore();
     if (m_windowMode.minimised)
         showNormal();

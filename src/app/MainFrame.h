@@ -89,7 +89,19 @@ public:
     void Layout();
     void RebuildBackground();
 
-    // The window menu, its entries: restore 48, minimise 32, maximise 64, 100 % 80, close.
+    // The caption buttons, as CaptionButton knows them.
+    static constexpr int kMinimiseButton = 1000;
+    static constexpr int kCloseButton = 1001;
+    static constexpr int kToggleButton = 1002;
+    // The window menu's commands, as WindowMenuAction knows them. A chosen entry is told apart
+    // with its four lowest bits cleared, so every command keeps them clear.
+    static constexpr int kCommandMinimise = 32;
+    static constexpr int kCommandRestore = 48;
+    static constexpr int kCommandMaximise = 64;
+    static constexpr int kCommandNaturalSize = 80;
+    static constexpr int kCommandClose = 0xF060;
+
+    // The window menu: restore, minimise, maximise, 100 % and close.
     QMenu* WindowMenu() const { return m_windowMenu; }
     QAction* WindowMenuAction(int command) const;
     void ShowWindowMenu(const QPoint& globalPosition);

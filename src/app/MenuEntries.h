@@ -18,7 +18,7 @@ struct MenuEntry
 {
     shell::Mode mode;
     int menuButton;
-    int menuButtonY; // dialog units of the menu template, x is 7 for all
+    int menuButtonY; // dialog units; every menu button stands at x = 7
     Picture skinNormal;
     Picture skinPressed;
     Picture skinHover;

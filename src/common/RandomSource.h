@@ -32,7 +32,8 @@ public:
     // Seeds with the current calendar time in seconds, as the screens do when a game opens.
     void SeedWithTime();
 
-    // 0..32767. "r mod n" in the rules means NextRandom() % n.
+    // 0..32767. Every choice among n is NextRandom() % n (written "r mod n" in the generators'
+    // comments), so a seed and the order of the draws fix every exercise and board.
     int NextRandom()
     {
         m_state = kOneDraw.Apply(m_state);

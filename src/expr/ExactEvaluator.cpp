@@ -176,7 +176,7 @@ std::u16string ValidatedExactValueText(const std::u16string& text)
 
 } // namespace
 
-std::u16string ExactValueText(std::u16string text)
+std::u16string ExactValueText(const std::u16string& text)
 {
     if (!ValidateExpression(text))
         throw ExpressionError(kBadExpression);

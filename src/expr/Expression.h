@@ -53,7 +53,7 @@ std::optional<std::size_t> SplitTopLevel(std::u16string_view text, std::u16strin
 std::u16string EvaluateExact(std::u16string text);
 
 // The exact core for a text that has passed validation.
-std::u16string ExactValueText(std::u16string text);
+std::u16string ExactValueText(const std::u16string& text);
 
 // Reads the longest leading "sign digits [. digits]" part as a double; 0 when none.
 double ReadNumber(std::u16string_view text);
@@ -66,7 +66,7 @@ double ReadNumber(std::u16string_view text);
 double EvaluateFloat(std::u16string text);
 
 // The floating core for a text that has passed validation.
-double FloatValue(std::u16string text);
+double FloatValue(const std::u16string& text);
 
 // UTF-8 <-> UTF-16 helpers for the command-line tool and tests. Decoding is strict:
 // DecodeUtf8 answers nothing for a text that is not well-formed UTF-8 (overlong forms,

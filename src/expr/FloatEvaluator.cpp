@@ -70,7 +70,7 @@ double ValidatedFloatValue(const std::u16string& text)
 
 } // namespace
 
-double FloatValue(std::u16string text)
+double FloatValue(const std::u16string& text)
 {
     if (!ValidateExpression(text))
         throw ExpressionError(kBadExpression);

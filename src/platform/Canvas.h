@@ -22,7 +22,6 @@ public:
     QImage& Canvas() { return m_canvas; }
     const QImage& Canvas() const { return m_canvas; }
     // The widget's size in design pixels; the widget takes it at the current scale.
-    QSize DesignSize() const { return m_designSize; }
     void SetDesignSize(const QSize& size);
     // Replaces the canvas by an opaque picture of this design size (content undefined until drawn).
     void ResizeCanvas(const QSize& size);

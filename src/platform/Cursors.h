@@ -9,7 +9,7 @@
 
 namespace tallix::platform {
 
-// The cursor; when its picture is missing, the platform's cursor of the same shape.
+// The cursor; when its picture is missing, Qt's standard cursor of the same shape.
 QCursor LoadCursor(Cursor cursor);
 
 } // namespace tallix::platform

@@ -98,11 +98,6 @@ void SetDesignScale(double scale)
     g_scale = scale > 0.0 ? scale : 1.0;
 }
 
-double DevicePixelRatio()
-{
-    return g_devicePixelRatio;
-}
-
 void SetDevicePixelRatio(double ratio)
 {
     g_devicePixelRatio = ratio > 0.0 ? ratio : 1.0;

@@ -2,8 +2,8 @@
 
 // The program is designed for a 1024 x 768 screen: every position, size and font of the screens
 // is given in design pixels. On a larger display the frame shows the whole content enlarged by one
-// factor, the design scale s (design pixels to the platform's logical pixels); the platform's own
-// device pixel ratio then takes logical pixels to device pixels. Canvases, masks and cached
+// factor, the design scale s (design pixels to Qt's logical pixels); the screen's device pixel
+// ratio, as Qt reports it, then takes logical pixels to device pixels. Canvases, masks and cached
 // pictures are made at s times the device pixel ratio, so they are drawn at full resolution
 // instead of being stretched.
 //
@@ -24,7 +24,7 @@ namespace tallix::platform {
 inline constexpr QSize kDesignScreen{1024, 768};
 inline constexpr QSize kDesignWindow{981, 727};
 
-// What the frame knows about its display, in the platform's logical pixels.
+// What the frame knows about its display, in Qt's logical pixels.
 struct DisplayGeometry
 {
     QSize screen;    // the whole screen
@@ -49,7 +49,6 @@ QSize DeviceScreenSize();
 // canvases are made for.
 double DesignScale();
 void SetDesignScale(double scale);
-double DevicePixelRatio();
 void SetDevicePixelRatio(double ratio);
 // Device pixels per design pixel: what canvases and cached pictures are made at.
 double CanvasFactor();

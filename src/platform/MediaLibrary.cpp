@@ -57,11 +57,6 @@ void MediaLibrary::Close()
     g_registeredFile.clear();
 }
 
-bool MediaLibrary::IsOpen()
-{
-    return !g_registeredFile.isEmpty();
-}
-
 QString MediaLibrary::DataFolder()
 {
     if (!g_dataFolderOverride.isEmpty())

@@ -20,7 +20,6 @@ public:
     static bool Open();
     // Unregisters the bundle opened by Open(); harmless when nothing is open.
     static void Close();
-    static bool IsOpen();
 
     // The folder that holds the bundle, the wav folder and the help page.
     static QString DataFolder();

@@ -208,28 +208,4 @@ void DrawPictureWithOpacity(QPainter& painter, const QRect& target, const QImage
     painter.restore();
 }
 
-void TransparentCopy(QPainter& painter, const QPoint& target, const QImage& picture, const QRect& source,
-                     QColor transparent)
-{
-    if (picture.isNull())
-        return;
-    const qreal ratio = picture.devicePixelRatio();
-    const QRect pixels(qRound(source.x() * ratio), qRound(source.y() * ratio), qRound(source.width() * ratio),
-                       qRound(source.height() * ratio));
-    QImage part = picture.copy(pixels).convertToFormat(QImage::Format_ARGB32);
-    part.setDevicePixelRatio(ratio);
-    const QRgb key = transparent.rgb() & 0x00FFFFFFu;
-    for (int y = 0; y < part.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
-        for (int x = 0; x < part.width(); ++x) {
-            if ((line[x] & 0x00FFFFFFu) == key)
-                line[x] = 0;
-        }
-    }
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(target, part);
-    painter.restore();
-}
-
 } // namespace tallix::platform

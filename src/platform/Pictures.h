@@ -20,7 +20,7 @@ namespace tallix::platform {
 //
 // On a display that shows the design enlarged (see DisplayScale.h) the library's pictures drawn at
 // twice their size are loaded instead, with device pixel ratio 2: their device-independent size
-// (PictureSize) is the design size, and painters draw them at design positions as before.
+// (PictureSize) is the design size, and painters draw them at the same design positions.
 QImage LoadResourcePicture(int id);
 QImage LoadResourcePicture(Picture picture);
 // Always the design-size picture (masks that decide where a button is hit).
@@ -60,9 +60,5 @@ void PremultiplyAlpha(QImage& picture);
 void DrawPicture(QPainter& painter, const QRect& target, const QImage& picture);
 // The same at a constant opacity 0..255, combined with the per-pixel alpha when there is one.
 void DrawPictureWithOpacity(QPainter& painter, const QRect& target, const QImage& picture, int opacity);
-// Copies the picture's area `source` (design pixels) to `target` (same size), leaving out every pixel whose
-// colour equals `transparent`.
-void TransparentCopy(QPainter& painter, const QPoint& target, const QImage& picture, const QRect& source,
-                     QColor transparent);
 
 } // namespace tallix::platform

@@ -38,18 +38,9 @@ bool SoundPlayer::PrepareOutput()
     return false;
 }
 
-QString SoundPlayer::Normalise(const QString& name)
-{
-    QString path = name;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (path.startsWith(QStringLiteral("./")))
-        path.remove(0, 2);
-    return path;
-}
-
 QString SoundPlayer::ResolvePath(const QString& name)
 {
-    return MediaLibrary::DataPath(Normalise(name));
+    return MediaLibrary::DataPath(name);
 }
 
 void SoundPlayer::Play(Sound sound)
@@ -59,14 +50,13 @@ void SoundPlayer::Play(Sound sound)
 
 void SoundPlayer::Play(const QString& name)
 {
-    const QString relative = Normalise(name);
     if (m_observer)
-        m_observer(relative);
+        m_observer(name);
     if (!m_outputEnabled)
         return;
     if (m_output)
         m_output->Stop();
-    const QString file = ResolvePath(relative);
+    const QString file = ResolvePath(name);
     if (!QFileInfo(file).isFile())
         return; // a missing sound is silent
     if (PrepareOutput())

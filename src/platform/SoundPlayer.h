@@ -24,9 +24,6 @@ public:
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
 
-    // `name` is relative to the program's data folder; the Windows form ".\wav\down.wav" and the
-    // plain form "wav/down.wav" are the same file.
-    void Play(const QString& name);
     // A sound of the catalogue.
     void Play(Sound sound);
 
@@ -34,16 +31,17 @@ public:
     // the first sound does it otherwise. False when there is no module to load.
     bool PrepareOutput();
 
-    // The file `name` refers to.
+    // The file of a catalogue path such as "wav/down.wav", below the program's data folder.
     static QString ResolvePath(const QString& name);
 
-    // Tests: every requested sound is reported here (normalised as "wav/down.wav"), and output
+    // Tests: every requested sound is reported here by its catalogue path, and output
     // can be switched off so that no audio device is touched.
     void SetObserver(std::function<void(const QString&)> observer) { m_observer = std::move(observer); }
     void SetOutputEnabled(bool enabled) { m_outputEnabled = enabled; }
 
 private:
-    static QString Normalise(const QString& name);
+    // `name` is a catalogue path, relative to the program's data folder.
+    void Play(const QString& name);
 
     std::unique_ptr<SoundOutput> m_output;
     bool m_outputTried = false;

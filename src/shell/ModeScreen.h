@@ -71,7 +71,7 @@ protected:
     // Extra work of the back operation before the slide-out starts (the base has already stopped
     // the clock, when the screen's information says the way back stops it).
     virtual void OnCancel() {}
-    // The platform's OK command (Enter): does nothing unless a screen says otherwise.
+    // The OK command (Enter): does nothing unless a screen says otherwise.
     virtual void OnConfirm() {}
     // Stops the screen's clock; the back operation calls it when the screen's information says so.
     virtual void StopClock() {}
@@ -94,7 +94,6 @@ protected:
     // The screen's back button as its information describes it, wired to BackToMenu.
     platform::SkinButton* AddBackButton();
 
-    ScreenHost& Host() const { return m_host; }
     platform::SoundPlayer& Sounds() const { return m_host.Sounds(); }
     platform::PauseHelper& Pauser() const { return m_host.Pauser(); }
     RandomSource& Random() const { return m_host.Random(); }

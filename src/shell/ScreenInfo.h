@@ -80,7 +80,6 @@ inline constexpr ButtonSkin kGameBackSkin = {Picture::GameBackButton, Picture::G
 struct ScreenInfo
 {
     Mode mode;
-    const char* screenClass;
     Side enterFrom;
     Easing inEasing;
     Side leaveToward;

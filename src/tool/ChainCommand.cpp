@@ -292,8 +292,11 @@ void LoadHintBoard(std::istream& in, ChainGame& game)
         for (int column = 0; column < kColumns; ++column) {
             const std::string& cell = words[column];
             const bool target = cell.size() == 2 && cell[1] == '*';
-            if ((cell.size() != 1 && !target) || cell[0] < '0' || cell[0] > '9')
-                throw BadInput{where + "\"" + cell + "\" is not a digit with an optional '*'"};
+            if ((cell.size() != 1 && !target) || cell[0] < '0' || cell[0] > '9') {
+                std::string message = where;
+                message.append("\"").append(cell).append("\" is not a digit with an optional '*'");
+                throw BadInput{message};
+            }
             digits[rows * 10 + column] = cell[0] - '0';
             targets[rows * 10 + column] = target;
         }

@@ -81,7 +81,7 @@ const char* KindName(CellKind kind)
 // Why the drill cannot lay out `text`, in words.
 std::string LayoutProblemText(LayoutProblem problem, const std::string& text)
 {
-    const std::string quoted = "\"" + text + "\"";
+    std::string quoted = "\"" + text + "\"";
     switch (problem) {
     case LayoutProblem::None:
         break;

@@ -30,29 +30,24 @@ constexpr app::WindowMode kMinimisedFullScreen{app::WindowSize::FullScreen, true
 
 using test::ShellFixture;
 
-constexpr int kRestore = 48;
-constexpr int kMinimise = 32;
-constexpr int kMaximise = 64;
-constexpr int kClose = 0xF060;
-
 class FrameTest : public ShellFixture
 {
 protected:
     void ExpectEntries(bool restore, bool minimise, bool maximise)
     {
-        EXPECT_EQ(m_frame->WindowMenuAction(kRestore)->isEnabled(), restore);
-        EXPECT_EQ(m_frame->WindowMenuAction(kMinimise)->isEnabled(), minimise);
-        EXPECT_EQ(m_frame->WindowMenuAction(kMaximise)->isEnabled(), maximise);
+        EXPECT_EQ(m_frame->WindowMenuAction(app::MainFrame::kCommandRestore)->isEnabled(), restore);
+        EXPECT_EQ(m_frame->WindowMenuAction(app::MainFrame::kCommandMinimise)->isEnabled(), minimise);
+        EXPECT_EQ(m_frame->WindowMenuAction(app::MainFrame::kCommandMaximise)->isEnabled(), maximise);
     }
 
     void ExpectCaptionButtonsAtRightEdge(int frameWidth)
     {
-        const QSize size = m_frame->CaptionButton(1001)->size();
-        EXPECT_EQ(m_frame->CaptionButton(1001)->geometry(),
+        const QSize size = m_frame->CaptionButton(app::MainFrame::kCloseButton)->size();
+        EXPECT_EQ(m_frame->CaptionButton(app::MainFrame::kCloseButton)->geometry(),
                   QRect(QPoint(frameWidth - size.width(), 0), size));
-        EXPECT_EQ(m_frame->CaptionButton(1002)->geometry(),
+        EXPECT_EQ(m_frame->CaptionButton(app::MainFrame::kToggleButton)->geometry(),
                   QRect(QPoint(frameWidth - 2 * size.width(), 0), size));
-        EXPECT_EQ(m_frame->CaptionButton(1000)->geometry(),
+        EXPECT_EQ(m_frame->CaptionButton(app::MainFrame::kMinimiseButton)->geometry(),
                   QRect(QPoint(frameWidth - 3 * size.width(), 0), size));
     }
 };
@@ -105,14 +100,14 @@ TEST_F(FrameTest, TheDesignScreenKeepsTheDesignSizeInBothModesAndAtOneHundredPer
     // size are never read.
     EXPECT_DOUBLE_EQ(DesignScale(), 1.0);
     EXPECT_FALSE(UsesLargePictures());
-    m_frame->WindowMenuAction(80)->trigger();
+    m_frame->WindowMenuAction(app::MainFrame::kCommandNaturalSize)->trigger();
     EXPECT_TRUE(m_frame->IsNaturalSize());
     EXPECT_DOUBLE_EQ(DesignScale(), 1.0);
     EXPECT_EQ(m_frame->ContentRect(), QRect(21, 49, 981, 699));
     m_frame->ToggleSize();
     EXPECT_DOUBLE_EQ(DesignScale(), 1.0);
     EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
-    m_frame->WindowMenuAction(80)->trigger();
+    m_frame->WindowMenuAction(app::MainFrame::kCommandNaturalSize)->trigger();
     EXPECT_FALSE(m_frame->IsNaturalSize());
     EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
 }
@@ -152,9 +147,9 @@ TEST_F(FrameTest, DoubleClickTogglesOnlyInWindowedMode)
 TEST_F(FrameTest, MinimiseAndRestoreReturnToTheFormerMode)
 {
     m_frame->ToggleSize(); // windowed
-    QTest::mouseClick(m_frame->CaptionButton(1000), Qt::LeftButton);
+    QTest::mouseClick(m_frame->CaptionButton(app::MainFrame::kMinimiseButton), Qt::LeftButton);
     EXPECT_EQ(m_frame->CurrentWindowMode(), kMinimisedWindow);
-    EXPECT_FALSE(m_frame->WindowMenuAction(kMinimise)->isEnabled());
+    EXPECT_FALSE(m_frame->WindowMenuAction(app::MainFrame::kCommandMinimise)->isEnabled());
     m_frame->showNormal(); // restored from the taskbar
     EXPECT_EQ(m_frame->CurrentWindowMode(), kWindowed);
     EXPECT_EQ(m_frame->geometry(), QRect(21, 20, 981, 727));
@@ -162,8 +157,9 @@ TEST_F(FrameTest, MinimiseAndRestoreReturnToTheFormerMode)
 
     m_frame->Minimise();
     EXPECT_EQ(m_frame->CurrentWindowMode(), kMinimisedWindow);
-    m_frame->WindowMenuAction(kMaximise)->setEnabled(true);
-    m_frame->WindowMenuAction(kMaximise)->trigger(); // window menu Maximise of the minimised frame
+    m_frame->WindowMenuAction(app::MainFrame::kCommandMaximise)->setEnabled(true);
+    // The window menu's Maximise of the minimised frame.
+    m_frame->WindowMenuAction(app::MainFrame::kCommandMaximise)->trigger();
     EXPECT_EQ(m_frame->CurrentWindowMode(), kFullScreen);
     EXPECT_EQ(m_frame->geometry(), QRect(0, 0, 1024, 768));
     ExpectEntries(true, true, false);
@@ -178,7 +174,7 @@ TEST_F(FrameTest, MinimiseAndRestoreReturnToTheFormerMode)
 TEST_F(FrameTest, CloseAtTheMenuEndsTheFrame)
 {
     QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
-    QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
+    QTest::mouseClick(m_frame->CaptionButton(app::MainFrame::kCloseButton), Qt::LeftButton);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(m_frame->HasEnded());
 }
@@ -187,7 +183,7 @@ TEST_F(FrameTest, NoKeyEndsTheFrame)
 {
     QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_F4, Qt::Key_Q})
-        QTest::keyClick(m_frame->CaptionButton(1001), key);
+        QTest::keyClick(m_frame->CaptionButton(app::MainFrame::kCloseButton), key);
     QTest::keyClick(m_frame.get(), Qt::Key_Escape);
     EXPECT_EQ(ended.count(), 0);
     EXPECT_TRUE(m_frame->isVisible());

@@ -18,11 +18,22 @@ namespace {
 
 using test::ShellFixture;
 
+// Parameterised cases are named after the mode's screen.
 const char* ScreenClassName(Mode mode)
 {
-    for (const ScreenInfo* info : test::ProbedScreens()) {
-        if (info->mode == mode)
-            return info->screenClass;
+    struct Named
+    {
+        Mode mode;
+        const char* name;
+    };
+    static constexpr Named kNames[] = {
+        {Mode::MixedDrill, "MixedDrillScreen"}, {Mode::CardGame, "CardTableScreen"},
+        {Mode::BlockGame, "BlockBoardScreen"},  {Mode::VerticalDrill, "VerticalDrillScreen"},
+        {Mode::ChainGame, "ChainScreen"},
+    };
+    for (const Named& named : kNames) {
+        if (named.mode == mode)
+            return named.name;
     }
     return "Unknown";
 }
@@ -153,7 +164,7 @@ TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
 {
     QSignalSpy ended(m_frame.get(), &MainFrame::Ended);
     Launch(Mode::ChainGame);
-    QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
+    QTest::mouseClick(m_frame->CaptionButton(app::MainFrame::kCloseButton), Qt::LeftButton);
     EXPECT_EQ(ended.count(), 0);
     EXPECT_EQ(m_frame->CurrentMode(), std::nullopt);
     EXPECT_EQ(m_frame->ModeScreenFor(Mode::ChainGame), nullptr);
@@ -162,7 +173,7 @@ TEST_F(HostingTest, CloseInAModeReturnsToTheMenu)
 
     // The window menu's Close does the same.
     Launch(Mode::MixedDrill);
-    m_frame->WindowMenuAction(0xF060)->trigger();
+    m_frame->WindowMenuAction(app::MainFrame::kCommandClose)->trigger();
     EXPECT_EQ(ended.count(), 0);
     EXPECT_EQ(m_frame->OpenModeScreen(), nullptr);
 }
@@ -178,8 +189,8 @@ TEST_F(HostingTest, CloseAsksAboutWorkInProgressButEndingTheProgramDoesNot)
     auto* screen = static_cast<test::ProbeScreen*>(Launch(Mode::CardGame));
     screen->SetWorkInProgress(true);
 
-    QTest::mouseClick(m_frame->CaptionButton(1001), Qt::LeftButton);
-    m_frame->WindowMenuAction(0xF060)->trigger();
+    QTest::mouseClick(m_frame->CaptionButton(app::MainFrame::kCloseButton), Qt::LeftButton);
+    m_frame->WindowMenuAction(app::MainFrame::kCommandClose)->trigger();
     EXPECT_EQ(asked, QStringList(2, QStringLiteral("真的要结束这次练习，回到主菜单吗？")));
     EXPECT_EQ(m_frame->OpenModeScreen(), screen);
 

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 using namespace tallix::expr;
 
 namespace {
@@ -67,11 +65,11 @@ TEST(Robustness, LongAndDeepTexts)
     ExpectTerminates(Repeat(u"0.", 50000));
 }
 
-// Ten-megabyte lines end in seconds: a value is refused once it needs more than 10,000 digits,
-// and a literal that certainly would is refused before it is converted.
-TEST(Robustness, TenMegabyteTextsEndInSeconds)
+// Ten-megabyte lines end: a value is refused once it needs more than 10,000 digits, and a literal
+// that certainly would is refused before it is converted. How long they take is bench_expr's
+// BM_ExactTenMegabyteTexts.
+TEST(Robustness, TenMegabyteTextsEnd)
 {
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(tallix::expr::EvaluateExact(std::u16string(10'000'000, u'9')),
                  tallix::expr::ExpressionError);
     EXPECT_THROW(tallix::expr::EvaluateExact(u"0." + std::u16string(10'000'000, u'0') + u"1"),
@@ -79,8 +77,6 @@ TEST(Robustness, TenMegabyteTextsEndInSeconds)
     EXPECT_THROW(tallix::expr::EvaluateExact(u"1" + Repeat(u"/7", 2'000'000)), tallix::expr::ExpressionError);
     EXPECT_EQ(tallix::expr::EvaluateExact(Repeat(u"(", 2'000'000) + u"3/4" + Repeat(u")", 2'000'000)),
               u"3/4");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 30.0); // a few seconds in an optimised build; sanitizer builds are slower
 }
 
 TEST(Robustness, EveryCharacterOutsideTheAlphabetIsRefused)

@@ -56,18 +56,17 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontTest,
                              return tallix::test::TestName(tested.param.family, "_", tested.param.points, "pt");
                          });
 
-TEST(SoundPlayerTest, MissingFilesAreSilentAndBothPathFormsAreOneFile)
+TEST(SoundPlayerTest, MissingFilesAreSilentAndCataloguePathsLieInTheDataFolder)
 {
     QTemporaryDir data;
     MediaLibrary::SetDataFolder(data.path());
     SoundPlayer player;
     QStringList played;
     player.SetObserver([&played](const QString& name) { played << name; });
-    player.Play(QStringLiteral(".\\wav\\slipcome.wav"));
-    player.Play(QStringLiteral("wav/voice/good.wav"));
-    EXPECT_EQ(played,
-              QStringList({QStringLiteral("wav/slipcome.wav"), QStringLiteral("wav/voice/good.wav")}));
-    EXPECT_EQ(SoundPlayer::ResolvePath(QStringLiteral(".\\wav\\down.wav")),
+    player.Play(Sound::SlideIn);
+    player.Play(Sound::CardDown);
+    EXPECT_EQ(played, QStringList({QStringLiteral("wav/slipcome.wav"), QStringLiteral("wav/down.wav")}));
+    EXPECT_EQ(SoundPlayer::ResolvePath(QString::fromUtf8(SoundPath(Sound::CardDown))),
               data.path() + QStringLiteral("/wav/down.wav"));
     MediaLibrary::SetDataFolder(QString());
 }

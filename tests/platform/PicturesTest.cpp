@@ -107,20 +107,6 @@ TEST(PicturesTest, DrawingBlendsPerPixelAndConstantAlpha)
     EXPECT_EQ(canvas.pixel(2, 0), qRgb(0, 0, 255));
 }
 
-TEST(PicturesTest, TransparentCopyLeavesOutTheKeyColour)
-{
-    QImage source(2, 1, QImage::Format_RGB32);
-    source.setPixel(0, 0, qRgb(255, 0, 255));
-    source.setPixel(1, 0, qRgb(1, 2, 3));
-    QImage canvas(2, 1, QImage::Format_RGB32);
-    canvas.fill(qRgb(9, 9, 9));
-    QPainter painter(&canvas);
-    TransparentCopy(painter, QPoint(0, 0), source, source.rect(), QColor(255, 0, 255));
-    painter.end();
-    EXPECT_EQ(canvas.pixel(0, 0), qRgb(9, 9, 9));
-    EXPECT_EQ(canvas.pixel(1, 0), qRgb(1, 2, 3));
-}
-
 TEST(PicturesTest, AnOpaquePictureAtAFractionalFactorFillsItsLastRowAndColumn)
 {
     // 981 x 699 at 1.375 ends an eighth of the way into its last column and row of pixels.

@@ -59,7 +59,7 @@ TEST(MediaLibrary, EveryPictureHasItsKindAndSizeAtEveryScale)
             EXPECT_EQ(img.height(), p.height * scale) << path.toStdString();
             switch (p.kind) {
             case PictureKind::Bitmap: {
-                // A 24-bit Windows bitmap: "BM", bits per pixel at offset 28.
+                // A 24-bit BMP file: "BM", bits per pixel at offset 28.
                 ASSERT_TRUE(bytes.startsWith("BM")) << p.id;
                 const int bpp = static_cast<uchar>(bytes[28]) | (static_cast<uchar>(bytes[29]) << 8);
                 EXPECT_EQ(bpp, 24) << p.id;

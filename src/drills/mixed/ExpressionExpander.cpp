@@ -196,7 +196,8 @@ ExpressionExpander::SplitValue ExpressionExpander::DrawSplitValue(const NumberFa
     const int maxDigits = m_limits.maxDigits;
     const int maxDecimals = m_limits.maxDecimals;
     if (number.digitInteger > 0 && maxDecimals > 0 && !number.hasPoint) {
-        const int magnitude = static_cast<int>(std::log10(static_cast<double>(number.digitInteger)) + 0.5);
+        const int magnitude =
+            static_cast<int>(std::lround(std::log10(static_cast<double>(number.digitInteger))));
         if (maxDigits > magnitude + 1) {
             int addedDecimals = 1;
             if (maxDecimals != 1)

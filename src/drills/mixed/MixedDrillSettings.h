@@ -2,8 +2,8 @@
 
 // The mixed-operation drill's settings record and its file prac4.cfg.
 //
-// The record is exactly the 36 little-endian bytes of the file, nothing more, so that a
-// file written by any earlier version of the drill is read byte for byte. The struct
+// The record is exactly the 36 little-endian bytes of the file, nothing more: every field has a
+// fixed offset and width, so a file keeps its meaning between releases of the program. The struct
 // below mirrors that layout field by field (checked at compile time); the file itself is
 // always produced and read through EncodeMixedDrillSettings / DecodeMixedDrillSettings,
 // which spell out the byte order and do not depend on the compiler's struct layout.

@@ -9,7 +9,8 @@
 
 namespace tallix::mixed {
 
-// Draws r mod 4 until it names an allowed operation, as the rules say, but in one step. r mod 4
+// Gives what drawing r mod 4 until it names an allowed operation gives, and leaves the source in
+// the state that loop leaves, but in one step. r mod 4
 // is bits 16 and 17 of the source's state, and the state's low 18 bits run through their own
 // cycle, so the number of draws the loop takes depends only on those 18 bits: a table per set of
 // allowed operations holds it, and the state jumps that many draws ahead at once. With one

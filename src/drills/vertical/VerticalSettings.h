@@ -1,7 +1,8 @@
 #pragma once
 
 // The vertical drill's settings record and its file prac2.cfg: the 56 little-endian bytes of
-// the file, read byte for byte so that a file of any earlier version keeps its meaning. The
+// the file, every field at a fixed offset and width, so a file keeps its meaning between
+// releases of the program. The
 // file is always produced and read through EncodeVerticalSettings / DecodeVerticalSettings,
 // which spell out the byte order.
 

@@ -383,6 +383,7 @@ int BlockGame::AddBlocks()
     const int m = std::min(e, kMaxAddedBlocks);
 
     std::vector<char16_t> blocks;
+    blocks.reserve(static_cast<std::size_t>(m));
     for (int k = 0; k < m; ++k)
         blocks.push_back(DrawBlock(m_random));
     if (e > 0)
@@ -490,20 +491,6 @@ std::vector<HintClick> BlockGame::PlanClicks(const EquationPair& pair) const
 void BlockGame::FinishHint()
 {
     m_markerDisplay = false;
-}
-
-void BlockGame::PlayHint(const HintOutcome& outcome)
-{
-    if (outcome.status != HintStatus::Ready)
-        return;
-    for (const HintClick& click : outcome.plan) {
-        if (click.lower)
-            SelectLower(click.place);
-        else
-            SelectUpper(click.place);
-        Listener().Pause(kHintStepPauseMs);
-    }
-    FinishHint();
 }
 
 } // namespace tallix::blocks

@@ -52,7 +52,8 @@ enum class BlockSound
 
 inline constexpr std::u16string_view kWinMessage = u"恭喜你完成了！";
 inline constexpr std::u16string_view kWinCaption = u"庆祝";
-// Line feed before carriage return, as the message has always been written.
+// Its line break is a line feed followed by a carriage return: the exact text the panel is given
+// and the screen tests compare.
 inline constexpr std::u16string_view kHintFailureMessage =
     u"自动搜索能力有限，无法寻找等式，看你的了！\n\r你可以适当增加方块以便继续游戏。";
 inline constexpr std::u16string_view kHintFailureCaption = u"提示";
@@ -199,10 +200,9 @@ public:
 
     // The hint command up to the demonstration: markers on, the checks, the clearing step, the
     // search and the price. On Ready the screen replays the plan as real clicks, pausing
-    // kHintStepPauseMs after each, and then calls FinishHint(). PlayHint does all of that here.
+    // kHintStepPauseMs after each, and then calls FinishHint().
     HintOutcome StartHint();
     void FinishHint();
-    void PlayHint(const HintOutcome& outcome);
 
     // Sets up a board for fixtures and tests: `blocks` lists places in index order (column 0 rows
     // 0..9 first), any character that is not a block kind (such as '.') is an empty place, places

@@ -32,6 +32,7 @@ std::u16string CountCell(int count)
 constexpr std::u16string_view kHintTexts[] = {
     u"\r\n单击鼠标左键选中/取消方块：组成上侧表达式\r\n\r\n单击鼠标右键选中/取消方块：组成下侧表达式",
     u"\r\n在没有方块的地方双击鼠标左键或右键，\r\n\r\n取消对应的全部被选方块",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the scoring rules, one text in three pieces
     u"积分规则\r\n每消除1个方块，加10分。提示一次扣100分；\r\n附加分：（一次消除方块个数-"
     u"1）的平方；\r\n每点击1次方块，减 "
     u"1分；每增加1个方块，减10分",

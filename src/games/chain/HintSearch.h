@@ -14,6 +14,7 @@
 #include "games/chain/ChainBoard.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,7 @@ private:
 
     // For each digit and cell, the distance in king's moves to the nearest other resting block of
     // that digit (kFar when there is none): how far a selection must still reach for that digit.
-    std::array<std::array<int, kColumns * kGridRows>, 10> m_nearestOther{};
+    std::array<std::array<int, static_cast<std::size_t>(kColumns* kGridRows)>, 10> m_nearestOther{};
     // Bit d: some resting block of digit d is a target.
     unsigned m_targetDigits = 0;
     std::vector<int> m_targetBlocks; // the resting targets, in scan order

@@ -130,38 +130,12 @@ void ReportList::SetCellTextColor(int row, int column, const QColor& color)
         cell->setForeground(color);
 }
 
-void ReportList::SetCellBackground(int row, int column, const QColor& color)
-{
-    if (QTableWidgetItem* cell = CellItem(row, column))
-        cell->setBackground(color);
-}
-
 QColor ReportList::CellTextColor(int row, int column) const
 {
     const QTableWidgetItem* cell = CellItem(row, column);
     if (cell == nullptr || cell->foreground().style() == Qt::NoBrush)
         return palette().color(QPalette::Text);
     return cell->foreground().color();
-}
-
-QColor ReportList::CellBackground(int row, int column) const
-{
-    const QTableWidgetItem* cell = CellItem(row, column);
-    if (cell == nullptr || cell->background().style() == Qt::NoBrush)
-        return palette().color(QPalette::Base);
-    return cell->background().color();
-}
-
-void ReportList::SetRowColors(int row, const std::vector<QColor>& textColors,
-                              const std::vector<QColor>& backgroundColors)
-{
-    for (int column = 0; column < columnCount(); ++column) {
-        const auto index = static_cast<std::size_t>(column);
-        if (index < textColors.size() && textColors[index].isValid())
-            SetCellTextColor(row, column, textColors[index]);
-        if (index < backgroundColors.size() && backgroundColors[index].isValid())
-            SetCellBackground(row, column, backgroundColors[index]);
-    }
 }
 
 void ReportList::SetColumnTextColor(int column, const QColor& color)

@@ -2,15 +2,13 @@
 
 // A report list as the drills use it: rows of text cells under columns of fixed width, without
 // a header, with grid lines, single full-row selection that stays visible when the list loses
-// the focus, a text and a background colour per cell, and columns of width 0 that are hidden.
+// the focus, a text colour per cell, and columns of width 0 that are hidden.
 // The drills keep their exercise rows in it (mark, number, exercise, answer, pupil's answer,
 // status), so the cell texts are the data and the list is never edited by the user directly.
 
 #include <QColor>
 #include <QString>
 #include <QTableWidget>
-
-#include <vector>
 
 namespace tallix::platform {
 
@@ -38,14 +36,9 @@ public:
     bool SetCellText(int row, int column, int value);
     QString CellText(int row, int column) const;
 
-    // Colours of one cell, and of all cells of a row from per-column tables (missing entries
-    // keep the defaults).
+    // The text colour of one cell.
     void SetCellTextColor(int row, int column, const QColor& color);
-    void SetCellBackground(int row, int column, const QColor& color);
     QColor CellTextColor(int row, int column) const;
-    QColor CellBackground(int row, int column) const;
-    void SetRowColors(int row, const std::vector<QColor>& textColors,
-                      const std::vector<QColor>& backgroundColors);
     // Gives one column of every row this text colour and redraws.
     void SetColumnTextColor(int column, const QColor& color);
 

@@ -153,17 +153,19 @@ TYPED_TEST(DrillSessionTest, PageRowsWrapAroundAndSelectIgnoresRowsOutsideTheSet
 
 TYPED_TEST(DrillSessionTest, TheClockStopsAt5999Seconds)
 {
+    constexpr int kLimit = TestFixture::Session::kClockLimit;
+    static_assert(kLimit == 5999, "99:59, the most the clock shows");
     this->StartWith({RowStatus::Open});
-    for (int second = 1; second < TestFixture::Session::kClockLimit; ++second)
+    for (int second = 1; second < kLimit; ++second)
         ASSERT_TRUE(this->m_session.Tick()) << second;
-    EXPECT_EQ(this->m_session.Elapsed(), 5998);
+    EXPECT_EQ(this->m_session.Elapsed(), kLimit - 1);
     EXPECT_FALSE(this->m_session.Tick());
-    EXPECT_EQ(this->m_session.Elapsed(), 5999);
+    EXPECT_EQ(this->m_session.Elapsed(), kLimit);
     // A clock put just short of the limit stops on the second that reaches it.
-    this->m_session.SetElapsed(5997);
+    this->m_session.SetElapsed(kLimit - 2);
     EXPECT_TRUE(this->m_session.Tick());
     EXPECT_FALSE(this->m_session.Tick());
-    EXPECT_EQ(this->m_session.Elapsed(), 5999);
+    EXPECT_EQ(this->m_session.Elapsed(), kLimit);
 }
 
 } // namespace

@@ -180,11 +180,11 @@ TEST(MixedExpansion, TracedAttempts)
     }
 }
 
-// The documented example: 12 becomes 60 / 5, then 6 * 10 / 5, then 6 * ( 3 + 7 ) / 5. Seed
+// A worked example: 12 becomes 60 / 5, then 6 * 10 / 5, then 6 * ( 3 + 7 ) / 5. Seed
 // 812280 draws 31163 (31163%3=2: "12"), 17339%4=3 divide, n=1+11458%83=5 -> "60 / 5";
 // 6150%7=4 ("60"), 12514%4=2 multiply, t=1+11587%60=8, n=6, q=10 -> "6 * 10 / 5";
 // 7795%11=7 ("10", L='*'), 9824%4=0 add, a=1+4304%9=3 -> bracketed "( 3 + 7 )".
-TEST(MixedExpansion, DocumentedExampleStepByStep)
+TEST(MixedExpansion, AWorkedExampleStepByStep)
 {
     const char* expected[] = {"60 / 5 ", "6 * 10 / 5 ", "6 * ( 3 + 7 ) / 5 "};
     for (int steps = 1; steps <= 3; ++steps) {
@@ -292,8 +292,8 @@ TEST(MixedExpansion, ZeroTokenUnderAddDrawsItsScale)
 
 // Crowded whole-number sets (100 exercises of 100 steps, 1 digit, no brackets) make millions of
 // rejected attempts each; the random source's state after the set, pinned for seed 20261213,
-// shows that every one of them draws exactly what the rules draw.
-TEST(MixedExpansion, CrowdedWholeNumberSetsDrawWhatTheRulesDraw)
+// shows that the shortcuts for rejected attempts draw exactly what drawing them one by one draws.
+TEST(MixedExpansion, CrowdedWholeNumberSetsKeepTheirPinnedDraws)
 {
     struct Case
     {

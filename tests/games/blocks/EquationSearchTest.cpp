@@ -350,19 +350,7 @@ TEST_F(HintTest, SuccessfulHintCostsAHundredAndItsClicks)
         EXPECT_EQ(game.Block(outcome.plan[i + 3].place), outcome.equation.lower[i]);
     }
     EXPECT_EQ(outcome.plan[4].place, 21);
-    listener.Take();
-
-    game.PlayHint(outcome);
-    EXPECT_EQ(game.Score(), -100 - 6 + 6 * 10 + 25);
-    EXPECT_EQ(game.Eliminated(), 6);
-    EXPECT_EQ(game.Operations(), 6);
-    EXPECT_FALSE(game.MarkerDisplay());
-    EXPECT_EQ(game.LastEquation(), outcome.equation.upper + u" = " + outcome.equation.lower);
-    const Events events = listener.Take();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "pause:800"), 6);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "sound:clear"), 1);
-    EXPECT_EQ(events.back(), "pause:800");
-    EXPECT_EQ(ConsistencyFault(game), "");
+    // BlockScreenTest plays this plan through the screen's hint button.
 }
 
 TEST_F(HintTest, ClearingStepBeforeASuccessfulSearch)
@@ -382,28 +370,6 @@ TEST_F(HintTest, ClearingStepBeforeASuccessfulSearch)
         EXPECT_EQ(game.Place(20).selection, kNotSelected);
         EXPECT_EQ(ConsistencyFault(game), "");
     }
-}
-
-TEST_F(HintTest, DemonstrationThatEliminatesEarlyKeepsClicking)
-{
-    // Upper 2-1 = 1 with only '-' left gives 10-9 (or 2-1, the same text, refused): the first
-    // lower block "1" already equals the upper value, so the demonstration eliminates after four
-    // blocks and the last three clicks build a new lower expression "0-9".
-    const std::u16string board = Columns({u"2100000000", u"19", u"--"});
-    HintOutcome outcome;
-    for (std::uint32_t seed = 1; seed <= 200 && outcome.equation.lower != u"10-9"; ++seed) {
-        random.Seed(seed);
-        Load(board);
-        outcome = game.StartHint();
-    }
-    ASSERT_EQ(outcome.status, HintStatus::Ready);
-    ASSERT_EQ(outcome.equation.upper, u"2-1");
-    ASSERT_EQ(outcome.equation.lower, u"10-9");
-    game.PlayHint(outcome);
-    EXPECT_EQ(game.Eliminated(), 4);
-    EXPECT_EQ(game.LastEquation(), u"2-1 = 1");
-    EXPECT_EQ(game.LowerText(), u"0-9");
-    EXPECT_EQ(ConsistencyFault(game), "");
 }
 
 } // namespace

@@ -606,15 +606,15 @@ TEST_F(CardTableTest, RestartInProgressAsksFirst)
     EXPECT_FALSE(silent.NewCardGame(true)); // no one to say yes
 }
 
-TEST_F(CardTableTest, ClockStopsForGoodAt9959)
+TEST_F(CardTableTest, ClockStopsForGoodAt5999Seconds)
 {
     Start({{1, 2, 3, 4}});
     for (int s = 1; s < kClockLimit; ++s)
         ASSERT_TRUE(table.TickClock()) << s;
     EXPECT_FALSE(table.TickClock());
-    EXPECT_EQ(table.Seconds(), 5999);
+    EXPECT_EQ(table.Seconds(), kClockLimit);
     EXPECT_FALSE(table.TickClock());
-    EXPECT_EQ(table.Seconds(), 5999);
+    EXPECT_EQ(table.Seconds(), kClockLimit);
 }
 
 // Thousands of random operations, in any order the screen could send them, never lose, copy or

@@ -87,21 +87,11 @@ TEST_F(ReportListTest, CellTextsNumbersAndOutOfRangeCells)
 TEST_F(ReportListTest, PerCellColoursStartAtTheWindowColours)
 {
     const QColor text = m_list.palette().color(QPalette::Text);
-    const QColor window = m_list.palette().color(QPalette::Base);
     EXPECT_EQ(m_list.CellTextColor(1, 2), text);
-    EXPECT_EQ(m_list.CellBackground(1, 2), window);
 
     m_list.SetCellTextColor(1, 2, Qt::blue);
-    m_list.SetCellBackground(1, 2, Qt::yellow);
     EXPECT_EQ(m_list.CellTextColor(1, 2), QColor(Qt::blue));
-    EXPECT_EQ(m_list.CellBackground(1, 2), QColor(Qt::yellow));
     EXPECT_EQ(m_list.CellTextColor(1, 1), text);
-
-    m_list.SetRowColors(2, {QColor(Qt::green), QColor()}, {QColor(), QColor(Qt::gray)});
-    EXPECT_EQ(m_list.CellTextColor(2, 0), QColor(Qt::green));
-    EXPECT_EQ(m_list.CellTextColor(2, 1), text);
-    EXPECT_EQ(m_list.CellBackground(2, 0), window);
-    EXPECT_EQ(m_list.CellBackground(2, 1), QColor(Qt::gray));
 
     m_list.SetColumnTextColor(0, Qt::red);
     for (int row = 0; row < m_list.RowCount(); ++row)

@@ -58,7 +58,6 @@ std::vector<shell::ButtonPlace> FixedButtons()
 } // namespace
 
 const shell::ScreenInfo MixedDrillScreen::kScreenInfo{.mode = shell::Mode::MixedDrill,
-                                                      .screenClass = "MixedDrillScreen",
                                                       .enterFrom = shell::Side::Top,
                                                       .inEasing = shell::EasingB(15, 231),
                                                       .leaveToward = shell::Side::Top,

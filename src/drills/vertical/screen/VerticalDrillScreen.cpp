@@ -72,7 +72,6 @@ QRect ToQRect(const CellRect& rect)
 } // namespace
 
 const shell::ScreenInfo VerticalDrillScreen::kScreenInfo{.mode = shell::Mode::VerticalDrill,
-                                                         .screenClass = "VerticalDrillScreen",
                                                          .enterFrom = shell::Side::Left,
                                                          .inEasing = shell::kEasingA,
                                                          .leaveToward = shell::Side::Left,

@@ -52,11 +52,6 @@ public:
     static QColor BlockFill(int selection);
     static QColor BlockInk(int selection);
 
-    const QFont& BlockFont() const { return m_blockFont; }
-    const QFont& StatisticsFont() const { return m_statisticsFont; }
-    const QFont& ExpressionFont() const { return m_expressionFont; }
-    const QFont& HintFont() const { return m_hintFont; }
-
 private:
     // The background, the bases and the sprites at the current canvas factor.
     void MakePictures() const;

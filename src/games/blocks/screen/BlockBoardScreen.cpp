@@ -82,7 +82,6 @@ private:
 };
 
 const shell::ScreenInfo BlockBoardScreen::kScreenInfo{.mode = shell::Mode::BlockGame,
-                                                      .screenClass = "BlockBoardScreen",
                                                       .enterFrom = shell::Side::Left,
                                                       .inEasing = shell::kEasingA,
                                                       .leaveToward = shell::Side::Left,

@@ -78,7 +78,6 @@ constexpr CardTableChanges kDemonstrationStep =
 } // namespace
 
 const shell::ScreenInfo CardTableScreen::kScreenInfo{.mode = shell::Mode::CardGame,
-                                                     .screenClass = "CardTableScreen",
                                                      .enterFrom = shell::Side::Right,
                                                      .inEasing = shell::kEasingA,
                                                      .leaveToward = shell::Side::Right,

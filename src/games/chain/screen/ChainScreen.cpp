@@ -177,7 +177,6 @@ private:
 };
 
 const shell::ScreenInfo ChainScreen::kScreenInfo{.mode = shell::Mode::ChainGame,
-                                                 .screenClass = "ChainScreen",
                                                  .enterFrom = shell::Side::Bottom,
                                                  .inEasing = shell::EasingB(10, 210),
                                                  .leaveToward = shell::Side::Bottom,

@@ -40,12 +40,13 @@ TYPED_TEST(DrillScreenTest, ClockCountsSecondsRefreshingOnlyTheStatisticsAndStop
         screen->RunClockTick();
     EXPECT_EQ(screen->Session().Elapsed(), 61);
     EXPECT_EQ(screen->LastInvalidated(), QRegion(Screen::kStatisticsArea));
-    screen->SetElapsed(5997);
+    constexpr int kLimit = std::remove_cvref_t<decltype(screen->Session())>::kClockLimit;
+    screen->SetElapsed(kLimit - 2);
     screen->RunClockTick();
-    EXPECT_EQ(screen->Session().Elapsed(), 5998);
+    EXPECT_EQ(screen->Session().Elapsed(), kLimit - 1);
     EXPECT_TRUE(screen->IsClockRunning());
     screen->RunClockTick();
-    EXPECT_EQ(screen->Session().Elapsed(), 5999);
+    EXPECT_EQ(screen->Session().Elapsed(), kLimit);
     EXPECT_FALSE(screen->IsClockRunning());
 }
 

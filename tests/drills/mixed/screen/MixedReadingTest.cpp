@@ -48,7 +48,7 @@ void ExpectInsideTheArea(const MixedExerciseLayout& layout, const QString& what)
     }
 }
 
-// The longest text the generator's rules allow: every step adds one operator, one number of at
+// The longest text the generator's limits allow: every step adds one operator, one number of at
 // most ten characters ("0." and eight decimals) and at most one pair of brackets, each token
 // followed by a space. The equation form has one start number more and "= " between its sides,
 // and its "?" stands for a number of up to ten characters, as wide as the blank of eight digits.
@@ -99,7 +99,7 @@ TEST(MixedExerciseFit, TheLongestExercisesStayInsideTheirArea)
             }
         }
     }
-    // The rules' bound holds for what the generator makes.
+    // No generated text is longer than LongestPossible, the bound the sizes were chosen for.
     EXPECT_LE(longest, LayoutMixedExercise(LongestPossible(true), 8).text.size());
     EXPECT_GT(longest, 660); // the generated texts reached beyond the three sizes' range
 }

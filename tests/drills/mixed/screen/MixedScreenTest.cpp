@@ -54,7 +54,7 @@ TEST_F(MixedScreenTest, OpensReadyAndShowsTheSettingsAfterFiftyMilliseconds)
     EXPECT_EQ(m_screen->List()->RowCount(), 0);
     EXPECT_EQ(m_screen->StartButtonPicture(), Picture::StartButton);
     // The list and the controls stand where the dialog units put them.
-    EXPECT_EQ(m_screen->List()->geometry(), QRect(280, 17, 664, 225));
+    EXPECT_EQ(m_screen->List()->geometry(), shell::DialogUnitsToPixels(QRect(187, 11, 443, 139)));
     EXPECT_EQ(m_screen->AnswerBox()->maxLength(), 15);
     EXPECT_EQ(m_screen->List()->ColumnWidth(2), 2 * m_screen->List()->contentsRect().width());
     for (int column = 3; column < 6; ++column)

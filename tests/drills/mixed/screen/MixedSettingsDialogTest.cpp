@@ -2,6 +2,7 @@
 // OK/Cancel. The operation boxes that cannot all be cleared are tested with the other drill's.
 
 #include "drills/mixed/screen/MixedSettingsDialog.h"
+#include "shell/ScreenInfo.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -59,11 +60,12 @@ TEST(MixedSettingsDialogTest, ShowsTheRecordWithItsCaptionsAndRanges)
     EXPECT_EQ(dialog.CancelButton()->text(), QStringLiteral("取消"));
     EXPECT_TRUE(dialog.OkButton()->isDefault());
 
-    const int ranges[5][2] = {{1, 100}, {1, 100}, {1, 8}, {0, 8}, {0, 5}};
+    const IntRange ranges[5] = {kExerciseCountRange, kStepCountRange, kMaxDigitsRange, kMaxDecimalsRange,
+                                kMaxBracketDepthRange};
     const int values[5] = {10, 7, 1, 0, 1};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(dialog.Slider(i)->minimum(), ranges[i][0]) << i;
-        EXPECT_EQ(dialog.Slider(i)->maximum(), ranges[i][1]) << i;
+        EXPECT_EQ(dialog.Slider(i)->minimum(), ranges[i].low) << i;
+        EXPECT_EQ(dialog.Slider(i)->maximum(), ranges[i].high) << i;
         EXPECT_EQ(dialog.Slider(i)->value(), values[i]) << i;
         EXPECT_EQ(dialog.Slider(i)->tickPosition(), QSlider::NoTicks);
         EXPECT_EQ(dialog.ValueLabel(i)->text(), QString::number(values[i])) << i;
@@ -71,8 +73,8 @@ TEST(MixedSettingsDialogTest, ShowsTheRecordWithItsCaptionsAndRanges)
     EXPECT_TRUE(dialog.CheckBox(MixedSettingsDialog::kFormBox)->isChecked());
     EXPECT_FALSE(dialog.CheckBox(MixedSettingsDialog::kMultiplyBox)->isChecked());
     EXPECT_TRUE(dialog.CheckBox(MixedSettingsDialog::kSubtractBox)->isChecked());
-    // Positions in dialog units: slider 1032 at (95, 63) is (142, 102) pixels.
-    EXPECT_EQ(dialog.Slider(0)->geometry(), QRect(142, 102, 150, 24));
+    // The first slider stands at its place in dialog units.
+    EXPECT_EQ(dialog.Slider(0)->geometry(), shell::DialogUnitsToPixels(QRect(95, 63, 100, 15)));
 }
 
 TEST(MixedSettingsDialogTest, ValueLabelsFollowTheThumbWhileItIsDragged)

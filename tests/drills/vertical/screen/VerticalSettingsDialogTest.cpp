@@ -37,15 +37,21 @@ TEST(VerticalSettingsDialogTest, ShowsTheDefaultsWithTheirCaptionsAndRanges)
     EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("确定"));
     EXPECT_EQ(dialog.CancelButton()->text(), QStringLiteral("取消"));
 
-    const int expected[kVerticalSliderCount][3] = {{1, 100, 10}, {1, 9, 4}, {1, 9, 4}, {1, 9, 3},
-                                                   {1, 9, 3},    {1, 9, 2}, {1, 5, 2}, {1, 5, 3},
-                                                   {1, 5, 2},    {3, 9, 3}, {1, 9, 4}};
+    const struct
+    {
+        DigitRange range;
+        int value;
+    } expected[kVerticalSliderCount] = {
+        {kExerciseCountRange, 10}, {kWideDigitsRange, 4}, {kWideDigitsRange, 4},   {kWideDigitsRange, 3},
+        {kWideDigitsRange, 3},     {kWideDigitsRange, 2}, {kNarrowDigitsRange, 2}, {kNarrowDigitsRange, 3},
+        {kNarrowDigitsRange, 2},   {kChainCountRange, 3}, {kWideDigitsRange, 4},
+    };
     for (int i = 0; i < kVerticalSliderCount; ++i) {
         const auto slider = static_cast<S>(i);
-        EXPECT_EQ(dialog.Slider(slider)->minimum(), expected[i][0]) << i;
-        EXPECT_EQ(dialog.Slider(slider)->maximum(), expected[i][1]) << i;
-        EXPECT_EQ(dialog.Slider(slider)->value(), expected[i][2]) << i;
-        EXPECT_EQ(dialog.ValueLabel(slider)->text(), QString::number(expected[i][2])) << i;
+        EXPECT_EQ(dialog.Slider(slider)->minimum(), expected[i].range.low) << i;
+        EXPECT_EQ(dialog.Slider(slider)->maximum(), expected[i].range.high) << i;
+        EXPECT_EQ(dialog.Slider(slider)->value(), expected[i].value) << i;
+        EXPECT_EQ(dialog.ValueLabel(slider)->text(), QString::number(expected[i].value)) << i;
         EXPECT_EQ(dialog.Slider(slider)->tickPosition(), QSlider::NoTicks);
         EXPECT_TRUE(dialog.Slider(slider)->isEnabled());
         // The label stands at the slider's left.

@@ -2,6 +2,7 @@
 #include "platform/Contrast.h"
 
 #include "games/blocks/BlockGameText.h"
+#include "games/blocks/RecordingListener.h"
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
 #include "platform/Texts.h"
@@ -79,12 +80,15 @@ TEST_F(BlockScreenTest, OpensWithAFullBoardTheClockAndFourSkinnedButtons)
     EXPECT_TRUE(m_screen->isVisible());
     EXPECT_EQ(m_host.SlidesIn(), 1);
 
-    // Dialog units (x * 6 / 4, y * 13 / 8); the skin gives every button its mask's size.
+    // Placed in dialog units; the skin gives every button its mask's size.
     const struct
     {
         int id;
         QPoint topLeft;
-    } buttons[] = {{1068, {15, 648}}, {1067, {171, 648}}, {1065, {327, 648}}, {1066, {483, 648}}};
+    } buttons[] = {{BlockBoardScreen::kBackButton, shell::DialogUnitsToPixels(QPoint(10, 399))},
+                   {BlockBoardScreen::kNewGameButton, shell::DialogUnitsToPixels(QPoint(114, 399))},
+                   {BlockBoardScreen::kAddBlocksButton, shell::DialogUnitsToPixels(QPoint(218, 399))},
+                   {BlockBoardScreen::kHintButton, shell::DialogUnitsToPixels(QPoint(322, 399))}};
     const QImage mask = LoadResourcePicture(1061);
     for (const auto& b : buttons) {
         SkinButton* button = m_screen->Button(b.id);
@@ -503,6 +507,71 @@ TEST_F(BlockScreenTest, AHintClicksItsEquationOnTheBoardAndEliminatesIt)
     EXPECT_EQ(m_pause.PauseCount() - pausesBefore, 1 + eliminated + 1);
     EXPECT_EQ(m_played.first(), QStringLiteral("wav/return.wav"));
     EXPECT_TRUE(m_played.contains(QStringLiteral("wav/clear.wav")));
+}
+
+// The search the hint button starts on `board` with the first seed from 1 to `lastSeed` for which
+// it finds an equation that `wanted` accepts; the board is loaded again and the source seeded
+// again, so the button repeats that search.
+HintOutcome PrepareHint(BlockGame& game, RandomSource& random, const std::u16string& board,
+                        std::uint32_t lastSeed, const std::function<bool(const HintOutcome&)>& wanted)
+{
+    for (std::uint32_t seed = 1; seed <= lastSeed; ++seed) {
+        random.Seed(seed);
+        game.LoadBoard(board);
+        const HintOutcome outcome = game.StartHint();
+        if (outcome.status == HintStatus::Ready && wanted(outcome)) {
+            random.Seed(seed);
+            game.LoadBoard(board);
+            return outcome;
+        }
+    }
+    return {};
+}
+
+TEST_F(BlockScreenTest, AHintDemonstrationClicksItsPlanAndPausesAfterEveryClick)
+{
+    // One 3 and 4 for the upper expression, another 3 and 4 for the lower, zeros to reach ten
+    // digits; some seeds draw 3+3 or 4+4 and fail, the first that finds 3+4 or 4+3 is played.
+    const HintOutcome outcome =
+        PrepareHint(Game(), m_random, test::Columns({u"000000", u"3434", u"++", u"9"}), 50,
+                    [](const HintOutcome&) { return true; });
+    ASSERT_EQ(outcome.status, HintStatus::Ready);
+    ASSERT_EQ(outcome.plan.size(), 6u);
+    m_screen->Redraw(kWholeGameChanged);
+    const int pausesBefore = m_pause.PauseCount();
+    m_played.clear();
+
+    Press(BlockBoardScreen::kHintButton);
+    ASSERT_TRUE(m_messages.empty());
+    EXPECT_EQ(Game().Score(), -kHintPrice - 6 + 6 * 10 + 25);
+    EXPECT_EQ(Game().Eliminated(), 6);
+    EXPECT_EQ(Game().Operations(), 6);
+    EXPECT_FALSE(Game().MarkerDisplay());
+    EXPECT_EQ(Game().LastEquation(), outcome.equation.upper + u" = " + outcome.equation.lower);
+    // A pause after each of the six clicks and the elimination's own pause.
+    EXPECT_EQ(m_pause.PauseCount() - pausesBefore, 6 + 1);
+    EXPECT_EQ(m_played.count(QStringLiteral("wav/clear.wav")), 1);
+    EXPECT_EQ(test::ConsistencyFault(Game()), "");
+}
+
+TEST_F(BlockScreenTest, AHintDemonstrationThatEliminatesEarlyKeepsClicking)
+{
+    // Upper 2-1 = 1 with only '-' left gives 10-9 (or 2-1, the same text, refused): the first
+    // lower block "1" already equals the upper value, so the demonstration eliminates after four
+    // blocks and the last three clicks build a new lower expression "0-9".
+    const HintOutcome outcome =
+        PrepareHint(Game(), m_random, test::Columns({u"2100000000", u"19", u"--"}), 200,
+                    [](const HintOutcome& found) { return found.equation.lower == u"10-9"; });
+    ASSERT_EQ(outcome.status, HintStatus::Ready);
+    ASSERT_EQ(outcome.equation.upper, u"2-1");
+    m_screen->Redraw(kWholeGameChanged);
+
+    Press(BlockBoardScreen::kHintButton);
+    ASSERT_TRUE(m_messages.empty());
+    EXPECT_EQ(Game().Eliminated(), 4);
+    EXPECT_EQ(Game().LastEquation(), u"2-1 = 1");
+    EXPECT_EQ(Game().LowerText(), u"0-9");
+    EXPECT_EQ(test::ConsistencyFault(Game()), "");
 }
 
 TEST_F(BlockScreenTest, AFailedHintLeavesTheMarkersOnOverTheLastBlocks)
