@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   fonts-noto-cjk fonts-wqy-zenhei fonts-lxgw-wenkai fonts-dseg fonts-liberation2
   xvfb xauth xdotool imagemagick sox espeak-ng poppler-utils
-  clang clang-tidy libclang-rt-14-dev
+  clang clang-format clang-tidy libclang-rt-14-dev
 )
 
 missing=()
@@ -46,6 +46,7 @@ test)
   [ -n "${CI:-}" ] && werror=ON
   export QT_QPA_PLATFORM=offscreen
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+  "$root/scripts/check-format.sh"
   build "$root/build/ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIX_WERROR=$werror \
     -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
   ctest --test-dir "$root/build/ci" --output-on-failure -j "$jobs"
