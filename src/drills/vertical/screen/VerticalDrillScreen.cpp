@@ -384,7 +384,7 @@ void VerticalDrillScreen::MoveOnAfterDigit()
     m_board.SetCurrent(*next);
     PlaceEntryBox();
     FocusEntry();
-    Repaint(kRefreshExercise);
+    Repaint(RefreshArea::Exercise);
 }
 
 void VerticalDrillScreen::SendKeyToEntryBox(int key, const QString& text)
