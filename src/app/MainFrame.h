@@ -15,11 +15,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 
 namespace tallix::platform {
 class SkinButton;
+}
+namespace tallix::records {
+class SqliteRecordStore;
 }
 
 namespace tallix::shell {
@@ -88,6 +93,7 @@ public:
     platform::SoundPlayer& Sounds() override { return m_services.sounds; }
     platform::PauseHelper& Pauser() override { return m_services.pause; }
     RandomSource& Random() override { return m_services.random; }
+    records::RecordStore& Records() override;
 
 signals:
     // The frame's own cancel ran: the program is to end.
@@ -120,6 +126,8 @@ private:
     bool FilterKeyPress(QWidget* target, QKeyEvent& event);
 
     ShellServices& m_services;
+    // The learning records of DefaultRecordsFile(); the file is opened at the first record.
+    std::unique_ptr<records::SqliteRecordStore> m_records;
     ModeMenu* m_menu = nullptr;
     QPointer<ModeScreen> m_screens[7];
     int m_currentMode = kNoMode;

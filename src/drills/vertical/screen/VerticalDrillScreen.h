@@ -95,6 +95,8 @@ private:
     void FocusEntry() override;
     void SendKeyToEntryBox(int key, const QString& text);
     drills::SubmitResult SubmitEntry() override;
+    void BeginSetRecord(records::DrillSetRecord& record) override;
+    records::MissedExercise RecordedRow(int row) const override;
 
     VerticalDrillSession m_session;
     Store* m_settings = nullptr; // owned by the base, which saves it when the screen goes
