@@ -423,9 +423,8 @@ void DrillScreen::RecordSet(records::SetKind kind)
     record.exercises = kind == records::SetKind::Abandoned ? done : m_session.RowCount();
     record.right = m_session.Right();
     record.wrong = m_session.Wrong();
-    record.percent = record.exercises == 0 ? 0 : 100.0 * record.right / record.exercises;
-    if (kind != records::SetKind::Abandoned && m_session.Percent() >= 0)
-        record.percent = m_session.Percent();
+    // Rounded down, as the finished set's panel shows it.
+    record.percent = record.right * 100 / record.exercises;
     Host().Records().Record(std::move(record));
     // A set that is left goes on its way out: no panel stops it.
     if (kind != records::SetKind::Abandoned && !IsClosing())
