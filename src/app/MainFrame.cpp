@@ -9,6 +9,7 @@
 #include "platform/Pictures.h"
 #include "platform/ProgramEnding.h"
 #include "platform/SkinButton.h"
+#include "records/SqliteRecordStore.h"
 #include "shell/ModeScreen.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
 #include <numeric>
 #include <vector>
 
@@ -80,7 +82,8 @@ bool IsAncestorOf(const QWidget* ancestor, const QWidget* child)
 } // namespace
 
 MainFrame::MainFrame(ShellServices& services)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_services(services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_services(services),
+      m_records(std::make_unique<records::SqliteRecordStore>(records::DefaultRecordsFile()))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -546,11 +549,21 @@ void MainFrame::FinishEnding()
     EndFrame();
 }
 
+records::RecordStore& MainFrame::Records()
+{
+    return *m_records;
+}
+
 void MainFrame::EndFrame()
 {
     if (m_ended)
         return;
     m_ended = true;
+    // The last set is on the disk before the program ends, however it ends; with no window left
+    // to show them on, the store's last messages go to standard error.
+    m_records->Flush();
+    for (const std::string& message : m_records->TakeMessages())
+        std::fprintf(stderr, "tallix: %s\n", message.c_str());
     m_backgroundPiece = QImage();
     Q_EMIT Ended();
     close();

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -22,6 +23,9 @@ class QMenu;
 
 namespace tallix::platform {
 class SkinButton;
+}
+namespace tallix::records {
+class SqliteRecordStore;
 }
 
 namespace tallix::app {
@@ -119,6 +123,7 @@ public:
     platform::SoundPlayer& Sounds() override { return m_services.sounds; }
     platform::PauseHelper& Pauser() override { return m_services.pause; }
     RandomSource& Random() override { return m_services.random; }
+    records::RecordStore& Records() override;
 
 Q_SIGNALS:
     // The frame's own cancel ran: the program is to end.
@@ -153,6 +158,8 @@ private:
     bool FilterKeyPress(QWidget* target, QKeyEvent& event);
 
     ShellServices& m_services;
+    // The learning records of DefaultRecordsFile(); the file is opened at the first record.
+    std::unique_ptr<records::SqliteRecordStore> m_records;
     ModeMenu* m_menu = nullptr;
     shell::PerMode<QPointer<shell::ModeScreen>> m_screens;
     std::optional<shell::Mode> m_currentMode;

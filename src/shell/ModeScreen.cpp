@@ -5,9 +5,12 @@
 #include "platform/ProgramEnding.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
+#include "records/RecordStore.h"
 
 #include <QKeyEvent>
 #include <QPointer>
+
+#include <chrono>
 
 using namespace tallix::platform;
 
@@ -31,6 +34,7 @@ void ModeScreen::Create()
 {
     Initialise();
     m_host.SlideIn(*this);
+    ShowRecordMessages();
     FirstAction();
 }
 
@@ -120,6 +124,25 @@ SkinButton* ModeScreen::AddBackButton()
 void ModeScreen::PlaySound(Sound sound)
 {
     Sounds().Play(sound);
+}
+
+std::int64_t ModeScreen::SecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void ModeScreen::ShowRecordMessages()
+{
+    const QPointer<ModeScreen> alive(this);
+    for (const std::string& message : m_host.Records().TakeMessages()) {
+        // While the program ends from outside the panel only writes to standard error.
+        ShowMessagePanel(this, PanelArea(), PanelStyle(), QString::fromStdString(message),
+                         QString::fromUtf16(m_info.title), MessageIcon::Warning);
+        if (!alive)
+            return;
+    }
 }
 
 } // namespace tallix::shell

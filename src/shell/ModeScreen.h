@@ -17,6 +17,8 @@
 
 #include <QTimer>
 
+#include <cstdint>
+
 class QKeyEvent;
 
 namespace tallix::platform {
@@ -98,6 +100,12 @@ protected:
     platform::PauseHelper& Pauser() const { return m_host.Pauser(); }
     RandomSource& Random() const { return m_host.Random(); }
     void PlaySound(Sound sound);
+    // Shows what the record store has to tell (a damaged file moved aside, a failed write), each
+    // message once, in the screen's own panel; call it at a calm moment, never in the middle of a
+    // move.
+    void ShowRecordMessages();
+    // Seconds since the epoch, as the learning records date a set, round or game.
+    static std::int64_t SecondsNow();
 
 private:
     ScreenHost& m_host;

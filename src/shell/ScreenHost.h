@@ -14,6 +14,9 @@ namespace tallix::platform {
 class PauseHelper;
 class SoundPlayer;
 } // namespace tallix::platform
+namespace tallix::records {
+class RecordStore;
+}
 
 namespace tallix::shell {
 
@@ -36,6 +39,8 @@ public:
     virtual platform::SoundPlayer& Sounds() = 0;
     virtual platform::PauseHelper& Pauser() = 0;
     virtual RandomSource& Random() = 0;
+    // Where finished sets, rounds and games are kept; it opens its file at the first use.
+    virtual records::RecordStore& Records() = 0;
 };
 
 } // namespace tallix::shell

@@ -2,9 +2,9 @@
 
 // A host for one mode screen without the frame or the menu: the screen is placed on its parent at
 // once instead of sliding, sounds are recorded instead of played, pauses are instant (the test
-// main says so) and the random source has a fixed seed. Key presses aimed at the screen pass its
-// PreTranslateKey first, as the frame makes them. Screen suites open their screen with
-// Open<Screen>() and may look at what the screen asked of its host.
+// main says so), the random source has a fixed seed and records are kept in a FakeRecordStore. Key presses
+// aimed at the screen pass its PreTranslateKey first, as the frame makes them. Screen suites open their
+// screen with Open<Screen>() and may look at what the screen asked of its host.
 
 #include "common/RandomSource.h"
 #include "platform/DisplayScale.h"
@@ -12,6 +12,7 @@
 #include "platform/SoundPlayer.h"
 #include "shell/ModeScreen.h"
 #include "shell/ScreenHost.h"
+#include "support/FakeRecordStore.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -70,12 +71,14 @@ public:
     platform::SoundPlayer& Sounds() override { return m_sounds; }
     platform::PauseHelper& Pauser() override { return m_pause; }
     RandomSource& Random() override { return m_random; }
+    records::RecordStore& Records() override { return m_records; }
 
     // Destroys a screen that has gone back to the menu (its deferred deletion runs now).
     void FlushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QWidget& Parent() { return m_parent; }
     QStringList& Played() { return m_played; }
+    FakeRecordStore& Recorded() { return m_records; }
     int SlidesIn() const { return m_slidesIn; }
     int SlidesOut() const { return m_slidesOut; }
     int Closed() const { return m_closed; }
@@ -110,6 +113,7 @@ private:
     platform::SoundPlayer m_sounds;
     platform::PauseHelper m_pause;
     RandomSource m_random{7};
+    FakeRecordStore m_records;
     QStringList m_played;
     QPointer<shell::ModeScreen> m_screen;
     int m_slidesIn = 0;

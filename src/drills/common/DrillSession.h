@@ -3,7 +3,7 @@
 // What one sitting of either drill keeps whatever its exercises are: the rows of a set, the
 // current row, the right and wrong counters, the clock, the moves between rows, ending a set and
 // the percentage it ends with. A drill's own session adds how a row is started, answered and
-// shown; `Row` has a `status`.
+// shown; `Row` has a `status` and a `missed` flag.
 
 #include "common/RandomSource.h"
 #include "drills/common/DrillRows.h"
@@ -42,6 +42,8 @@ public:
     DrillState State() const { return m_state; }
     virtual int RowCount() const = 0;
     virtual RowStatus StatusOf(int row) const = 0;
+    // The row was judged wrong or its answer shown at some time in this set, whatever it is now.
+    virtual bool WasMissed(int row) const = 0;
     int CurrentRow() const { return m_currentRow; }
     int Right() const { return m_right; }
     int Wrong() const { return m_wrong; }
@@ -132,6 +134,7 @@ public:
     const std::vector<Row>& Rows() const { return m_rows; }
     int RowCount() const override { return static_cast<int>(m_rows.size()); }
     RowStatus StatusOf(int row) const override { return m_rows[static_cast<std::size_t>(row)].status; }
+    bool WasMissed(int row) const override { return m_rows[static_cast<std::size_t>(row)].missed; }
     // The current row, or null when the set has no such row.
     const Row* Current() const
     {
@@ -146,6 +149,7 @@ public:
             if (AwaitsAnswer(row.status)) {
                 CountWrong();
                 row.status = RowStatus::Shown;
+                row.missed = true;
             }
         }
         Finish();
@@ -170,6 +174,7 @@ protected:
         for (Row& row : m_rows) {
             clear(row);
             row.status = RowStatus::Open;
+            row.missed = false;
         }
         ResetCounters();
         return true;
@@ -190,6 +195,7 @@ protected:
         }
         CountWrong();
         row.status = RowStatus::Wrong;
+        row.missed = true;
         return {SubmitOutcome::Wrong, random.NextRandom() % kEncouragementVoices};
     }
 
@@ -202,6 +208,7 @@ protected:
         } else {
             CountWrong();
             row.status = RowStatus::Shown;
+            row.missed = true;
         }
     }
 

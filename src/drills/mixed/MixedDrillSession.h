@@ -30,6 +30,7 @@ struct MixedDrillRow
     std::u16string answer; // the expected answer as a number text
     std::u16string pupilAnswer;
     RowStatus status = RowStatus::Open;
+    bool missed = false; // judged wrong or shown at some time in this set
 };
 
 using drills::SubmitOutcome;

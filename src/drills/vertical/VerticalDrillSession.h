@@ -29,6 +29,7 @@ struct VerticalExercise
     std::u16string expected = EmptyBoardString();
     std::u16string entries = EmptyBoardString();
     RowStatus status = RowStatus::Open;
+    bool missed = false; // judged wrong or shown at some time in this set
 };
 
 using drills::SubmitOutcome;

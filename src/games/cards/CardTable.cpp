@@ -324,6 +324,12 @@ void CardTable::AnswerRight(int answerCount)
         m_listener->ProblemSolved();
 }
 
+int CardTable::Demonstrations() const
+{
+    return static_cast<int>(std::count_if(m_problems.begin(), m_problems.end(),
+                                          [](const CardProblem& problem) { return problem.demonstrated; }));
+}
+
 CardTableChanges CardTable::ClaimNoSolution()
 {
     if (!IsCurrentOpen() || IsDragging())
@@ -353,6 +359,7 @@ CardDemonstration CardTable::PlanDemonstration()
     if (!IsCurrentOpen() || IsDragging())
         return demonstration;
     std::vector<CardMove>& plan = demonstration.moves;
+    m_problems[m_current].demonstrated = true;
     demonstration.changes = RestoreCurrent() ? kJudgementChanges | CardTableChange::Row : kJudgementChanges;
     CardProblem& problem = m_problems[m_current];
     std::vector<std::u16string> answers;

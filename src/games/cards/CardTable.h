@@ -61,6 +61,7 @@ struct CardProblem
     std::array<int, 4> values{};
     int status = 0;                      // 0 open, 1 answered right, -1 answered wrong
     int answerCount = -1;                // -1 until the problem is answered, then the solver's count
+    bool demonstrated = false;           // the pupil gave up and watched the program answer it
     std::vector<std::u16string> answers; // prepared for display, at most kAnswerCapacity
 };
 
@@ -134,6 +135,8 @@ public:
     int Right() const { return m_right; }
     int Wrong() const { return m_wrong; }
     int Score() const { return 100 * (m_right - m_wrong) - m_moves; }
+    // Problems the pupil had demonstrated instead of answering.
+    int Demonstrations() const;
     int DragSource() const { return m_dragSource; }
     int DraggedToken() const { return m_draggedToken; }
     bool IsDragging() const { return m_dragSource != kNoSlot; }

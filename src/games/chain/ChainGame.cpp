@@ -52,6 +52,7 @@ bool ChainGame::RestartChainGame(bool askIfRunning)
     Listener().AnimationsReset();
     m_level = 0;
     m_life = kStartLife;
+    m_clearedInGame = 0;
     m_board.selection.Clear();
     m_selectedDigits.clear();
     for (auto& line : m_equations)
@@ -182,6 +183,7 @@ void ChainGame::FailSelection()
         m_message = kGameOverMessage;
         Listener().ShowGameOver();
         Listener().Changed(kEverythingChanged);
+        Listener().GameEnded();
     } else {
         Listener().Changed(ChainChange::Board | ChainChange::Equations | ChainChange::Message);
     }
@@ -204,8 +206,10 @@ void ChainGame::ClearSelection()
     for (int i = 0; i < n; ++i) {
         ChainBlock& block = m_board.blocks[cleared.blocks[i]];
         Listener().PlaySound(ChainSound::Clear);
-        if (block.target)
+        if (block.target) {
             ++m_cleared;
+            ++m_clearedInGame;
+        }
         if (!m_selectedDigits.empty())
             m_selectedDigits.erase(0, 1);
         for (const int step : kFadeSteps) {
@@ -340,6 +344,8 @@ void ChainGame::CompleteLevel()
         m_level = kLevelsDone;
     }
     Listener().Changed(ChainChange::Board | ChainChange::Information);
+    if (m_level == kLevelsDone)
+        Listener().GameEnded();
 }
 
 void ChainGame::UseHint()

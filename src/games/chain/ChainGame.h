@@ -92,6 +92,8 @@ public:
     virtual void ShowGameOver() {}
     // The level's targets are cleared: shake the board. The level advances when this returns.
     virtual void RunLevelComplete(ChainGame& /*game*/) {}
+    // The game is over: life ran out, or the last level was completed.
+    virtual void GameEnded() {}
 };
 
 class ChainGame
@@ -151,6 +153,8 @@ public:
     int Life() const { return m_life; }
     int PlacedTargets() const { return m_placed; }
     int ClearedTargets() const { return m_cleared; }
+    // Targets cleared on every level of this game.
+    int TargetsClearedInGame() const { return m_clearedInGame; }
     const ChainSelection& Selection() const { return m_board.selection; }
     const std::u16string& SelectedDigits() const { return m_selectedDigits; }
     const std::array<std::u16string, kEquationLines>& EquationLines() const { return m_equations; }
@@ -183,6 +187,7 @@ private:
     int m_life = -1;
     int m_placed = 0;
     int m_cleared = 0;
+    int m_clearedInGame = 0;
     std::u16string m_selectedDigits;
     std::array<std::u16string, kEquationLines> m_equations;
     std::u16string m_lifeChange;

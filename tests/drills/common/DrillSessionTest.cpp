@@ -168,5 +168,26 @@ TYPED_TEST(DrillSessionTest, TheClockStopsAt5999Seconds)
     EXPECT_EQ(this->m_session.Elapsed(), kLimit);
 }
 
+TYPED_TEST(DrillSessionTest, ARowJudgedWrongOrShownStaysMissedUntilTheSetIsDoneAgain)
+{
+    this->StartWith(
+        {RowStatus::Solved, RowStatus::Wrong, RowStatus::Shown, RowStatus::Open, RowStatus::Open});
+    const std::vector<bool> before = {false, true, true, false, false};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(this->m_session.WasMissed(row), before[static_cast<std::size_t>(row)]) << row;
+    // A wrong row answered right later was missed all the same.
+    this->m_session.Select(1);
+    TypeParam::Bring(this->m_session, RowStatus::Solved, this->m_random);
+    EXPECT_TRUE(this->m_session.WasMissed(1));
+    // Ending the set shows the open rows: they are missed too.
+    this->m_session.End();
+    for (int row = 1; row < 5; ++row)
+        EXPECT_TRUE(this->m_session.WasMissed(row)) << row;
+    EXPECT_FALSE(this->m_session.WasMissed(0));
+    this->m_session.Again();
+    for (int row = 0; row < 5; ++row)
+        EXPECT_FALSE(this->m_session.WasMissed(row)) << row;
+}
+
 } // namespace
 } // namespace tallix::test

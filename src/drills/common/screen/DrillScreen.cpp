@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SkinButton.h"
 #include "platform/reportlist/ReportList.h"
+#include "records/RecordStore.h"
 
 #include <QKeyEvent>
 
@@ -86,6 +87,7 @@ void DrillScreen::FirstAction()
 
 void DrillScreen::OnCancel()
 {
+    RecordLeftSet();
     // Nothing may open the settings or move on once the screen is on its way out.
     m_settingsTimer.stop();
     m_advanceTimer.stop();
@@ -190,6 +192,7 @@ void DrillScreen::ShowDrillState()
 
 void DrillScreen::PrepareNewSet()
 {
+    RecordLeftSet();
     m_advanceTimer.stop();
     m_list->RemoveAllRows();
     if (m_seedOverride)
@@ -215,6 +218,9 @@ void DrillScreen::CommonStart()
     ShowDrillState();
     SetEntryOpen(true);
     m_clock.start(1000);
+    m_setRecord = records::DrillSetRecord();
+    m_setRecord.started = SecondsNow();
+    BeginSetRecord(m_setRecord);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -235,6 +241,7 @@ void DrillScreen::OnStartEndAgain()
         ShowSettledAnswer();
         Repaint(RefreshArea::All);
         ShowDrillState();
+        RecordSet(records::SetKind::Normal);
         break;
     case DrillState::Finished:
         m_session.Again();
@@ -374,6 +381,54 @@ void DrillScreen::FinishSet()
     SetEntryOpen(false);
     Repaint(RefreshArea::All);
     RestoreFocus();
+    RecordSet(records::SetKind::Normal);
+}
+
+void DrillScreen::RecordLeftSet()
+{
+    if (m_session.State() != DrillState::Running)
+        return;
+    // Left in the pause after its last answer, the set was done all the same.
+    bool awaiting = false;
+    for (int row = 0; row < m_session.RowCount(); ++row)
+        awaiting = awaiting || AwaitsAnswer(m_session.StatusOf(row));
+    RecordSet(awaiting ? records::SetKind::Abandoned : records::SetKind::Normal);
+}
+
+void DrillScreen::RecordSet(records::SetKind kind)
+{
+    records::DrillSetRecord record = m_setRecord;
+    record.kind = kind;
+    record.durationSeconds = m_session.Elapsed();
+    int done = 0;
+    for (int row = 0; row < m_session.RowCount(); ++row) {
+        const RowStatus status = m_session.StatusOf(row);
+        const bool missed = m_session.WasMissed(row);
+        if (status == RowStatus::Open && !missed)
+            continue;
+        ++done;
+        if (status == RowStatus::Shown)
+            ++record.shown;
+        if (missed) {
+            records::MissedExercise exercise = RecordedRow(row);
+            exercise.shown = status == RowStatus::Shown;
+            record.missed.push_back(std::move(exercise));
+        } else if (status == RowStatus::Solved) {
+            record.answeredRight.push_back(RecordedRow(row).text);
+        }
+    }
+    // A set left before anything was answered leaves nothing.
+    if (done == 0)
+        return;
+    record.exercises = kind == records::SetKind::Abandoned ? done : m_session.RowCount();
+    record.right = m_session.Right();
+    record.wrong = m_session.Wrong();
+    // Rounded down, as the finished set's panel shows it.
+    record.percent = record.right * 100 / record.exercises;
+    Host().Records().Record(std::move(record));
+    // A set that is left goes on its way out: no panel stops it.
+    if (kind != records::SetKind::Abandoned && !IsClosing())
+        ShowRecordMessages();
 }
 
 bool DrillScreen::IsBetweenExercises() const

@@ -3,7 +3,8 @@
 // What every drill screen does alike, whatever its exercises look like: the exercise list with its
 // marks, the start / end / do-again button, submitting and showing answers, the clock, the pause
 // before the next open row, the mark written in over a judged exercise, page keys, the settings
-// dialog fifty milliseconds after opening and the settings file.
+// dialog fifty milliseconds after opening, the settings file, and the set handed to the learning
+// records when it finishes or is left half way.
 //
 // A drill adds its entry (how the pupil writes an answer), its keypad and how its exercise is
 // drawn, through the hooks below. The list columns are numbered alike in every drill.
@@ -11,6 +12,7 @@
 #include "drills/common/DrillSession.h"
 #include "drills/common/screen/DrillPanel.h"
 #include "drills/common/screen/DrillSettingsStore.h"
+#include "records/Records.h"
 #include "shell/ModeScreen.h"
 
 #include <QColor>
@@ -143,6 +145,10 @@ protected:
     virtual QString ShownRowRefusalText() const;
     // A wrong answer was judged; the drill may say more about it than the mark does.
     virtual void ShowWrongAnswerNote() {}
+    // A set starts: the drill names its mode and settings in the record the set will leave.
+    virtual void BeginSetRecord(records::DrillSetRecord& record) = 0;
+    // What the records keep of a row: its text, and for a missed row what makes it again.
+    virtual records::MissedExercise RecordedRow(int row) const = 0;
 
     // ---- what the drill's part uses ----
     // A running set is lost by leaving; a finished one keeps its score on the screen.
@@ -182,6 +188,10 @@ protected:
     // the screen itself holds the focus, so that Space and Enter reach no button and no entry;
     // otherwise the entry has it.
     bool IsBetweenExercises() const;
+    // Hands the set to the records: a running set that is left is kept as abandoned with what
+    // was done, unless nothing was.
+    void RecordSet(records::SetKind kind);
+    void RecordLeftSet();
     void RestoreFocus();
     qreal MarkProgress() const { return m_markAnimation.Progress(); }
 
@@ -209,6 +219,8 @@ private:
     QRegion m_statisticsArea;
     QRegion m_exerciseArea;
     QRegion m_lastInvalidated;
+    // The mode, settings and start of the set on the list.
+    records::DrillSetRecord m_setRecord;
 };
 
 } // namespace tallix::drills

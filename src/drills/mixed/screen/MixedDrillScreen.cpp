@@ -2,7 +2,9 @@
 
 #include "common/RandomSource.h"
 #include "drills/mixed/MixedGenerator.h"
+#include "drills/mixed/MixedSetWords.h"
 #include "drills/mixed/screen/MixedSettingsDialog.h"
+#include "expr/Expression.h"
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
@@ -324,6 +326,24 @@ void MixedDrillScreen::PrepareCheck()
 {
     if (m_pendingSet.valid() && m_pendingSet.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
         FinishPreparing();
+}
+
+void MixedDrillScreen::BeginSetRecord(records::DrillSetRecord& record)
+{
+    record.mode = records::Mode::Mixed;
+    record.settings = DescribeMixedSettings(Settings());
+    m_setForm = MixedFormWord(Settings());
+}
+
+records::MissedExercise MixedDrillScreen::RecordedRow(int row) const
+{
+    const MixedDrillRow& exercise = m_session.Rows()[static_cast<std::size_t>(row)];
+    records::MissedExercise recorded;
+    recorded.text = expr::ToUtf8(exercise.exercise);
+    recorded.expected = expr::ToUtf8(exercise.answer);
+    recorded.lastAnswer = expr::ToUtf8(exercise.pupilAnswer);
+    recorded.form = m_setForm;
+    return recorded;
 }
 
 } // namespace tallix::mixed

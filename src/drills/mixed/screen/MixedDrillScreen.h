@@ -112,6 +112,8 @@ private:
     void ShowWrongAnswerNote() override;
     void SetEntryOpen(bool open) override;
     void FocusEntry() override;
+    void BeginSetRecord(records::DrillSetRecord& record) override;
+    records::MissedExercise RecordedRow(int row) const override;
 
     struct PreparedSet
     {
@@ -120,6 +122,8 @@ private:
     };
 
     MixedDrillSession m_session;
+    // The form of the set on the list, as the records name it.
+    std::string m_setForm;
     Store* m_settings = nullptr; // owned by the base, which saves it when the screen goes
     bool m_preparing = false;
     // The set being made; destroying it waits for the worker, which touches nothing of the screen.

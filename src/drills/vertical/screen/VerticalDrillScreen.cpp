@@ -2,8 +2,10 @@
 
 #include "common/RandomSource.h"
 #include "drills/vertical/VerticalGenerator.h"
+#include "drills/vertical/VerticalSetWords.h"
 #include "drills/vertical/screen/VerticalBoardLayout.h"
 #include "drills/vertical/screen/VerticalSettingsDialog.h"
+#include "expr/Expression.h"
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/Texts.h"
@@ -441,6 +443,31 @@ bool VerticalDrillScreen::RunSettingsDialog()
     if (ConfigFolder() && !m_entryOptionsUnreadable)
         SaveVerticalEntryOptions(*ConfigFolder(), m_entryOptions);
     return true;
+}
+
+void VerticalDrillScreen::BeginSetRecord(records::DrillSetRecord& record)
+{
+    record.mode = records::Mode::Vertical;
+    record.settings = DescribeVerticalSettings(Settings());
+}
+
+records::MissedExercise VerticalDrillScreen::RecordedRow(int row) const
+{
+    const VerticalExercise& exercise = m_session.Rows()[static_cast<std::size_t>(row)];
+    records::MissedExercise recorded;
+    recorded.text = expr::ToUtf8(exercise.text);
+    recorded.expected = expr::ToUtf8(ComputeExpectedAnswer(exercise.text));
+    // The digits the pupil wrote, cell by cell in the board's order.
+    std::u16string written;
+    for (const char16_t digit : exercise.entries) {
+        if (digit >= u'0' && digit <= u'9')
+            written += digit;
+    }
+    recorded.lastAnswer = expr::ToUtf8(written);
+    const ExerciseParts parts = SplitExercise(exercise.text);
+    recorded.operation = parts.operation;
+    recorded.operands = parts.operands;
+    return recorded;
 }
 
 } // namespace tallix::vertical

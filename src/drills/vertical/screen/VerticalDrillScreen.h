@@ -99,6 +99,8 @@ private:
     // With the option on, a digit just written takes the box on to the next cell of the working.
     void MoveOnAfterDigit();
     drills::SubmitResult SubmitEntry() override;
+    void BeginSetRecord(records::DrillSetRecord& record) override;
+    records::MissedExercise RecordedRow(int row) const override;
 
     VerticalDrillSession m_session;
     Store* m_settings = nullptr; // owned by the base, which saves it when the screen goes

@@ -9,6 +9,7 @@
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
 #include "platform/Texts.h"
+#include "records/RecordStore.h"
 #include "shell/ScreenPreview.h"
 
 #include <QCoreApplication>
@@ -166,7 +167,32 @@ void BlockBoardScreen::Initialise()
     m_hintText.clear();
 
     m_game->NewBlockGame(false);
+    StartGameRecord();
     StartClock();
+}
+
+void BlockBoardScreen::StartGameRecord()
+{
+    m_gameStarted = SecondsNow();
+    m_gameRecorded = false;
+}
+
+records::BlockGameRecord BlockBoardScreen::GameRecord(bool won) const
+{
+    records::BlockGameRecord record;
+    record.started = m_gameStarted;
+    record.durationSeconds = m_game->Seconds();
+    record.won = won;
+    record.score = m_game->Score();
+    return record;
+}
+
+void BlockBoardScreen::RecordGame(records::BlockGameRecord record)
+{
+    if (m_gameRecorded)
+        return;
+    m_gameRecorded = true;
+    Host().Records().Record(std::move(record));
 }
 
 void BlockBoardScreen::StopFeedback()
@@ -193,17 +219,25 @@ PanelLook BlockBoardScreen::PanelStyle() const
 
 void BlockBoardScreen::OnCancel()
 {
-    // A win still pending when the pupil leaves is dropped with the screen.
+    // A win still pending when the pupil leaves is dropped with the screen, but it was won; a game
+    // left with anything done counts as lost.
     m_winTimer.stop();
     StopFeedback();
+    if (m_game->IsWon() || m_game->Operations() > 0)
+        RecordGame(GameRecord(m_game->IsWon()));
 }
 
 void BlockBoardScreen::NewGameCommand()
 {
     // A pop still running would stand over the new board.
     StopFeedback();
+    const bool played = m_game->IsWon() || m_game->Operations() > 0;
+    const records::BlockGameRecord left = GameRecord(m_game->IsWon());
     if (!m_game->NewBlockGame(true))
         return;
+    if (played)
+        RecordGame(left);
+    StartGameRecord();
     m_winTimer.stop();
     StartClock();
 }
@@ -261,6 +295,8 @@ void BlockBoardScreen::RunWinSequence()
     StopFeedback();
     m_winTimer.stop();
     m_clock.stop();
+    if (m_game->WinPending())
+        RecordGame(GameRecord(true));
     m_game->RunWinSequence();
 }
 

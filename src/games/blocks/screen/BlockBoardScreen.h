@@ -8,6 +8,7 @@
 
 #include "games/blocks/BlockChanges.h"
 #include "games/blocks/screen/BlockBoardLayout.h"
+#include "records/Records.h"
 #include "shell/ModeScreen.h"
 
 #include <QMap>
@@ -99,6 +100,10 @@ private:
     void ShowMismatch(Mismatch mismatch);
     void StartClock();
     void StopFeedback();
+    // What the learning records keep of the game on the board, and handing it to them once.
+    records::BlockGameRecord GameRecord(bool won) const;
+    void RecordGame(records::BlockGameRecord record);
+    void StartGameRecord();
 
     std::unique_ptr<Listener> m_listener;
     std::unique_ptr<BlockGame> m_game;
@@ -118,6 +123,8 @@ private:
     QTimer m_feedbackTimer;
     int m_redrawCount = 0;
     QRegion m_invalidated;
+    std::int64_t m_gameStarted = 0;
+    bool m_gameRecorded = false;
 };
 
 } // namespace tallix::blocks

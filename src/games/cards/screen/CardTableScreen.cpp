@@ -10,6 +10,7 @@
 #include "platform/SkinButton.h"
 #include "platform/Texts.h"
 #include "platform/cards/CardDeck.h"
+#include "records/RecordStore.h"
 #include "shell/ScreenPreview.h"
 
 #include <QLabel>
@@ -161,6 +162,7 @@ void CardTableScreen::FirstAction()
 
 void CardTableScreen::ResetScreenState()
 {
+    m_roundStarted = SecondsNow();
     m_hoverSlot = kNoSlot;
     m_lastHoverSlot = kNoSlot;
     m_hintId = CardHint::None;
@@ -471,12 +473,38 @@ void CardTableScreen::ProblemSolved()
         if (button && !(m_judgingClaim && button->Id() == kDemonstrateId))
             button->hide();
     m_celebrationTimer.start(10);
+    if (m_table.IsGameFinished())
+        RecordRound();
 }
 
 void CardTableScreen::ProblemWrong(bool startDealPrompt)
 {
     if (startDealPrompt)
         StartDealPrompt();
+    if (m_table.IsGameFinished())
+        RecordRound();
+}
+
+void CardTableScreen::RecordRound()
+{
+    records::CardRoundRecord round;
+    round.started = m_roundStarted;
+    round.durationSeconds = m_table.Seconds();
+    round.problems = kProblemCount;
+    round.solved = m_table.Right();
+    round.hints = m_table.Demonstrations();
+    round.score = m_table.Score();
+    for (int index = 0; index < kProblemCount; ++index) {
+        const CardProblem& problem = m_table.Problem(index);
+        if (problem.status >= 0 && !problem.demonstrated)
+            continue;
+        records::MissedHand hand;
+        for (std::size_t card = 0; card < hand.cards.size(); ++card)
+            hand.cards[card] = problem.values[card];
+        hand.gaveUp = problem.demonstrated;
+        round.missedHands.push_back(hand);
+    }
+    Host().Records().Record(std::move(round));
 }
 
 void CardTableScreen::StopDealPrompt()

@@ -128,6 +128,8 @@ private:
     void CelebrationTick();
     void ClockTick();
     void ResetScreenState();
+    // Hands a finished round to the learning records.
+    void RecordRound();
 
     CardTable m_table;
     CardTableLayout m_layout;
@@ -148,6 +150,7 @@ private:
     // Set while a claim is judged: a right claim celebrates with the demonstration button left.
     bool m_judgingClaim = false;
     bool m_promptPhaseOn = true;
+    std::int64_t m_roundStarted = 0;
     QRegion m_lastInvalidated;
     QRegion m_invalidated;
 };

@@ -7,6 +7,7 @@
 #include "platform/MessagePanel.h"
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
+#include "records/RecordStore.h"
 #include "shell/ScreenPreview.h"
 
 #include <QMouseEvent>
@@ -77,7 +78,9 @@ public:
         m_screen.m_counters = ChainCounters{};
         m_screen.m_animator.Settle();
         m_screen.m_lifeChangeTimer.stop();
+        m_screen.m_gameStarted = SecondsNow();
     }
+    void GameEnded() override { m_screen.RecordGame(); }
     void ClearFadeStep() override
     {
         // A clear takes over the life change's display from a failed submission's timer.
@@ -266,6 +269,20 @@ PanelLook ChainScreen::PanelStyle() const
 {
     // Questions stand on the board as panels of the screen's paper with its violet.
     return PanelLook{ChainPainter::kMessagePanelEdge, QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
+}
+
+void ChainScreen::RecordGame()
+{
+    const ChainGame& game = *m_game;
+    records::ChainGameRecord record;
+    record.started = m_gameStarted;
+    record.durationSeconds = static_cast<std::int32_t>(SecondsNow() - m_gameStarted);
+    record.allLevels = game.AllLevelsDone();
+    // The level reached, counted from one; every level once all are done.
+    record.level = game.AllLevelsDone() ? kLevelCount : game.Level() + 1;
+    record.life = game.Life();
+    record.targetsCleared = game.TargetsClearedInGame();
+    Host().Records().Record(record);
 }
 
 void ChainScreen::NewGameCommand()

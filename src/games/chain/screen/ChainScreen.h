@@ -92,6 +92,8 @@ private:
     class Listener;
 
     void FinishHint();
+    // Hands a game that is over to the learning records.
+    void RecordGame();
 
     // The hint search runs on a copy of the board, so the window never waits for a slow board
     // more than m_hintWait; m_hintPoll looks for its result meanwhile.
@@ -108,6 +110,7 @@ private:
     QTimer m_lifeChangeTimer;
     QMap<int, platform::SkinButton*> m_buttons;
     bool m_shaking = false;
+    std::int64_t m_gameStarted = 0;
     int m_redrawCount = 0;
 };
 

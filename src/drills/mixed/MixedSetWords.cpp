@@ -1,0 +1,38 @@
+#include "drills/mixed/MixedSetWords.h"
+
+#include "drills/common/SettingsWords.h"
+
+#include <vector>
+
+namespace tallix::mixed {
+
+using drills::ChineseCount;
+
+std::string DescribeMixedSettings(const MixedDrillSettings& settings)
+{
+    std::vector<std::string> parts;
+    parts.push_back(ChineseCount(settings.stepCount) + "步");
+    parts.push_back(ChineseCount(settings.maxDigits) + "位数");
+    parts.push_back(settings.maxDecimals > 0 ? ChineseCount(settings.maxDecimals) + "位小数"
+                                             : std::string("整数"));
+    std::string operations;
+    if (settings.allowAdd)
+        operations += "加";
+    if (settings.allowSubtract)
+        operations += "减";
+    if (settings.allowMultiply)
+        operations += "乘";
+    if (settings.allowDivide)
+        operations += "除";
+    parts.push_back(operations);
+    if (!settings.askResult)
+        parts.emplace_back("方程");
+    return drills::JoinSettingsWords(parts);
+}
+
+std::string MixedFormWord(const MixedDrillSettings& settings)
+{
+    return settings.askResult ? "result" : "equation";
+}
+
+} // namespace tallix::mixed

@@ -1,0 +1,51 @@
+// A finished card round reaches the learning records with the hands claimed wrongly or given up.
+
+#include "CardScreenFixture.h"
+
+namespace tallix::test {
+namespace {
+
+using CardRecordTest = CardScreenFixture;
+
+TEST_F(CardRecordTest, AFinishedRoundIsRecordedWithItsMissedHands)
+{
+    // 3 3 8 8 makes 24 (8 ÷ (3 − 8 ÷ 3)): saying it has no solution is wrong.
+    StartGame({Card(3), Card(3, 1), Card(8), Card(8, 1)});
+    m_screen->OnClaimNoSolution();
+    // Every other problem is given up and demonstrated.
+    for (int problem = 1; problem < kProblemCount; ++problem) {
+        m_screen->Repaint(m_screen->Table().DealProblem());
+        m_screen->OnDemonstrate();
+    }
+    const CardTable& table = m_screen->Table();
+    ASSERT_TRUE(table.IsGameFinished());
+
+    const auto& rounds = m_host.Recorded().cardRounds;
+    ASSERT_EQ(rounds.size(), 1u);
+    const records::CardRoundRecord& round = rounds.front();
+    EXPECT_EQ(round.problems, kProblemCount);
+    EXPECT_EQ(round.solved, kProblemCount - 1);
+    EXPECT_EQ(round.hints, kProblemCount - 1);
+    EXPECT_EQ(round.score, table.Score());
+    EXPECT_EQ(round.durationSeconds, table.Seconds());
+    EXPECT_GT(round.started, 0);
+    ASSERT_EQ(round.missedHands.size(), static_cast<std::size_t>(kProblemCount));
+    EXPECT_EQ(round.missedHands[0], (records::MissedHand{{3, 3, 8, 8}, false}));
+    for (int problem = 1; problem < kProblemCount; ++problem) {
+        const records::MissedHand& hand = round.missedHands[static_cast<std::size_t>(problem)];
+        EXPECT_TRUE(hand.gaveUp);
+        for (std::size_t card = 0; card < 4; ++card)
+            EXPECT_EQ(hand.cards[card], table.Problem(problem).values[card]);
+    }
+}
+
+TEST_F(CardRecordTest, ARoundNotFinishedIsNotRecorded)
+{
+    StartGame({Card(3), Card(3, 1), Card(8), Card(8, 1)});
+    m_screen->OnClaimNoSolution();
+    BackConfirmed(*m_screen);
+    EXPECT_TRUE(m_host.Recorded().cardRounds.empty());
+}
+
+} // namespace
+} // namespace tallix::test
