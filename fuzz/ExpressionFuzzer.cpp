@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Feeds arbitrary texts to both evaluators. Every text must end in a value or one of the
 // two messages. Valid texts must give the exact value that an independent rational evaluator
 // gives; short ones must also match the literal recursive definition (its double-based exact

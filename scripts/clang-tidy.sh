@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tallix developers
 # Runs clang-tidy with the checks of .clang-tidy over the program's own sources, in parallel,
 # using the compilation database of a build folder. Any finding fails the run.
 #

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tallix developers
 # Renders every picture of the media library (with its id, kind and size), every button through
 # its mask, the cursors and the icon onto a few PNG pages for review.
 #   scripts/contact-sheet.sh OUTDIR [BUILDDIR]

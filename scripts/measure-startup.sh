@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tallix developers
 # Measures how quickly Tallix shows its menu and how much memory it holds then.
 #
 #   scripts/measure-startup.sh [BUILD_FOLDER] [RUNS]

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tallix developers
 # Renders the help page's pictures (data/help/images) from the program itself: the menu and every
 # mode's real screen, on an offscreen 1024 x 768 screen with default settings. Run it whenever a
 # screen changes, so that the help never shows a screen the program no longer has.

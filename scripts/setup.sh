@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tallix developers
 # Installs whatever is missing on a Debian 12 machine, builds Tallix, then either starts
 # the program (`run`) or runs every test, in a normal and in a sanitizer build, clang-tidy and a
 # minute of the expression fuzzer (`test`).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Speed of the card puzzle solver: one hand (well under a millisecond) and every multiset of
 // four values 1..13 (well under a second).
 

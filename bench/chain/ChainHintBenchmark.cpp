@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The hint search on 1,000 boards of each kind: new games (one target), boards where every block
 // is a target, and boards with a zero pair a few columns apart in the middle and no target, the
 // search's longest walk. Targets: the worst board under 50 ms, the median under 5 ms. Also the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The chain screen's canvas: a full repaint of a busy board (a selection, a full history, the
 // floating life change and the level text), and one frame of the falling animation after a clear
 // of eight blocks (the blocks move, then the canvas is painted). Targets: under 4 ms and 2 ms.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Speed of making one set of the mixed-operation drill, as the screen does when a set starts.
 // Targets: a set at the defaults well under 5 ms; every set the settings dialog allows, the
 // crowded ones included, under 100 ms.

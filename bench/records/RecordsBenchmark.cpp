@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // What recording costs: the caller's part (queueing a finished set, on the window's thread), the
 // writer's part (one transaction per set, on the store's thread) and the first use's opening.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // A full repaint of the block board screen's canvas: background, faded picture, a hundred
 // blocks with two expressions and the markers of a hint, statistics, counts, expressions, the
 // last equation and the hint text. Target: under 4 ms.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Speed of a full repaint of the card table's canvas (background, stamp, deck, hand, row,
 // captions, problem list, answers, statistics and hint). The celebration ticks every 10 ms and
 // every mouse move over a slot during a drag repaints, so a repaint must stay well under 4 ms.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Speed of a full repaint of the mixed drill screen's canvas with the longest exercise the
 // settings allow (100 steps, 8 digits, 8 decimals, depth 5, equation form), its tick, the answer
 // in the blank, the statistics and the percentage. Every typed character and every clock tick

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Speed of a full repaint on a 3840 x 2160 screen: the frame shows the design at 2.8125 times its
 // size, so the card table's canvas is 2760 x 1966 device pixels. Redrawing the whole canvas and
 // copying it to the window must stay under 8 ms.

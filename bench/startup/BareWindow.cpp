@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The yardstick of start-up: a bare Qt Widgets window the size of the screen, started the way
 // Tallix is started and reporting the moment its first paint reached the window in the same
 // line the program prints with TALLIX_STARTUP_PROBE set (scripts/measure-startup.sh runs both).

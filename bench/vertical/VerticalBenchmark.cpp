@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Speed of the vertical drill's logic: laying out the largest board of each operation (every
 // selection in the list rebuilds the board, so it must stay far below 100 us) and generating a
 // whole drill of 100 exercises (under 10 ms, so starting a drill never stalls).

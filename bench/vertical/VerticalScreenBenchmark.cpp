@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Speed of a full repaint of the vertical drill screen's canvas with the largest board (nine
 // nine-digit addends) revealed in red and blue, its cross, the statistics and the score. Every
 // digit typed and every clock tick repaints, so a repaint must stay well under 4 ms.

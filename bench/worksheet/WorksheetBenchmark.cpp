@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // A 100-exercise worksheet with its key, from the generator to the PDF file on the disk, for both
 // drills at their defaults and with their largest exercises. Target: under 1 s each.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // tallix-resgen: draws every picture of the media library into a folder and writes the
 // resource collection file that rcc bundles; with "contact-sheet" it renders a bundle's
 // pictures onto overview pages for review.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Tallix developers
 # Makes the program's sound folder: OUTDIR/wav/*.wav (effects synthesised with sox) and
 # OUTDIR/wav/voice/*.wav (short Mandarin praise and encouragement spoken by espeak-ng).
 # Every file is mono 16-bit PCM at 22050 Hz, peaks normalised to -3 dBFS, with soft edges.

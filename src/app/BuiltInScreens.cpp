@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The mode screens the program has. Compiled into the program itself, so the shell library
 // and its tests do not depend on every mode's screen.
 

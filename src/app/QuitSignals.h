@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 #pragma once
 
 // Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the main thread. The handler only writes one

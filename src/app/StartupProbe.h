@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 #pragma once
 
 // Developer measurement of start-up cost: when TALLIX_STARTUP_PROBE is set, the program prints the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 #pragma once
 
 // A quick reader for the library's bitmaps: uncompressed 24- or 32-bit BMP files, stored bottom-up

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // tallix-tool worksheet: a printable worksheet and its key as a PDF file, drawn without a display.
 
 #include "tool/WorksheetCommand.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // tallix-tool: checks answers and generates material from the command line, with the same
 // engine, solver and generators as the program.
 

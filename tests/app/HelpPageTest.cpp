@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The program's own help page as the help window lays it out: pictures followed closely by their
 // text, and a title set in from the edge as far as the text under it.
 

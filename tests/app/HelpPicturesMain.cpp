@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Renders the help page's pictures from the running program: the menu as it opens, and every
 // mode's real screen in a typical moment of play, each opened through the menu as a pupil opens
 // it. scripts/render-help-pictures.sh runs it on an offscreen screen of 1024 x 768; the random

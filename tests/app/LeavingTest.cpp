@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Leaving a mode while the pupil has something under way asks first; a fresh or finished one
 // leaves at once, and a program ended from outside is never held up by a question.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // A logout or shutdown sends the running program SIGTERM (a terminal, SIGINT; a closed terminal,
 // SIGHUP), at whatever moment the pupil happens to be in. The open mode must close as its back
 // button would, so that what it keeps reaches the disk, and the program must end normally, soon and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // A real Tallix run for the termination tests: starts the program as main() does, drives it through
 // the menu into the moment named on the command line, and prints "ready" on standard output at that
 // moment, which is when the test sends its signal.

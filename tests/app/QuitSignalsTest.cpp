@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // A termination signal or the session's end closes the open mode the way its back button does,
 // destroys it at once (so that what it keeps is written) and ends the frame.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The program's own record store: a drill set finished, or left half way, just before the
 // program is ended from outside (what SIGTERM, SIGINT and SIGHUP run) is on the disk once the
 // frame has ended, and the frame's screens reach the store through their host.

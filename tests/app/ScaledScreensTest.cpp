@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The screens at a design scale other than 1: the pupil's clicks and drags land on the design
 // point under the pointer, and a canvas at twice the design's size is drawn at that resolution
 // instead of being stretched.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The exact evaluator against two references: the double-based fraction procedure, on every
 // text where that procedure was exact, and an independent rational evaluator everywhere.
 // The texts are the ones the program really judges: card answers, block equations and drill

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The main() of every Qt test program: one exact 1024 x 768 offscreen screen without window
 // frames, the font substitutions and the media library of the build tree (so screens draw their
 // real pictures), the Chinese standard-button texts, the dialog theme, and instant pauses.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The tool as a real process: exit status, standard output and standard error for command
 // lines that exercise what the in-process tests cannot (the real standard streams, a full
 // device, a closed descriptor, bytes from a pipe).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // tallix-tool worksheet as a real process, its PDF read back with poppler's tools: the text it
 // holds, its pages and what is drawn where, compared with the generators' own commands and with
 // the layout made here with the same font.

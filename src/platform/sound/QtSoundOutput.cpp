@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The sound module: plays WAV files with Qt Multimedia's sound effects, one effect per file, kept
 // for the next time.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // What a sitting of either drill keeps whatever its exercises are, run on both drills' sessions:
 // the next open row and where moving on ends the set, the page keys' rows, choosing rows, and the
 // clock's limit.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Counts in Chinese numerals and the settings' words of both drills, as the records list them.
 
 #include "drills/common/SettingsWords.h"

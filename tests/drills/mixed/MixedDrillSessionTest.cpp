@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The mixed drill's rules without a window: judging, showing answers, ending, doing a set again
 // and the percentage. The next open row, paging and the clock are tested with the other drill's.
 

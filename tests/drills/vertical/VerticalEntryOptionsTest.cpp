@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The vertical drill's entry options file: what it holds, the round trip, and that a missing,
 // damaged or unreadable file means the box never moves on by itself.
 

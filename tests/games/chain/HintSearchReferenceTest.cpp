@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The hint search against what it must find: the hints pinned for seeded random boards of every
 // level, the plain search in ReferenceHintSearch on further boards, and the crowded boards on
 // which a search without pruning takes seconds.

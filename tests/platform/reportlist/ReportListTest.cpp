@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The report list: hidden header, grid, full-row single selection, cell texts and colours,
 // hidden columns and the synchronous selection notice the drills rely on.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Between two exercises of either drill the keyboard reaches nothing that acts: during the pause
 // after a right answer or a shown one, and once a set is over, the focus rests on the screen (or
 // a read-only box), Space and Enter change nothing, and the focus is back in the entry as soon as

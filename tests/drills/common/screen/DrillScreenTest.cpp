@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // What both drill screens do alike, run on each: the clock and its limit, and the page keys
 // moving through the list.
 

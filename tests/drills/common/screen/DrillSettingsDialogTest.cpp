@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // What both settings dialogs do alike, run on each: the last ticked operation cannot be cleared
 // and the dialog says why, and OK stores the operations as they are ticked.
 

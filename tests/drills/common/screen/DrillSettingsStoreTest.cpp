@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The settings store both drills keep their file through: a file its owner made read-only is left
 // alone and the pupil is told so once per screen, and while the program is ending nothing is asked
 // and no answer is taken for the pupil's.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Where the big exercise stands: the three sizes, the first line, centring, and line breaks that
 // never split a number or the blank.
 

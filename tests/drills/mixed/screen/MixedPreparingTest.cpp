@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // A set is made off the window's thread: the screen shows that it is preparing the set, the
 // window goes on handling events, and the set that arrives is the one the same seed gives.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // How the mixed drill reads: every text inside its area at the longest exercises the generator
 // makes and the longest answers, readable contrast of every text on its fill, the true minus, the
 // hint of the ready state, and the short writing-in of a judged answer's mark that never holds

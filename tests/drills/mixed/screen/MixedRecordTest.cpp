@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // What the mixed drill hands to the learning records: a finished set with its misses, a set left
 // half way as abandoned, and nothing for a set in which nothing was done.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The drill screen's state machine driven through its buttons, keypad, keyboard and timers.
 
 #include "MixedScreenFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The settings dialog: captions, slider ranges, labels that follow the thumbs, the form box, and
 // OK/Cancel. The operation boxes that cannot all be cleared are tested with the other drill's.
 

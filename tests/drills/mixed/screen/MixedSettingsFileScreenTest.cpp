@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The drill screen and its settings file on a real configuration folder: a file that cannot be
 // read is never written over, the pupil is told once, a spare file is used only with consent,
 // confirmed settings reach the disk at once, and without a configuration folder nothing is

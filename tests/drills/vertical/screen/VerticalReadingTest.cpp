@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // How the vertical drill reads: every character in its column on the board for the largest
 // exercises of every operation, revealed or worked, the score and the statistics in their areas,
 // readable contrast of every text on its fill, the true minus, and the short writing-in of a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // What the vertical drill hands to the learning records: the finished set with the operation and
 // operands of every missed exercise, and a set left half way as abandoned.
 

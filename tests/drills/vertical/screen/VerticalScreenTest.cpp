@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The vertical drill screen: opening, working a drill with the keypad, the keyboard and the mouse,
 // judging, showing answers, ending, doing again, drawing and the settings file. The clock and
 // paging are tested with the other drill's.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The settings dialog: captions, slider ranges and labels that follow the thumbs, the couplings
 // while a slider moves, the random switch, OK and Cancel. The operation that cannot be unticked is
 // tested with the other drill's.

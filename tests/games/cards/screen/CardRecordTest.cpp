@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // A finished card round reaches the learning records with the hands claimed wrongly or given up.
 
 #include "CardScreenFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // Thousands of random presses, moves, releases, right clicks, right double clicks, timer ticks and
 // button clicks on the card screen: nothing crashes and no card is ever lost or duplicated.
 

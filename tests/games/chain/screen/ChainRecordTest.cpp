@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The chain game hands a game that is over, by life running out or by the last level, to the
 // learning records.
 
