@@ -9,7 +9,8 @@
 
 namespace tallix {
 
-enum class Picture : int {
+enum class Picture : int
+{
     None = 0, // "no picture": a skinned button's disabled face then reuses its normal face
 
     // Prize pictures of the block game: FirstPrize + index, index 0..20.
@@ -156,13 +157,15 @@ constexpr int PictureId(Picture picture)
     return static_cast<int>(picture);
 }
 
-enum class Cursor : int {
+enum class Cursor : int
+{
     PointingHand = 154,
     ClosedHand = 167,
     OpenHand = 168,
 };
 
-enum class Sound : int {
+enum class Sound : int
+{
 #define TALLIX_SOUND(name, path, maxMs, role) name,
 #include "catalogue/Sounds.def"
 #undef TALLIX_SOUND

@@ -142,21 +142,40 @@ QImage DragBitmap()
     return img;
 }
 
-}  // namespace
+} // namespace
 
 bool DrawSmallPicture(int id, QImage& out)
 {
     switch (id) {
-    case 1175: out = Mark(130, true); return true;
-    case 1176: out = Mark(20, true); return true;
-    case 1177: out = Mark(130, false); return true;
-    case 1178: out = Mark(20, false); return true;
-    case 1179: out = ScorePicture(); return true;
-    case 1180: out = Bracket(); return true;
-    case 1247: out = Marker(true); return true;
-    case 1248: out = Marker(false); return true;
-    case 1056: out = DragBitmap(); return true;
-    default: return false;
+    case 1175:
+        out = Mark(130, true);
+        return true;
+    case 1176:
+        out = Mark(20, true);
+        return true;
+    case 1177:
+        out = Mark(130, false);
+        return true;
+    case 1178:
+        out = Mark(20, false);
+        return true;
+    case 1179:
+        out = ScorePicture();
+        return true;
+    case 1180:
+        out = Bracket();
+        return true;
+    case 1247:
+        out = Marker(true);
+        return true;
+    case 1248:
+        out = Marker(false);
+        return true;
+    case 1056:
+        out = DragBitmap();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -176,8 +195,8 @@ QPainterPath HandPath(int id)
 {
     QPainterPath hand;
     if (id == 154) {
-        hand = Capsule(4, 0, 6, 18);                        // index finger
-        hand = hand.united(Capsule(9, 9, 6, 11));           // folded fingers
+        hand = Capsule(4, 0, 6, 18);              // index finger
+        hand = hand.united(Capsule(9, 9, 6, 11)); // folded fingers
         hand = hand.united(Capsule(14, 10, 6, 11));
         hand = hand.united(Capsule(19, 11, 5, 10));
         QPainterPath palm;
@@ -217,7 +236,7 @@ QPainterPath HandPath(int id)
     return hand.simplified();
 }
 
-}  // namespace
+} // namespace
 
 QImage DrawCursor(int id)
 {
@@ -239,7 +258,7 @@ QImage DrawCursor(int id)
         p.drawLine(9, 3, 9, 8);
         p.drawLine(14, 3, 14, 8);
         p.drawLine(19, 3, 19, 8);
-        p.drawLine(8, 12, 12, 12);  // the thumb folded over the fingers
+        p.drawLine(8, 12, 12, 12); // the thumb folded over the fingers
     }
     p.end();
     for (int y = 0; y < 32; ++y) {
@@ -273,7 +292,8 @@ QImage DrawIcon(int size)
     const QColor quarters[4] = {kSky, kAmber, kTableGreen, kViolet};
     const char* signs[4] = {"+", "−", "×", "÷"};
     for (int i = 0; i < 4; ++i) {
-        const QRectF q(m + (i % 2) * (s - 2 * m) / 2, m + (i / 2) * (s - 2 * m) / 2, (s - 2 * m) / 2, (s - 2 * m) / 2);
+        const QRectF q(m + (i % 2) * (s - 2 * m) / 2, m + (i / 2) * (s - 2 * m) / 2, (s - 2 * m) / 2,
+                       (s - 2 * m) / 2);
         QLinearGradient g(q.topLeft(), q.bottomLeft());
         g.setColorAt(0.0, Mix(quarters[i], Qt::white, 0.15));
         g.setColorAt(1.0, Mix(quarters[i], Qt::black, 0.08));
@@ -292,4 +312,4 @@ QImage DrawIcon(int size)
     return img;
 }
 
-}  // namespace tallix::art
+} // namespace tallix::art

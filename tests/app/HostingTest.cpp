@@ -273,8 +273,9 @@ TEST_P(BackTimerTest, BackStopsTheModesTimer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, BackTimerTest,
-                         ::testing::Values(TimerCase{Mode::VerticalDrill, true}, TimerCase{Mode::MixedDrill, true},
-                                           TimerCase{Mode::CardGame, true}, TimerCase{Mode::BlockGame, true},
+                         ::testing::Values(TimerCase{Mode::VerticalDrill, true},
+                                           TimerCase{Mode::MixedDrill, true}, TimerCase{Mode::CardGame, true},
+                                           TimerCase{Mode::BlockGame, true},
                                            TimerCase{Mode::ChainGame, false}),
                          [](const ::testing::TestParamInfo<TimerCase>& tested) {
                              return std::string(ScreenClassName(tested.param.mode));

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Faces, FontTest,
                                            FontCase{"digifacewide", 24, "DSEG7 Classic", 32},
                                            FontCase{"Times New Roman", 13, "Liberation Serif", 17}),
                          [](const auto& tested) {
-                             return tallix::test::TestName(tested.param.family, "_", tested.param.points, "pt");
+                             return tallix::test::TestName(tested.param.family, "_", tested.param.points,
+                                                           "pt");
                          });
 
 TEST(SoundPlayerTest, MissingFilesAreSilentAndCataloguePathsLieInTheDataFolder)

@@ -17,7 +17,8 @@
 namespace tallix {
 namespace {
 
-struct Wav {
+struct Wav
+{
     int format = 0;
     int channels = 0;
     int rate = 0;
@@ -38,7 +39,8 @@ uint32_t Le(const std::vector<unsigned char>& b, size_t at, int bytes)
 bool ReadWav(const std::string& path, Wav& wav)
 {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
     if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
         std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
         return false;
@@ -69,7 +71,9 @@ bool ReadWav(const std::string& path, Wav& wav)
     return false;
 }
 
-class SoundFile : public ::testing::TestWithParam<SoundInfo> {};
+class SoundFile : public ::testing::TestWithParam<SoundInfo>
+{
+};
 
 TEST_P(SoundFile, IsAudibleUnclippedSixteenBitPcmOfTheRightLength)
 {
@@ -102,7 +106,7 @@ TEST_P(SoundFile, IsAudibleUnclippedSixteenBitPcmOfTheRightLength)
 INSTANTIATE_TEST_SUITE_P(Media, SoundFile, ::testing::ValuesIn(SoundCatalogue()),
                          [](const ::testing::TestParamInfo<SoundInfo>& tested) {
                              std::string name = tested.param.path;
-                             name = name.substr(4, name.size() - 8);  // drop "wav/" and ".wav"
+                             name = name.substr(4, name.size() - 8); // drop "wav/" and ".wav"
                              for (char& c : name) {
                                  if (c == '/' || c == '_') {
                                      c = 'X';
@@ -111,5 +115,5 @@ INSTANTIATE_TEST_SUITE_P(Media, SoundFile, ::testing::ValuesIn(SoundCatalogue())
                              return name;
                          });
 
-}  // namespace
-}  // namespace tallix
+} // namespace
+} // namespace tallix

@@ -23,7 +23,8 @@ inline void UseExactOffscreenScreen()
         return;
     // One file per process: ctest runs several test programs at once.
     const QString config =
-        QDir::tempPath() + QStringLiteral("/tallix-test-screen-%1.json").arg(QCoreApplication::applicationPid());
+        QDir::tempPath() +
+        QStringLiteral("/tallix-test-screen-%1.json").arg(QCoreApplication::applicationPid());
     QFile file(config);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         file.write(R"({"windowFrameMargins":false,"screens":[{"name":"S","x":0,"y":0,"width":1024,)"

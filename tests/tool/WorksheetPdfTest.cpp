@@ -64,8 +64,11 @@ protected:
     // font libraries at exit must not fail a sanitizer build, as for the resource generator.
     Run Shell(const std::string& commandLine) const
     {
-        const std::string script = "cd '" + m_folder.string() + "' && export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" && TOOL='" TALLIX_TOOL_PATH "' && { " +
-                                   commandLine + " ; } >.out 2>.err";
+        const std::string script =
+            "cd '" + m_folder.string() +
+            "' && export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" && "
+            "TOOL='" TALLIX_TOOL_PATH "' && { " +
+            commandLine + " ; } >.out 2>.err";
         const int raw = std::system(script.c_str());
         Run run;
         run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

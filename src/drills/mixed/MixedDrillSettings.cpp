@@ -129,8 +129,8 @@ bool IsValidMixedDrillSettings(const MixedDrillSettings& s)
            (s.allowAdd || s.allowSubtract || s.allowMultiply || s.allowDivide);
 }
 
-SettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
-                                               MixedDrillSettings& settings, std::string_view fileName)
+SettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder, MixedDrillSettings& settings,
+                                          std::string_view fileName)
 {
     settings = MixedDrillSettings{};
     const SettingsReadResult read = ReadSettingsFile(folder / fileName, kMixedSettingsSize);
@@ -143,12 +143,11 @@ SettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
         break;
     }
     DecodeMixedDrillSettings(read.bytes, settings);
-    return ClampMixedDrillSettings(settings) ? SettingsLoadStatus::Repaired
-                                             : SettingsLoadStatus::Loaded;
+    return ClampMixedDrillSettings(settings) ? SettingsLoadStatus::Repaired : SettingsLoadStatus::Loaded;
 }
 
 SettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
-                                               const MixedDrillSettings& settings, std::string_view fileName)
+                                          const MixedDrillSettings& settings, std::string_view fileName)
 {
     const MixedSettingsBytes bytes = EncodeMixedDrillSettings(settings);
     return WriteSettingsFile(folder / fileName, bytes);

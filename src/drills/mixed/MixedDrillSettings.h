@@ -93,16 +93,15 @@ bool IsValidMixedDrillSettings(const MixedDrillSettings& settings);
 // clamps the result. Only a regular file is read, and reading never blocks: a folder or a FIFO
 // in the file's place is Unreadable. Never throws; the record is always usable by the
 // generator afterwards.
-SettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder,
-                                               MixedDrillSettings& settings,
-                                               std::string_view fileName = kMixedSettingsFileName);
+SettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder, MixedDrillSettings& settings,
+                                          std::string_view fileName = kMixedSettingsFileName);
 
 // Writes the 36 bytes to a temporary file in `folder` (created when missing), flushes it to
 // the disk and renames it over folder/fileName, so an interrupted or failed save leaves the
 // previous file whole. Never throws. It replaces whatever file is there: a caller that could
 // not read that file must not call it for that name.
 SettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,
-                                               const MixedDrillSettings& settings,
-                                               std::string_view fileName = kMixedSettingsFileName);
+                                          const MixedDrillSettings& settings,
+                                          std::string_view fileName = kMixedSettingsFileName);
 
 } // namespace tallix::mixed

@@ -18,9 +18,9 @@
 using namespace tallix::mixed;
 
 namespace fs = std::filesystem;
-using tallix::mixed::MixedDrillSettings;
 using tallix::SettingsLoadStatus;
 using tallix::SettingsSaveStatus;
+using tallix::mixed::MixedDrillSettings;
 
 namespace {
 

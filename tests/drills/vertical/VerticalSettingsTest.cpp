@@ -77,7 +77,8 @@ TEST(VerticalSettings, FileRoundTripKeepsEveryField)
     settings.randomDigits = 1;
     ASSERT_EQ(SaveVerticalSettings(folder.Path(), settings), SettingsSaveStatus::Saved);
     EXPECT_EQ(std::filesystem::file_size(folder.Path() / kVerticalSettingsFileName), kVerticalSettingsSize);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
               1); // no temporary file is left beside it
     VerticalSettings loaded;
     loaded.exerciseCount = 3;

@@ -367,7 +367,8 @@ TEST_F(HintTest, ClearingStepBeforeASuccessfulSearch)
         listener.Take();
         const HintOutcome outcome = game.StartHint();
         ASSERT_EQ(outcome.status, HintStatus::Ready);
-        EXPECT_EQ(listener.Take(), (Events{"sound:return", "changed:board,statistics,upper,lower", "pause:300"}));
+        EXPECT_EQ(listener.Take(),
+                  (Events{"sound:return", "changed:board,statistics,upper,lower", "pause:300"}));
         EXPECT_EQ(game.Score(), -1 - 1 - 100);
         EXPECT_EQ(game.Operations(), 2);
         EXPECT_EQ(game.Place(20).selection, kNotSelected);
