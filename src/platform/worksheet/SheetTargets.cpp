@@ -58,15 +58,20 @@ void PrepareSheetPrinter(QPrinter& printer)
     printer.setFullPage(true);
 }
 
-bool AskSheetPrinter(QWidget* owner, QPrinter& printer)
+std::shared_ptr<QPrinter> ChooseSheetPrinter(QWidget* owner, const QString& name)
 {
-    if (Responder().printer)
-        return Responder().printer(printer);
-    if (IsProgramEnding())
-        return false;
-    QPrintDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("打印练习纸"));
-    return dialog.exec() == QDialog::Accepted;
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    PrepareSheetPrinter(*printer);
+    printer->setDocName(name);
+    bool chosen = false;
+    if (Responder().printer) {
+        chosen = Responder().printer(*printer);
+    } else if (!IsProgramEnding()) {
+        QPrintDialog dialog(printer.get(), owner);
+        dialog.setWindowTitle(QStringLiteral("打印练习纸"));
+        chosen = dialog.exec() == QDialog::Accepted;
+    }
+    return chosen ? printer : nullptr;
 }
 
 bool PrintSheet(const worksheet::Sheet& sheet, QPrinter& printer)

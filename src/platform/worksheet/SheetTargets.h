@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -26,8 +27,9 @@ QString AskSheetPdfPath(QWidget* owner, const QString& suggestedPath);
 // layout's own margins are the only ones and the pages match the PDF file's.
 void PrepareSheetPrinter(QPrinter& printer);
 
-// The print dialog for `printer` (prepared as above); false when cancelled.
-bool AskSheetPrinter(QWidget* owner, QPrinter& printer);
+// A printer prepared as above for the document `name`, chosen and set up in the print dialog;
+// null when cancelled.
+std::shared_ptr<QPrinter> ChooseSheetPrinter(QWidget* owner, const QString& name);
 
 // Paints `sheet` on `printer`, which the dialog may have changed, from the paper's corner. False
 // when the printer refuses to paint.

@@ -13,7 +13,6 @@
 #include <QDate>
 #include <QDir>
 #include <QKeyEvent>
-#include <QPrinter>
 #include <QRandomGenerator>
 
 using namespace tallix::platform;
@@ -389,10 +388,8 @@ void DrillScreen::OnPrintSheet()
         m_sheetDestination = QDir::toNativeSeparators(path);
         m_sheetJob->WritePdf(std::move(sheet.layOut), choice.count, request, path);
     } else {
-        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        PrepareSheetPrinter(*printer);
-        printer->setDocName(choice.title);
-        if (!AskSheetPrinter(this, *printer))
+        std::shared_ptr<QPrinter> printer = ChooseSheetPrinter(this, choice.title);
+        if (!printer)
             return;
         m_sheetDestination.clear();
         m_sheetJob->Print(std::move(sheet.layOut), choice.count, request, std::move(printer));

@@ -3,8 +3,6 @@
 #include "platform/worksheet/SheetTargets.h"
 #include "platform/worksheet/WorksheetPdf.h"
 
-#include <QPrinter>
-
 #include <utility>
 
 namespace tallix::drills {
