@@ -90,10 +90,9 @@ int RunWorksheetCommand(const Args& args, std::istream& /*in*/, std::ostream& /*
     const worksheet::SheetRequest request{title, *seed, key};
     const worksheet::TextMeasure measure = platform::SheetTextMeasure();
     const worksheet::Sheet sheet =
-        mixedSheet ? worksheet::LayOutMixedSheet(
-                         request, worksheet::MixedSheetExercises(mixedSettings, *seed), measure)
-                   : worksheet::LayOutVerticalSheet(
-                         request, worksheet::VerticalSheetExercises(verticalSettings, *seed), measure);
+        mixedSheet ? worksheet::MixedDrillSheet(mixedSettings, mixedSettings.exerciseCount, request, measure)
+                   : worksheet::VerticalDrillSheet(verticalSettings, verticalSettings.exerciseCount, request,
+                                                   measure);
     QString reason;
     if (!platform::WriteSheetPdf(sheet, QString::fromStdString(*path),
                                  QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size())),

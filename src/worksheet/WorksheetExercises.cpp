@@ -29,4 +29,18 @@ std::vector<SheetExercise> VerticalSheetExercises(vertical::VerticalSettings set
     return exercises;
 }
 
+Sheet MixedDrillSheet(mixed::MixedDrillSettings settings, int count, const SheetRequest& request,
+                      const TextMeasure& measure)
+{
+    settings.exerciseCount = count;
+    return LayOutMixedSheet(request, MixedSheetExercises(settings, request.seed), measure);
+}
+
+Sheet VerticalDrillSheet(vertical::VerticalSettings settings, int count, const SheetRequest& request,
+                         const TextMeasure& measure)
+{
+    settings.exerciseCount = count;
+    return LayOutVerticalSheet(request, VerticalSheetExercises(settings, request.seed), measure);
+}
+
 } // namespace tallix::worksheet

@@ -20,4 +20,12 @@ namespace tallix::worksheet {
 std::vector<SheetExercise> MixedSheetExercises(const mixed::MixedDrillSettings& settings, std::uint32_t seed);
 std::vector<SheetExercise> VerticalSheetExercises(vertical::VerticalSettings settings, std::uint32_t seed);
 
+// The drill's worksheet: `count` exercises made with the drill's other settings for
+// `request.seed`, laid out with their key as `request` asks. The tool and the drill screens both
+// print through these, so a seed printed in a footer makes the same sheet again from either.
+Sheet MixedDrillSheet(mixed::MixedDrillSettings settings, int count, const SheetRequest& request,
+                      const TextMeasure& measure);
+Sheet VerticalDrillSheet(vertical::VerticalSettings settings, int count, const SheetRequest& request,
+                         const TextMeasure& measure);
+
 } // namespace tallix::worksheet

@@ -7,10 +7,13 @@
 
 #include "platform/worksheet/WorksheetPdf.h"
 #include "expr/Expression.h"
+#include "platform/worksheet/SheetTargets.h"
 #include "support/TestName.h"
 #include "worksheet/Worksheet.h"
 #include "worksheet/WorksheetExercises.h"
 
+#include <QPageLayout>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -100,6 +103,15 @@ protected:
         std::smatch match;
         const std::regex pages("Pages:\\s+(\\d+)");
         return std::regex_search(run.out, match, pages) ? std::stoi(match[1]) : -1;
+    }
+
+    // pdfinfo's "Page size:" line.
+    std::string PageSize(const std::string& pdf) const
+    {
+        const Run run = Shell("pdfinfo " + pdf);
+        std::smatch match;
+        const std::regex size("Page size:([^\\n]*)");
+        return std::regex_search(run.out, match, size) ? match[1].str() : std::string();
     }
 
     fs::path m_folder;
@@ -468,6 +480,50 @@ TEST_F(WorksheetPdf, ExitStatusAndNothingHalfWritten)
         }
     }
     EXPECT_TRUE(fs::is_fifo(m_folder / "fifo.pdf")) << "a FIFO in the file's place stays";
+}
+
+// A printer set to PDF output, prepared and sent through as the drill screens print, gives the pages
+// the save path writes: the same text where it stands, the same count, the same paper; also when
+// the print dialog has left margins and the printable area on the printer.
+TEST_F(WorksheetPdf, PrinterPathGivesTheSavedPages)
+{
+    const worksheet::TextMeasure measure = platform::SheetTextMeasure();
+    const struct
+    {
+        const char* name;
+        worksheet::Sheet sheet;
+        bool dialogMargins;
+    } cases[] = {
+        {"mixed", worksheet::MixedDrillSheet({}, 40, {u"四则混合运算练习", 11u, true}, measure), false},
+        {"mixed, dialog margins", worksheet::MixedDrillSheet({}, 40, {u"周末练习", 12u, false}, measure),
+         true},
+        {"vertical, dialog margins",
+         worksheet::VerticalDrillSheet({}, 30, {u"竖式计算练习", 13u, true}, measure), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved = (m_folder / "saved.pdf").string();
+        const std::string printed = (m_folder / "printed.pdf").string();
+        QString reason;
+        ASSERT_TRUE(
+            platform::WriteSheetPdf(c.sheet, QString::fromStdString(saved), QStringLiteral("t"), &reason))
+            << reason.toStdString();
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            platform::PrepareSheetPrinter(printer);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(printed));
+            if (c.dialogMargins) {
+                printer.setFullPage(false);
+                printer.setPageMargins(QMarginsF(12, 15, 9, 20), QPageLayout::Millimeter);
+            }
+            ASSERT_TRUE(platform::PrintSheet(c.sheet, printer));
+        }
+        EXPECT_EQ(PageCount(printed), static_cast<int>(c.sheet.pages.size()));
+        EXPECT_EQ(PageCount(printed), PageCount(saved));
+        EXPECT_EQ(PageSize(printed), PageSize(saved));
+        EXPECT_EQ(PageTexts(printed), PageTexts(saved));
+    }
 }
 
 } // namespace

@@ -3,15 +3,21 @@
 
 #include "drills/common/screen/DrillScreen.h"
 
+#include "drills/common/screen/WorksheetDialog.h"
+
 #include "platform/Cursors.h"
 #include "platform/DisplayScale.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/SkinButton.h"
 #include "platform/reportlist/ReportList.h"
+#include "platform/worksheet/SheetTargets.h"
 #include "records/RecordStore.h"
 
+#include <QDate>
+#include <QDir>
 #include <QKeyEvent>
+#include <QRandomGenerator>
 
 using namespace tallix::platform;
 using namespace tallix::shell;
@@ -28,6 +34,7 @@ DrillScreen::DrillScreen(ScreenHost& host, const ScreenInfo& info, DrillSessionB
     ConnectTimer(m_advanceTimer, &DrillScreen::AdvanceDue);
     ConnectTimer(m_clock, &DrillScreen::ClockTick);
     ConnectTimer(m_feedbackTimer, &DrillScreen::FeedbackFrame);
+    m_sheetJob = std::make_unique<WorksheetJob>([this](const QString& failure) { SheetFinished(failure); });
 }
 
 DrillScreen::~DrillScreen()
@@ -79,6 +86,16 @@ void DrillScreen::AddList(const DrillListPlace& place)
         m_list->InsertColumn(column, QString(), widths[column]);
     connect(m_list, &ReportList::SelectedRowChanged, this, &DrillScreen::OnSelectedRowChanged);
     m_list->show();
+}
+
+void DrillScreen::AddPrintSheetButton(const QRect& units)
+{
+    SkinButton* button =
+        AddSkinButton(kPrintSheetId, units, Skin(Picture::PrintSheetButton, Picture::ScreenButtonMask));
+    button->setCursor(LoadCursor(Cursor::PointingHand));
+    m_buttons.insert(kPrintSheetId, button);
+    connect(button, &SkinButton::clicked, this, &DrillScreen::OnPrintSheet);
+    ShowPrintSheetButton();
 }
 
 void DrillScreen::FirstAction()
@@ -191,6 +208,7 @@ void DrillScreen::ShowDrillState()
     SkinButton* start = m_buttons.value(m_ids.start);
     start->ApplyButtonSkin(skin[0], skin[1], skin[2], skin[3], skin[4]);
     start->update();
+    ShowPrintSheetButton();
 }
 
 void DrillScreen::PrepareNewSet()
@@ -198,6 +216,11 @@ void DrillScreen::PrepareNewSet()
     RecordLeftSet();
     m_advanceTimer.stop();
     m_list->RemoveAllRows();
+    // The set on its way may take a moment to make; no sheet until it is over.
+    if (SkinButton* print = m_buttons.value(kPrintSheetId, nullptr)) {
+        print->hide();
+        print->setEnabled(false);
+    }
     if (m_seedOverride)
         Random().Seed(*m_seedOverride);
     else
@@ -332,6 +355,69 @@ void DrillScreen::OnSettings()
         StartNewSet();
         RestoreFocus();
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Worksheets
+
+bool DrillScreen::CanPrintSheet() const
+{
+    return !IsBusy() && m_session.State() != DrillState::Running && !m_sheetJob->IsRunning();
+}
+
+void DrillScreen::ShowPrintSheetButton()
+{
+    SkinButton* button = m_buttons.value(kPrintSheetId, nullptr);
+    if (button == nullptr)
+        return;
+    // Gone while a set runs, so that nobody wonders why it does nothing; only greyed out for
+    // the moment a sheet is being made.
+    button->setVisible(m_session.State() != DrillState::Running);
+    button->setEnabled(CanPrintSheet());
+}
+
+void DrillScreen::OnPrintSheet()
+{
+    if (!CanPrintSheet())
+        return;
+    DrillWorksheet sheet = Worksheet();
+    WorksheetDialog dialog({sheet.count, sheet.title, true, SheetTarget::PdfFile}, sheet.title, this);
+    const int answer = dialog.Run();
+    RestoreFocus();
+    if (answer != QDialog::Accepted)
+        return;
+    const WorksheetChoice choice = dialog.Choice();
+    // A fresh seed for every sheet; it is printed in the footer, so the same sheet can be made
+    // again.
+    const std::uint32_t seed = m_seedOverride ? *m_seedOverride : QRandomGenerator::global()->generate();
+    const worksheet::SheetRequest request{choice.title.toStdU16String(), seed, choice.key};
+    if (choice.target == SheetTarget::PdfFile) {
+        const QString path = AskSheetPdfPath(this, DefaultSheetPdfPath(QDate::currentDate()));
+        if (path.isEmpty())
+            return;
+        m_sheetDestination = QDir::toNativeSeparators(path);
+        m_sheetJob->WritePdf(std::move(sheet.layOut), choice.count, request, path);
+    } else {
+        std::shared_ptr<QPrinter> printer = ChooseSheetPrinter(this, choice.title);
+        if (!printer)
+            return;
+        m_sheetDestination.clear();
+        m_sheetJob->Print(std::move(sheet.layOut), choice.count, request, std::move(printer));
+    }
+    ShowPrintSheetButton();
+}
+
+void DrillScreen::SheetFinished(const QString& failure)
+{
+    ShowPrintSheetButton();
+    if (failure.isEmpty())
+        return;
+    const QString text = m_sheetDestination.isEmpty()
+                             ? QStringLiteral("练习纸没有打印出来。\n原因：%1").arg(failure)
+                             : QStringLiteral("练习纸没有保存到\n%1\n请换一个文件夹再试。\n原因：%2")
+                                   .arg(m_sheetDestination, failure);
+    ShowMessageBox(this, text, QStringLiteral("打印练习纸"), MessageIcon::Warning);
+    RestoreFocus();
 }
 
 void DrillScreen::SettingsDue()

@@ -15,6 +15,7 @@
 #include "drills/common/DrillSession.h"
 #include "drills/common/screen/DrillPanel.h"
 #include "drills/common/screen/DrillSettingsStore.h"
+#include "drills/common/screen/WorksheetJob.h"
 #include "records/Records.h"
 #include "shell/ModeScreen.h"
 
@@ -79,6 +80,9 @@ public:
 
     static constexpr int kClockLimit = DrillSessionBase::kClockLimit;
 
+    // The id of the button that prints a worksheet, the same in every drill.
+    static constexpr int kPrintSheetId = 1290;
+
     // The folder the settings file is kept in: Tallix's configuration folder (empty without one).
     static QString SettingsFolder();
     // The same while the screen is open, as it was when the settings were read.
@@ -95,6 +99,8 @@ public:
     void OnPageKey(bool down);
     virtual void OnShowAnswer() = 0;
     virtual void OnKeypad(int id) = 0;
+    // The dialog, then the file dialog or the print dialog, then the sheet made on a worker.
+    void OnPrintSheet();
 
     // ---- state, for tests ----
     platform::ReportList* List() const { return m_list; }
@@ -115,6 +121,8 @@ public:
     void RunAdvance() { AdvanceDue(); }
     void RunClockTick() { ClockTick(); }
     void RunFeedbackFrame() { FeedbackFrame(); }
+    // The worksheet being written or printed, if any.
+    WorksheetJob& SheetJob() const { return *m_sheetJob; }
     // Moves the clock on without ticking through every second.
     void SetElapsed(int seconds) { m_session.SetElapsed(seconds); }
 
@@ -131,6 +139,15 @@ protected:
     virtual void StartNewSet() = 0;
     // Shows the settings dialog; true when it was confirmed.
     virtual bool RunSettingsDialog() = 0;
+    // What a worksheet of this drill holds: the drill's count and title, and its exercises laid
+    // out from a copy of the current settings.
+    struct DrillWorksheet
+    {
+        int count;
+        QString title;
+        WorksheetJob::LayOut layOut;
+    };
+    virtual DrillWorksheet Worksheet() = 0;
     // The row's own cells besides its mark and status.
     virtual void ShowRowCells(int row) = 0;
     // The current row was selected: show its exercise and what the pupil wrote into it.
@@ -169,6 +186,9 @@ protected:
     // fixed ones is a key and reaches OnKeypad.
     void AddButtons(const std::vector<shell::ButtonPlace>& places);
     void AddList(const DrillListPlace& place);
+    // The print-sheet button at `units`; it is there before a set and after it, never during one,
+    // so that the key cannot give a running set's answers away.
+    void AddPrintSheetButton(const QRect& units);
     DrillSettingsStore& SettingsStore() const { return *m_store; }
     // Drops a pending move to the next row of the last set, seeds the random source for a new set
     // and empties the list.
@@ -204,6 +224,9 @@ private:
     void AdvanceDue();
     void ClockTick();
     void FeedbackFrame();
+    bool CanPrintSheet() const;
+    void ShowPrintSheetButton();
+    void SheetFinished(const QString& failure);
 
     DrillSessionBase& m_session;
     std::unique_ptr<DrillSettingsStore> m_store;
@@ -224,6 +247,11 @@ private:
     QRegion m_lastInvalidated;
     // The mode, settings and start of the set on the list.
     records::DrillSetRecord m_setRecord;
+    // Where the sheet being made goes, for the message should it fail.
+    QString m_sheetDestination;
+    // Declared last, so destroyed first: a sheet still being made is waited for while the
+    // screen is whole.
+    std::unique_ptr<WorksheetJob> m_sheetJob;
 };
 
 } // namespace tallix::drills

@@ -14,6 +14,7 @@
 #include "platform/Texts.h"
 #include "platform/reportlist/ReportList.h"
 #include "shell/ScreenPreview.h"
+#include "worksheet/WorksheetExercises.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -113,6 +114,7 @@ QImage MixedDrillScreen::RenderPreview()
 void MixedDrillScreen::Initialise()
 {
     AddButtons(FixedButtons());
+    AddPrintSheetButton(kPrintSheetUnits);
     m_painter = std::make_unique<MixedDrillPainter>();
     AddList({QRect(187, 11, 443, 139), 50, 50, 2});
     SettingsStore().Load();
@@ -323,6 +325,16 @@ bool MixedDrillScreen::RunSettingsDialog()
 {
     MixedSettingsDialog dialog(Settings(), this);
     return dialog.Run() == QDialog::Accepted;
+}
+
+drills::DrillScreen::DrillWorksheet MixedDrillScreen::Worksheet()
+{
+    const std::u16string_view title = worksheet::kMixedSheetTitle;
+    return {Settings().exerciseCount, QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size())),
+            [settings = Settings()](int count, const worksheet::SheetRequest& request,
+                                    const worksheet::TextMeasure& measure) {
+                return worksheet::MixedDrillSheet(settings, count, request, measure);
+            }};
 }
 
 void MixedDrillScreen::PrepareCheck()

@@ -56,6 +56,9 @@ public:
     static constexpr int kKeyZeroId = 1082;
     static constexpr int kBackspaceKeyId = 1083;
     static constexpr int kClearKeyId = 1084;
+    // The print-sheet button's own spot, in dialog units: at the right end of the row of buttons,
+    // under the submit button's right edge.
+    static constexpr QRect kPrintSheetUnits{566, 407, 71, 18};
 
     // The exercise row's own columns: the expected answer and the pupil's, both hidden.
     static constexpr int kExerciseColumn = kTextColumn;
@@ -105,6 +108,7 @@ private:
     void PrepareCheck();
     void FinishPreparing();
     bool RunSettingsDialog() override;
+    DrillWorksheet Worksheet() override;
     void DrawCanvas() override;
     void ShowRowCells(int row) override;
 

@@ -14,6 +14,7 @@
 #include "platform/Texts.h"
 #include "platform/reportlist/ReportList.h"
 #include "shell/ScreenPreview.h"
+#include "worksheet/WorksheetExercises.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -134,6 +135,7 @@ QImage VerticalDrillScreen::RenderPreview()
 void VerticalDrillScreen::Initialise()
 {
     AddButtons(FixedButtons());
+    AddPrintSheetButton(kPrintSheetUnits);
     m_painter.emplace();
     AddList({QRect(372, 100, 273, 133), 25, 40, 3});
     SettingsStore().Load();
@@ -471,6 +473,16 @@ records::MissedExercise VerticalDrillScreen::RecordedRow(int row) const
     recorded.operation = parts.operation;
     recorded.operands = parts.operands;
     return recorded;
+}
+
+drills::DrillScreen::DrillWorksheet VerticalDrillScreen::Worksheet()
+{
+    const std::u16string_view title = worksheet::kVerticalSheetTitle;
+    return {Settings().exerciseCount, QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size())),
+            [settings = Settings()](int count, const worksheet::SheetRequest& request,
+                                    const worksheet::TextMeasure& measure) {
+                return worksheet::VerticalDrillSheet(settings, count, request, measure);
+            }};
 }
 
 } // namespace tallix::vertical

@@ -40,6 +40,9 @@ public:
     // Control ids.
     static constexpr int kListId = 1094;
     static constexpr int kBackId = 1095;
+    // The print-sheet button's own spot, in dialog units: in the column of buttons, between the
+    // show-answer button and the back button.
+    static constexpr QRect kPrintSheetUnits{537, 374, 71, 18};
     static constexpr int kShowAnswerId = 1096;
     static constexpr int kSettingsId = 1097;
     static constexpr int kStartId = 1098;
@@ -85,6 +88,7 @@ private:
 
     void StartNewSet() override;
     bool RunSettingsDialog() override;
+    DrillWorksheet Worksheet() override;
     QString ShownRowRefusalText() const override;
     void DrawCanvas() override;
     void ShowRowCells(int row) override;
