@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 #pragma once
 
 // Where a worksheet made on a screen goes: a PDF file the pupil names in the file dialog, or a

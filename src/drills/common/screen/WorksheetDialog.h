@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 #pragma once
 
 // The dialog before a worksheet is made from a drill screen: how many exercises, the title, the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 #pragma once
 
 // Makes a worksheet on a worker thread, laid out and then written to a PDF file or painted on a

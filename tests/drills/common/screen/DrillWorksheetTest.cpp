@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 // The print-sheet button of both drill screens, worked through the real widgets with the dialogs
 // answered: the sheet it writes or prints, read back with poppler's pdftotext and pdfinfo, and
 // when the button is there at all.
