@@ -166,6 +166,7 @@ std::vector<ExerciseLine> WrapExercise(std::u16string_view exerciseText, std::u1
         }
     }
     std::vector<ExerciseLine> result;
+    result.reserve(lines.size());
     for (const auto& tokens : lines)
         result.push_back(builder.Segments(tokens));
     return result;
