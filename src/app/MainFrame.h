@@ -8,6 +8,7 @@
 
 #include "app/MenuEntries.h"
 #include "app/ModeMenu.h"
+#include "records/SqliteRecordStore.h"
 #include "shell/ScreenHost.h"
 
 #include <QFont>
@@ -107,6 +108,8 @@ public:
     platform::SoundPlayer& Sounds() override { return m_services.sounds; }
     platform::PauseHelper& Pauser() override { return m_services.pause; }
     RandomSource& Random() override { return m_services.random; }
+    // The learning records in the data folder, opened at their first use.
+    records::RecordStore& Records() { return m_records; }
 
 Q_SIGNALS:
     // The frame's own cancel ran: the program is to end.
@@ -141,6 +144,7 @@ private:
     bool FilterKeyPress(QWidget* target, QKeyEvent& event);
 
     ShellServices& m_services;
+    records::SqliteRecordStore m_records{records::DefaultRecordsFile()};
     ModeMenu* m_menu = nullptr;
     shell::PerMode<QPointer<shell::ModeScreen>> m_screens;
     std::optional<shell::Mode> m_currentMode;

@@ -3,6 +3,7 @@
 #include "app/MainFrame.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
+#include "app/PupilChooser.h"
 #include "catalogue/PictureCatalogue.h"
 #include "platform/Colours.h"
 #include "platform/Cursors.h"
@@ -10,6 +11,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/MediaLibrary.h"
 #include "platform/Pictures.h"
+#include "platform/PupilChip.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
 
@@ -27,6 +29,10 @@ namespace tallix::app {
 namespace {
 
 constexpr int kMixedDrillButton = 1002;
+
+// The pupil chip's right edge and top, in the corner above the preview that the title leaves free.
+constexpr QPoint kPupilChipTopRight{966, 12};
+const QColor kMenuAccent{0x3A, 0x8D, 0xDE};
 
 struct MenuButton
 {
@@ -70,6 +76,15 @@ ModeMenu::ModeMenu(MainFrame& frame, ShellServices& services)
     }
     m_buttons.value(kMixedDrillButton)->setFocus();
 
+    // The default pupil until the records are read, which waits until the menu is on screen.
+    m_pupilChip = new platform::PupilChip(kMenuAccent, this);
+    PlaceControl(m_pupilChip,
+                 QRect(kPupilChipTopRight - QPoint(1, 0), QSize(1, platform::PupilChip::kDesignHeight)));
+    m_pupilChip->SetName(QString::fromUtf8(records::kDefaultPupil.data(),
+                                           static_cast<qsizetype>(records::kDefaultPupil.size())));
+    m_pupilChip->setCursor(LoadCursor(Cursor::PointingHand));
+    connect(m_pupilChip, &QAbstractButton::clicked, this, &ModeMenu::OpenPupilPanel);
+
     // Place itself in the frame; one pixel wider or taller than the content rectangle when the
     // screen's spare width or height is odd, until the frame's next layout.
     const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -95,6 +110,7 @@ void ModeMenu::paintEvent(QPaintEvent* event)
         QTimer::singleShot(0, this, [this] {
             Compose();
             m_services.sounds.PrepareOutput();
+            ShowChosenPupil();
         });
     }
 }
@@ -146,6 +162,20 @@ const QImage& ModeMenu::ShotOf(int button)
         shot = std::move(screen);
     }
     return *shot;
+}
+
+void ModeMenu::ShowChosenPupil()
+{
+    m_pupilChip->SetName(QString::fromStdString(m_frame.Records().ChosenPupil()));
+}
+
+void ModeMenu::OpenPupilPanel()
+{
+    const PanelLook look{kMenuAccent, QColor(0x1F, 0x3A, 0x5F), kPaper};
+    PupilPanel panel(this, Program().menuPreviewRect, look,
+                     PupilActionsOn(m_frame.Records(), [this] { ShowChosenPupil(); }));
+    panel.Run();
+    ShowChosenPupil();
 }
 
 void ModeMenu::SetHovered(int id)
