@@ -20,14 +20,31 @@ constexpr int kBadgeInset = 6;
 constexpr int kBadgeGap = 8;
 constexpr int kRightPadding = 14;
 
-QFont CaptionFont()
-{
-    return MakeFont(QStringLiteral("黑体"), 13, true);
-}
+// The widest the chip grows: a long name takes a smaller font rather than reach the title.
+constexpr int kMaxDesignWidth = 250;
+constexpr int kSmallestPixels = 12;
 
 QString Caption(const QString& name)
 {
     return name + QStringLiteral(" ▾");
+}
+
+int FixedPart()
+{
+    return kBadgeInset + 2 + (PupilChip::kDesignHeight - 2 * kBadgeInset) + kBadgeGap + kRightPadding;
+}
+
+int TextWidth(const QFont& font, const QString& name)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(Caption(name))));
+}
+
+QFont CaptionFont(const QString& name)
+{
+    QFont font = MakeFont(QStringLiteral("黑体"), 13, true);
+    while (font.pixelSize() > kSmallestPixels && FixedPart() + TextWidth(font, name) > kMaxDesignWidth)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 // A head and shoulders, the sign of a person, in `colour` inside `circle`.
@@ -58,10 +75,7 @@ PupilChip::PupilChip(const QColor& accent, QWidget* parent) : QAbstractButton(pa
 
 int PupilChip::DesignWidthFor(const QString& name)
 {
-    const int badge = kDesignHeight - 2 * kBadgeInset;
-    const int text =
-        static_cast<int>(std::ceil(QFontMetricsF(CaptionFont()).horizontalAdvance(Caption(name))));
-    return kBadgeInset + 2 + badge + kBadgeGap + text + kRightPadding;
+    return FixedPart() + TextWidth(CaptionFont(name), name);
 }
 
 void PupilChip::SetName(const QString& name)
@@ -118,7 +132,7 @@ void PupilChip::paintEvent(QPaintEvent*)
     painter.drawEllipse(circle);
     DrawPersonSign(painter, circle, look.bottom);
 
-    painter.setFont(CaptionFont());
+    painter.setFont(CaptionFont(m_name));
     const QRectF textArea(circle.right() + kBadgeGap, drop, outer.right() - circle.right() - kBadgeGap,
                           kDesignHeight);
     if (look.text == QColor(Qt::white)) {

@@ -25,11 +25,11 @@ constexpr int kNoteHeight = 24;
 constexpr int kGap = 8;
 
 // The pupil rows: the name, then 改名 and 删除; a few at a time, the rest scrolled to.
-constexpr int kPanelWidth = 380;
-constexpr int kNameWidth = 186;
+constexpr int kNameWidth = 220; // twelve Chinese characters
 constexpr int kRowButtonWidth = 58;
 constexpr int kRowPitch = kButtonHeight + 6;
 constexpr int kRowsWidth = kNameWidth + 2 * (kGap + kRowButtonWidth) + 18; // room for a scroll bar
+constexpr int kPanelWidth = kRowsWidth + 2 * kMargin;
 constexpr int kVisibleRows = 6;
 
 constexpr int kEntryWidth = 360;

@@ -1,5 +1,6 @@
 #include "support/ShellFixture.h"
 
+#include "platform/DisplayScale.h"
 #include "platform/PupilChip.h"
 #include "platform/PupilPanel.h"
 #include "records/SqliteRecordStore.h"
@@ -86,6 +87,18 @@ TEST_F(PupilTest, TheChipShowsTheStoresChosenPupilAndTheListMarksIt)
         EXPECT_EQ(panel.NameButton(panel.RowOf(QStringLiteral("小红")))->objectName(),
                   QStringLiteral("otherPupil"));
     });
+}
+
+TEST_F(PupilTest, TheChipKeepsItsCornerAndStaysClearOfTheTitleForEveryName)
+{
+    for (const QString& name : {QStringLiteral("我"), QStringLiteral("小明"),
+                                QStringLiteral("一二三四五六七八九十一二"), QStringLiteral("WWWWWWWWWWWW")}) {
+        Chip().SetName(name);
+        const QRect placed = ControlDesignRect(&Chip());
+        EXPECT_EQ(placed.topRight(), QPoint(965, 12)) << name.toStdString();
+        EXPECT_LE(placed.width(), 250) << name.toStdString();
+        EXPECT_EQ(Chip().size(), ToLogical(placed.size())) << name.toStdString();
+    }
 }
 
 TEST_F(PupilTest, TheMenuReadsTheRecordsOnlyOnceItIsOnScreen)
