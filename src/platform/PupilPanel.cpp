@@ -5,6 +5,7 @@
 #include "platform/ProgramEnding.h"
 #include "platform/Theme.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,19 @@ QLabel* NewRefusalNote(QWidget* parent)
         QStringLiteral("QLabel { color: %1; font-size: %2px; }").arg(kRefusalRed.name()).arg(ToLogical(15)));
     note->hide();
     return note;
+}
+
+// A name that is wide in the panel's 16-pixel caption (twelve W, say) takes a smaller one.
+void FitName(QPushButton* button)
+{
+    QFont font = button->font();
+    font.setBold(true);
+    font.setPixelSize(16);
+    const int room = kNameWidth - 24;
+    while (font.pixelSize() > 11 && QFontMetrics(font).horizontalAdvance(button->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    if (font.pixelSize() < 16)
+        button->setStyleSheet(QStringLiteral("font-size: %1px;").arg(ToLogical(font.pixelSize())));
 }
 
 } // namespace
@@ -244,6 +258,7 @@ void PupilPanel::Rebuild()
         row.name = AddPanelButton(pupil, QRect(0, y, kNameWidth, kButtonHeight), m_rowsHolder);
         row.name->setObjectName(pupil == chosen ? QStringLiteral("chosenPupil")
                                                 : QStringLiteral("otherPupil"));
+        FitName(row.name);
         row.rename =
             AddPanelButton(QStringLiteral("改名"),
                            QRect(kNameWidth + kGap, y, kRowButtonWidth, kButtonHeight), m_rowsHolder);
