@@ -76,15 +76,6 @@ ModeMenu::ModeMenu(MainFrame& frame, ShellServices& services)
     }
     m_buttons.value(kMixedDrillButton)->setFocus();
 
-    // The default pupil until the records are read, which waits until the menu is on screen.
-    m_pupilChip = new platform::PupilChip(kMenuAccent, this);
-    PlaceControl(m_pupilChip,
-                 QRect(kPupilChipTopRight - QPoint(1, 0), QSize(1, platform::PupilChip::kDesignHeight)));
-    m_pupilChip->SetName(QString::fromUtf8(records::kDefaultPupil.data(),
-                                           static_cast<qsizetype>(records::kDefaultPupil.size())));
-    m_pupilChip->setCursor(LoadCursor(Cursor::PointingHand));
-    connect(m_pupilChip, &QAbstractButton::clicked, this, &ModeMenu::OpenPupilPanel);
-
     // Place itself in the frame; one pixel wider or taller than the content rectangle when the
     // screen's spare width or height is odd, until the frame's next layout.
     const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -110,7 +101,7 @@ void ModeMenu::paintEvent(QPaintEvent* event)
         QTimer::singleShot(0, this, [this] {
             Compose();
             m_services.sounds.PrepareOutput();
-            ShowChosenPupil();
+            AddPupilChip();
         });
     }
 }
@@ -162,6 +153,19 @@ const QImage& ModeMenu::ShotOf(int button)
         shot = std::move(screen);
     }
     return *shot;
+}
+
+void ModeMenu::AddPupilChip()
+{
+    // Drawn text would load the caption font before the first picture; the chip comes with the
+    // records it names, once the menu is on the screen.
+    m_pupilChip = new platform::PupilChip(kMenuAccent, this);
+    PlaceControl(m_pupilChip,
+                 QRect(kPupilChipTopRight - QPoint(1, 0), QSize(1, platform::PupilChip::kDesignHeight)));
+    m_pupilChip->setCursor(LoadCursor(Cursor::PointingHand));
+    connect(m_pupilChip, &QAbstractButton::clicked, this, &ModeMenu::OpenPupilPanel);
+    ShowChosenPupil();
+    m_pupilChip->show();
 }
 
 void ModeMenu::ShowChosenPupil()

@@ -55,7 +55,8 @@ public:
 
     void EnableModeButton(shell::Mode mode, bool enable);
 
-    // The chip that names who practises; it opens the pupils' panel.
+    // The chip that names who practises (nullptr until the menu is on the screen); it opens the
+    // pupils' panel.
     platform::PupilChip* PupilChip() const { return m_pupilChip; }
     // Shows the pupils' panel over the menu (modal); the chip follows every change.
     void OpenPupilPanel();
@@ -78,6 +79,7 @@ private:
     const QImage& ShotOf(int button);
     void MoveFocus(int delta);
     // Reads the chosen pupil from the records, which opens them: only once the menu is on screen.
+    void AddPupilChip();
     void ShowChosenPupil();
 
     MainFrame& m_frame;

@@ -41,7 +41,7 @@ protected:
             ASSERT_EQ(seed.ChoosePupil("小明"), records::PupilChange::Done);
         }
         ShellFixture::SetUp();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Chip().Name() == QStringLiteral("小明"); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Menu().PupilChip() != nullptr; }, 2000));
     }
 
     void TearDown() override
@@ -107,13 +107,14 @@ TEST_F(PupilTest, TheMenuReadsTheRecordsOnlyOnceItIsOnScreen)
     QTemporaryDir elsewhere;
     qputenv("XDG_DATA_HOME", elsewhere.path().toUtf8());
     m_frame = std::make_unique<MainFrame>(m_services);
-    EXPECT_EQ(Chip().Name(), QStringLiteral("我"));
+    EXPECT_EQ(Menu().PupilChip(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(RecordsFileIn(elsewhere.path())));
     m_frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return std::filesystem::exists(RecordsFileIn(elsewhere.path())); }, 2000));
-    EXPECT_EQ(Chip().Name(), QStringLiteral("我"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Menu().PupilChip() != nullptr; }, 2000));
+    EXPECT_TRUE(std::filesystem::exists(RecordsFileIn(elsewhere.path())));
+    EXPECT_EQ(Chip().text(), QStringLiteral("我 ▾"));
+    EXPECT_TRUE(Chip().isVisible());
 }
 
 TEST_F(PupilTest, PickingANameChoosesThatPupil)
