@@ -11,6 +11,7 @@
 
 #include "app/MenuEntries.h"
 #include "app/ModeMenu.h"
+#include "records/SqliteRecordStore.h"
 #include "shell/ScreenHost.h"
 
 #include <QFont>

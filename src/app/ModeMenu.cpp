@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/ModeRegistry.h"
 #include "app/ProgramState.h"
+#include "app/PupilChooser.h"
 #include "catalogue/PictureCatalogue.h"
 #include "platform/Colours.h"
 #include "platform/Cursors.h"
@@ -13,6 +14,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/MediaLibrary.h"
 #include "platform/Pictures.h"
+#include "platform/PupilChip.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
 
@@ -30,6 +32,10 @@ namespace tallix::app {
 namespace {
 
 constexpr int kMixedDrillButton = 1002;
+
+// The pupil chip's right edge and top, in the corner above the preview that the title leaves free.
+constexpr QPoint kPupilChipTopRight{966, 12};
+const QColor kMenuAccent{0x3A, 0x8D, 0xDE};
 
 struct MenuButton
 {
@@ -98,6 +104,7 @@ void ModeMenu::paintEvent(QPaintEvent* event)
         QTimer::singleShot(0, this, [this] {
             Compose();
             m_services.sounds.PrepareOutput();
+            AddPupilChip();
         });
     }
 }
@@ -149,6 +156,33 @@ const QImage& ModeMenu::ShotOf(int button)
         shot = std::move(screen);
     }
     return *shot;
+}
+
+void ModeMenu::AddPupilChip()
+{
+    // Drawn text would load the caption font before the first picture; the chip comes with the
+    // records it names, once the menu is on the screen.
+    m_pupilChip = new platform::PupilChip(kMenuAccent, this);
+    PlaceControl(m_pupilChip,
+                 QRect(kPupilChipTopRight - QPoint(1, 0), QSize(1, platform::PupilChip::kDesignHeight)));
+    m_pupilChip->setCursor(LoadCursor(Cursor::PointingHand));
+    connect(m_pupilChip, &QAbstractButton::clicked, this, &ModeMenu::OpenPupilPanel);
+    ShowChosenPupil();
+    m_pupilChip->show();
+}
+
+void ModeMenu::ShowChosenPupil()
+{
+    m_pupilChip->SetName(QString::fromStdString(m_frame.Records().ChosenPupil()));
+}
+
+void ModeMenu::OpenPupilPanel()
+{
+    const PanelLook look{kMenuAccent, QColor(0x1F, 0x3A, 0x5F), kPaper};
+    PupilPanel panel(this, Program().menuPreviewRect, look,
+                     PupilActionsOn(m_frame.Records(), [this] { ShowChosenPupil(); }));
+    panel.Run();
+    ShowChosenPupil();
 }
 
 void ModeMenu::SetHovered(int id)

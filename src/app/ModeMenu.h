@@ -21,6 +21,7 @@ class QTimer;
 
 namespace tallix::platform {
 class PauseHelper;
+class PupilChip;
 class SkinButton;
 class SoundPlayer;
 } // namespace tallix::platform
@@ -57,6 +58,12 @@ public:
 
     void EnableModeButton(shell::Mode mode, bool enable);
 
+    // The chip that names who practises (nullptr until the menu is on the screen); it opens the
+    // pupils' panel.
+    platform::PupilChip* PupilChip() const { return m_pupilChip; }
+    // Shows the pupils' panel over the menu (modal); the chip follows every change.
+    void OpenPupilPanel();
+
     shell::KeyDisposal PreTranslateKey(QKeyEvent& event);
 
     // Opens the program's help page in its own window; returns false when it is missing.
@@ -74,10 +81,14 @@ private:
     // The still of the mode this button launches, at the preview's scale; null when it has none.
     const QImage& ShotOf(int button);
     void MoveFocus(int delta);
+    // Reads the chosen pupil from the records, which opens them: only once the menu is on screen.
+    void AddPupilChip();
+    void ShowChosenPupil();
 
     MainFrame& m_frame;
     ShellServices& m_services;
     QMap<int, platform::SkinButton*> m_buttons;
+    platform::PupilChip* m_pupilChip = nullptr;
     shell::PerMode<QTimer*> m_launchTimers;
     double m_baseFactor = 0; // the canvas factor the base picture was laid at
     // Each mode's screen as it really looks, rendered at the preview's scale the first time the

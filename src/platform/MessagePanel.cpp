@@ -23,7 +23,6 @@ namespace tallix::platform {
 
 namespace {
 
-constexpr int kCaptionHeight = 40;
 constexpr int kMargin = 22;
 constexpr int kIconSize = 44;
 constexpr int kButtonWidth = 96;
@@ -39,15 +38,6 @@ QString Lines(QString text)
     text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
-}
-
-// The buttons' look, its sizes at the design scale.
-QString ButtonStyle(const QColor& accent)
-{
-    return ThemedButtonRules(QStringLiteral("QPushButton"), accent) +
-           QStringLiteral("QPushButton { font-size: %1px; border-radius: %2px; }")
-               .arg(ToLogical(16))
-               .arg(ToLogical(8));
 }
 
 class PanelDialog final : public QDialog
@@ -68,12 +58,12 @@ public:
         const int textWidth = std::clamp(natural.width() + 4, kMinTextWidth, kMaxTextWidth);
         const int textHeight = std::max(natural.height() + 4, kIconSize);
         const int width = kMargin + kIconSize + 16 + textWidth + kMargin;
-        const int height = kCaptionHeight + kMargin + textHeight + 18 + kButtonHeight + kMargin;
-        m_textArea = QRect(kMargin + kIconSize + 16, kCaptionHeight + kMargin, textWidth, textHeight);
+        const int height = kPanelCaptionHeight + kMargin + textHeight + 18 + kButtonHeight + kMargin;
+        m_textArea = QRect(kMargin + kIconSize + 16, kPanelCaptionHeight + kMargin, textWidth, textHeight);
         m_designSize = QSize(width, height);
         setFixedSize(ToLogical(m_designSize));
 
-        setStyleSheet(ButtonStyle(look.accent));
+        setStyleSheet(PanelButtonStyle(look.accent));
         const int buttonTop = height - kMargin - kButtonHeight;
         if (buttons == MessageButtons::YesNo) {
             auto* yes = AddButton(QStringLiteral("是"), QRect(width / 2 - kButtonWidth - 10, buttonTop,
@@ -111,41 +101,13 @@ protected:
             painter.drawPixmap(0, 0, m_behind);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(DesignScale(), DesignScale());
-        const int width = m_designSize.width();
-        const QRectF panel = QRectF(QRect(QPoint(0, 0), m_designSize)).adjusted(1.5, 1.5, -4.5, -4.5);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0, 0, 0, 50));
-        painter.drawRoundedRect(panel.translated(3, 3), kCorner, kCorner);
+        PaintPanelFace(painter, m_designSize, m_look, m_caption);
 
-        QPainterPath face;
-        face.addRoundedRect(panel, kCorner, kCorner);
-        painter.fillPath(face, m_look.paper);
-        painter.save();
-        painter.setClipPath(face);
-        // The strip wears the buttons' face, so its caption reads as theirs does.
         const ButtonLook strip = ThemedButtonLook(m_look.accent, ButtonLookState::Normal);
-        QLinearGradient stripFill(0, 0, 0, kCaptionHeight);
-        stripFill.setColorAt(0, strip.top);
-        stripFill.setColorAt(1, strip.bottom);
-        painter.fillRect(QRectF(0, 0, width, kCaptionHeight), stripFill);
-        painter.restore();
-        painter.setPen(QPen(Mix(m_look.accent, Qt::black, 0.25), 3));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(face);
-
-        painter.setFont(m_captionFont);
-        const QRect captionArea(kMargin, 0, width - 2 * kMargin, kCaptionHeight);
-        if (strip.text == QColor(Qt::white)) {
-            painter.setPen(QColor(0, 0, 0, 90));
-            DrawTextIn(painter, captionArea.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
-        }
-        painter.setPen(strip.text);
-        DrawTextIn(painter, captionArea, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
-
         const ButtonLook badgeFace = m_icon == MessageIcon::Warning
                                          ? ThemedButtonLook(QColor(0xE2, 0x3D, 0x3D), ButtonLookState::Normal)
                                          : strip;
-        const QRectF badge(kMargin, kCaptionHeight + kMargin, kIconSize, kIconSize);
+        const QRectF badge(kMargin, kPanelCaptionHeight + kMargin, kIconSize, kIconSize);
         painter.setPen(QPen(badgeFace.border, 2));
         painter.setBrush(badgeFace.bottom);
         painter.drawEllipse(badge);
@@ -193,6 +155,48 @@ private:
 };
 
 } // namespace
+
+QString PanelButtonStyle(const QColor& accent)
+{
+    return ThemedButtonRules(QStringLiteral("QPushButton"), accent) +
+           QStringLiteral("QPushButton { font-size: %1px; border-radius: %2px; }")
+               .arg(ToLogical(16))
+               .arg(ToLogical(8));
+}
+
+void PaintPanelFace(QPainter& painter, const QSize& designSize, const PanelLook& look, const QString& caption)
+{
+    const int width = designSize.width();
+    const QRectF panel = QRectF(QRect(QPoint(0, 0), designSize)).adjusted(1.5, 1.5, -4.5, -4.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 50));
+    painter.drawRoundedRect(panel.translated(3, 3), kCorner, kCorner);
+
+    QPainterPath face;
+    face.addRoundedRect(panel, kCorner, kCorner);
+    painter.fillPath(face, look.paper);
+    painter.save();
+    painter.setClipPath(face);
+    // The strip wears the buttons' face, so its caption reads as theirs does.
+    const ButtonLook strip = ThemedButtonLook(look.accent, ButtonLookState::Normal);
+    QLinearGradient stripFill(0, 0, 0, kPanelCaptionHeight);
+    stripFill.setColorAt(0, strip.top);
+    stripFill.setColorAt(1, strip.bottom);
+    painter.fillRect(QRectF(0, 0, width, kPanelCaptionHeight), stripFill);
+    painter.restore();
+    painter.setPen(QPen(Mix(look.accent, Qt::black, 0.25), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(face);
+
+    painter.setFont(MakeFont(QStringLiteral("黑体"), 13, true));
+    const QRect captionArea(kMargin, 0, width - 2 * kMargin, kPanelCaptionHeight);
+    if (strip.text == QColor(Qt::white)) {
+        painter.setPen(QColor(0, 0, 0, 90));
+        DrawTextIn(painter, captionArea.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    }
+    painter.setPen(strip.text);
+    DrawTextIn(painter, captionArea, Qt::AlignLeft | Qt::AlignVCenter, caption);
+}
 
 MessageResult ShowMessagePanel(QWidget* owner, const QRect& area, const PanelLook& look, const QString& text,
                                const QString& caption, MessageIcon icon, MessageButtons buttons)

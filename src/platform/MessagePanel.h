@@ -13,6 +13,8 @@
 #include <QColor>
 #include <QRect>
 
+class QPainter;
+
 namespace tallix::platform {
 
 struct PanelLook
@@ -21,6 +23,16 @@ struct PanelLook
     QColor ink;    // the message text
     QColor paper;  // the panel's face
 };
+
+// The caption strip's height on every panel, in design pixels.
+inline constexpr int kPanelCaptionHeight = 40;
+
+// A panel's face of `designSize` design pixels, the painter drawing in design pixels: its shadow,
+// paper, the caption strip with `caption`, and its edge. Other panels of the program use it too.
+void PaintPanelFace(QPainter& painter, const QSize& designSize, const PanelLook& look,
+                    const QString& caption);
+// The style sheet of a panel's buttons on `accent`, at the current design scale.
+QString PanelButtonStyle(const QColor& accent);
 
 // `area` is in the owner's design pixels (see DisplayScale.h); the panel is centred over it and
 // shown at the design scale.

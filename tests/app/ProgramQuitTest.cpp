@@ -76,6 +76,7 @@ public:
             environment.insert(QStringLiteral("TALLIX_QUIT_CHILD_DISK_FULL"), QStringLiteral("1"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         environment.insert(QStringLiteral("HOME"), configHome);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), configHome + QStringLiteral("/data"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(environment);
         m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/tallix_quit_child"),

@@ -23,6 +23,7 @@
 #include "platform/SoundPlayer.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,10 @@ protected:
         }
         m_sounds.SetOutputEnabled(false);
         m_sounds.SetObserver([this](const QString& name) { m_played << name; });
+        // The frame's records go to a folder of the test's own, never to the user's.
+        ASSERT_TRUE(m_dataHome.isValid());
+        m_previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", m_dataHome.path().toUtf8());
         m_frame = std::make_unique<MainFrame>(m_services);
         m_frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame.get()));
@@ -84,6 +89,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetMessageResponder({});
         ResetProgramState();
+        if (m_previousDataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", m_previousDataHome);
     }
 
     ModeMenu& Menu() { return *m_frame->MenuScreen(); }
@@ -100,6 +109,8 @@ protected:
     RandomSource m_random{7};
     ModeRegistry m_modes;
     ShellServices m_services{m_sounds, m_pause, m_random, m_modes};
+    QTemporaryDir m_dataHome;
+    QByteArray m_previousDataHome;
     std::unique_ptr<MainFrame> m_frame;
     QStringList m_played;
 };
