@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 #pragma once
 
 // The menu's pupil chip: who is practising, as "小明 ▾" on a small button drawn like the menu's

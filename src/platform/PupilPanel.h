@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 #pragma once
 
 // The pupils' panel the menu's chip opens, in the look of the message panels: a row per pupil

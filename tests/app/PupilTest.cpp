@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
 #include "support/ShellFixture.h"
 
 #include "platform/DisplayScale.h"
