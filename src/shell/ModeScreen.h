@@ -102,6 +102,7 @@ protected:
     platform::SoundPlayer& Sounds() const { return m_host.Sounds(); }
     platform::PauseHelper& Pauser() const { return m_host.Pauser(); }
     RandomSource& Random() const { return m_host.Random(); }
+    records::RecordStore& Records() const { return m_host.Records(); }
     void PlaySound(Sound sound);
     // Shows what the record store has to tell (a damaged file moved aside, a failed write), each
     // message once, in the screen's own panel; call it at a calm moment, never in the middle of a

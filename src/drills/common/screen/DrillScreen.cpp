@@ -514,7 +514,7 @@ void DrillScreen::RecordSet(records::SetKind kind)
     record.wrong = m_session.Wrong();
     // Rounded down, as the finished set's panel shows it.
     record.percent = record.right * 100 / record.exercises;
-    Host().Records().Record(std::move(record));
+    Records().Record(std::move(record));
     // A set that is left goes on its way out: no panel stops it.
     if (kind != records::SetKind::Abandoned && !IsClosing())
         ShowRecordMessages();

@@ -195,7 +195,7 @@ void BlockBoardScreen::RecordGame(records::BlockGameRecord record)
     if (m_gameRecorded)
         return;
     m_gameRecorded = true;
-    Host().Records().Record(std::move(record));
+    Records().Record(std::move(record));
 }
 
 void BlockBoardScreen::StopFeedback()

@@ -507,7 +507,7 @@ void CardTableScreen::RecordRound()
         hand.gaveUp = problem.demonstrated;
         round.missedHands.push_back(hand);
     }
-    Host().Records().Record(std::move(round));
+    Records().Record(std::move(round));
 }
 
 void CardTableScreen::StopDealPrompt()

@@ -285,7 +285,7 @@ void ChainScreen::RecordGame()
     record.level = game.AllLevelsDone() ? kLevelCount : game.Level() + 1;
     record.life = game.Life();
     record.targetsCleared = game.TargetsClearedInGame();
-    Host().Records().Record(record);
+    Records().Record(record);
 }
 
 void ChainScreen::NewGameCommand()
