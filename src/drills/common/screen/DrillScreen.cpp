@@ -63,6 +63,14 @@ void DrillScreen::AddButtons(const std::vector<ButtonPlace>& places)
     }
 }
 
+void DrillScreen::AddReplayButton(const QRect& units)
+{
+    m_replayButton = AddSkinButton(kReplayId, units, Skin(Picture::ReplayButton, Picture::ScreenButtonMask));
+    m_replayButton->setCursor(LoadCursor(Cursor::PointingHand));
+    connect(m_replayButton, &SkinButton::clicked, this, &DrillScreen::OnReplay);
+    ShowReplayButton();
+}
+
 void DrillScreen::AddList(const DrillListPlace& place)
 {
     m_list = new ReportList(this);
@@ -186,11 +194,15 @@ void DrillScreen::ShowDrillState()
     SkinButton* start = m_buttons.value(m_ids.start);
     start->ApplyButtonSkin(skin[0], skin[1], skin[2], skin[3], skin[4]);
     start->update();
+    ShowReplayButton();
 }
 
 void DrillScreen::PrepareNewSet()
 {
     m_advanceTimer.stop();
+    // The last set's mistakes are no longer on the list.
+    if (m_replayButton != nullptr)
+        m_replayButton->hide();
     m_list->RemoveAllRows();
     if (m_seedOverride)
         Random().Seed(*m_seedOverride);
@@ -373,6 +385,28 @@ void DrillScreen::FinishSet()
     ShowDrillState();
     SetEntryOpen(false);
     Repaint(RefreshArea::All);
+    RestoreFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// 错题再练
+
+bool DrillScreen::IsReplayAvailable() const
+{
+    return !IsBusy() && m_session.State() == DrillState::Finished && m_session.MissedCount() > 0;
+}
+
+void DrillScreen::ShowReplayButton()
+{
+    if (m_replayButton != nullptr)
+        m_replayButton->setVisible(IsReplayAvailable());
+}
+
+void DrillScreen::OnReplay()
+{
+    if (!IsReplayAvailable())
+        return;
+    StartMissedReplay();
     RestoreFocus();
 }
 

@@ -82,6 +82,8 @@ MixedExerciseLayout MixedDrillPainter::Paint(QImage& canvas, const MixedDrillVie
     QPainter painter(&canvas);
     const MixedExerciseLayout layout = PaintExercise(painter, view);
     m_statistics.Paint(painter, view.statistics);
+    if (view.statistics.replay)
+        drills::PaintReplayBadge(painter, kReplayBadgeArea);
     const int percent = view.percent;
     if (percent != -1) {
         painter.setFont(m_percentFont);

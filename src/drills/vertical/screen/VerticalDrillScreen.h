@@ -55,6 +55,14 @@ public:
 
     static inline const QRect kStatisticsArea = VerticalBoardPainter::kStatisticsArea;
 
+    // Where the "错题再练" button stands, in dialog units.
+    static constexpr QRect kReplayUnits = QRect(537, 374, 71, 18);
+
+    // A drill of exactly these problems in this order, in place of generated ones, each board
+    // laid out from its text as for a generated exercise, shown as a replay of mistakes
+    // ("错题再练"). False, and nothing changes, when no problem makes an exercise.
+    bool StartReplaySet(const std::vector<VerticalProblem>& problems);
+
     // ---- the handlers the controls, keys and timers drive ----
     void OnShowAnswer() override;
     void OnEntryChanged();
@@ -79,6 +87,9 @@ private:
     using Store = drills::DrillSettingsStoreOf<VerticalSettings>;
 
     void StartNewSet() override;
+    // Lists the session's rows and starts them.
+    void ListAndStart();
+    void StartMissedReplay() override;
     bool RunSettingsDialog() override;
     QString ShownRowRefusalText() const override;
     void DrawCanvas() override;
