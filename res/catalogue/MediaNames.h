@@ -113,6 +113,10 @@ enum class Picture : int
     HintButton = 1233,
     HintButtonPressed = 1234,
     HintButtonHover = 1235,
+    // The drills' "错题再练".
+    ReplayButton = 1260,
+    ReplayButtonPressed = 1261,
+    ReplayButtonHover = 1262,
 
     // Mixed drill keypad: digit d (1..9) at MixedKeyOne + 3(d - 1), each normal, pressed, hover.
     MixedKeyZero = 1104,

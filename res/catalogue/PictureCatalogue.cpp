@@ -95,6 +95,7 @@ Tables BuildTables()
     button(1163, 1164, 1165, 1061, kScreenW, kScreenH, "button: end");
     button(1166, 1167, 1168, 1061, kScreenW, kScreenH, "button: do again");
     button(1256, 1257, 1258, 1061, kScreenW, kScreenH, "button: print a worksheet");
+    button(1260, 1261, 1262, 1061, kScreenW, kScreenH, "button: replay the mistakes");
     button(1169, 1170, 1171, 1172, kSubmitW, kSubmitH, "button: submit");
     add(1172, B, kSubmitW, kSubmitH, "mask: submit button");
 

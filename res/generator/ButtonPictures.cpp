@@ -85,6 +85,7 @@ const std::vector<ButtonDesign>& Designs()
             {{1163, 1164, 1165, 1061}, "结束", kWrong, 17, Glyph::None, ""},
             {{1166, 1167, 1168, 1061}, "再做一遍", kOrange, 17, Glyph::None, "", true},
             {{1256, 1257, 1258, 1061}, "打印练习纸", kDrillBlue, 17, Glyph::None, ""},
+            {{1260, 1261, 1262, 1061}, "错题再练", kViolet, 17, Glyph::None, ""},
             {{1169, 1170, 1171, 1172}, "提交", kRight, 21, Glyph::None, ""},
             // Mixed drill keypad.
             {{1104, 1105, 1106, 1147}, "0", kSky, 24, Glyph::None, "", true},

@@ -24,6 +24,11 @@ bool AwaitsAnswer(RowStatus status)
     return status == RowStatus::Open || status == RowStatus::Wrong;
 }
 
+bool IsMissed(RowStatus status)
+{
+    return status == RowStatus::Wrong || status == RowStatus::Shown;
+}
+
 std::optional<int> PagedRow(int count, int current, bool down)
 {
     if (count <= 0)

@@ -41,6 +41,9 @@ RowMark MarkOf(RowStatus status);
 // and the ones ending a set counts as wrong.
 bool AwaitsAnswer(RowStatus status);
 
+// A row judged wrong or shown when its set finished is a mistake: a replay set is made of these.
+bool IsMissed(RowStatus status);
+
 // The first row after `current`, wrapping around, whose status still waits for an answer; the
 // current row itself is never next. `Row` has a `status`.
 template <typename Row> std::optional<int> NextAwaitingRow(const std::vector<Row>& rows, int current)

@@ -53,6 +53,12 @@ public:
     int Elapsed() const { return m_elapsed; }
     // Right answers in percent of the set, rounded down, once the set is finished; -1 before.
     int Percent() const { return m_percent; }
+    // Whether the set was given as a list of earlier mistakes rather than generated; doing it
+    // again keeps it one.
+    bool IsReplay() const { return m_replay; }
+    // How many rows are mistakes (IsMissed) so far; once the set is finished, the size of the
+    // replay set it leads to.
+    virtual int MissedCount() const = 0;
 
     // Ends a running set: every row still waiting for an answer is shown and counted wrong.
     virtual void End() = 0;
@@ -103,6 +109,8 @@ protected:
     bool IsRunning() const { return m_state == DrillState::Running; }
     bool HasCurrentRow() const { return m_currentRow >= 0 && m_currentRow < RowCount(); }
 
+    void SetReplay(bool replay) { m_replay = replay; }
+
     void ResetCounters()
     {
         m_currentRow = 0;
@@ -129,6 +137,7 @@ private:
     int m_wrong = 0;
     int m_elapsed = 0;
     int m_percent = -1;
+    bool m_replay = false;
 };
 
 template <typename Row> class DrillSession : public DrillSessionBase
@@ -160,11 +169,24 @@ public:
 
     std::optional<int> NextOpenRow() const override { return NextAwaitingRow(m_rows, CurrentRow()); }
 
+    // The mistakes, in row order.
+    std::vector<int> MissedRows() const
+    {
+        std::vector<int> missed;
+        for (std::size_t row = 0; row < m_rows.size(); ++row)
+            if (IsMissed(m_rows[row].status))
+                missed.push_back(static_cast<int>(row));
+        return missed;
+    }
+    int MissedCount() const override { return static_cast<int>(MissedRows().size()); }
+
 protected:
-    // A new set of these rows, whatever the state: counters and clock at zero, row 0 current, running.
-    void Begin(std::vector<Row> rows)
+    // A new set of these rows, whatever the state: counters and clock at zero, row 0 current,
+    // running; `replay` when the rows are earlier mistakes.
+    void Begin(std::vector<Row> rows, bool replay = false)
     {
         m_rows = std::move(rows);
+        SetReplay(replay);
         ResetCounters();
     }
 

@@ -7,13 +7,37 @@
 
 namespace tallix::mixed {
 
-void MixedDrillSession::Start(const std::vector<MixedExercise>& exercises)
+namespace {
+
+std::vector<MixedDrillRow> OpenRows(const std::vector<MixedExercise>& exercises)
 {
     std::vector<MixedDrillRow> rows;
     rows.reserve(exercises.size());
     for (const MixedExercise& exercise : exercises)
-        rows.push_back({exercise.exercise, exercise.answer, {}, RowStatus::Open});
-    Begin(std::move(rows));
+        rows.push_back({exercise.exercise, exercise.answer, {}, RowStatus::Open, exercise.form});
+    return rows;
+}
+
+} // namespace
+
+void MixedDrillSession::Start(const std::vector<MixedExercise>& exercises)
+{
+    Begin(OpenRows(exercises));
+}
+
+void MixedDrillSession::StartReplay(const std::vector<MixedExercise>& exercises)
+{
+    Begin(OpenRows(exercises), true);
+}
+
+std::vector<MixedExercise> MixedDrillSession::MissedExercises() const
+{
+    std::vector<MixedExercise> missed;
+    for (const int row : MissedRows()) {
+        const MixedDrillRow& exercise = Rows()[static_cast<std::size_t>(row)];
+        missed.push_back({exercise.exercise, exercise.answer, exercise.form});
+    }
+    return missed;
 }
 
 void MixedDrillSession::Again()

@@ -34,6 +34,7 @@ struct MixedDrillRow
     std::u16string pupilAnswer;
     RowStatus status = RowStatus::Open;
     bool missed = false; // judged wrong or shown at some time in this set
+    MixedForm form = MixedForm::Result;
 };
 
 using drills::SubmitOutcome;
@@ -52,8 +53,13 @@ public:
     // A new set of these exercises in this order, whatever the state: every row open, counters
     // and clock at zero, row 0 current, running.
     void Start(const std::vector<MixedExercise>& exercises);
+    // A replay set of earlier mistakes: started as Start does, judged alike, and IsReplay.
+    void StartReplay(const std::vector<MixedExercise>& exercises);
     // The same exercises once more after a finished set, as if they were new.
     void Again() override;
+
+    // The rows judged wrong or shown, in order, as StartReplay takes them.
+    std::vector<MixedExercise> MissedExercises() const;
 
     // Judges the pupil's answer to the current row by exact text comparison ("0.50" is not
     // "0.5"). A judged answer draws one number from `random` to choose the voice.

@@ -165,6 +165,7 @@ MixedExercise GenerateMixedExercise(const MixedDrillSettings& settings, RandomSo
 
     MixedExercise result;
     result.checked = BothSidesEvaluate(leftText, rightText);
+    result.form = s.askResult ? MixedForm::Result : MixedForm::Equation;
     if (s.askResult)
         AskForResult(leftText, rightText, result);
     else

@@ -25,12 +25,22 @@
 
 namespace tallix::mixed {
 
+// What the blank of an exercise stands for: the value of the left side ("... = ?") or a number
+// of an equation ("3 + ? = 7").
+enum class MixedForm
+{
+    Result,
+    Equation,
+};
+
 // One exercise as the drill lists it: the text with "×" and "÷" and its final space, and the
 // expected answer as a number text. The pupil's answer is judged by exact text comparison.
+// Plain data: a replay of earlier mistakes gives the drill these from elsewhere.
 struct MixedExercise
 {
     std::u16string exercise;
     std::u16string answer;
+    MixedForm form = MixedForm::Result;
     // False only if the final floating check of either side failed, which the construction
     // rules out; kept so that a test can prove it never happens.
     bool checked = true;

@@ -18,6 +18,30 @@ void VerticalDrillSession::Start(const std::vector<std::u16string>& texts)
     Begin(std::move(rows));
 }
 
+void VerticalDrillSession::StartReplay(const std::vector<VerticalProblem>& problems)
+{
+    std::vector<VerticalExercise> rows;
+    rows.reserve(problems.size());
+    for (const VerticalProblem& problem : problems) {
+        std::u16string text = VerticalProblemText(problem);
+        if (!text.empty())
+            rows.push_back({std::move(text)});
+    }
+    Begin(std::move(rows), true);
+}
+
+std::vector<VerticalProblem> VerticalDrillSession::MissedExercises() const
+{
+    std::vector<VerticalProblem> missed;
+    for (const int row : MissedRows()) {
+        // Every row's text was written from a problem, so it reads back as one.
+        if (std::optional<VerticalProblem> problem =
+                ParseVerticalProblem(Rows()[static_cast<std::size_t>(row)].text))
+            missed.push_back(std::move(*problem));
+    }
+    return missed;
+}
+
 void VerticalDrillSession::Again()
 {
     Restart([](VerticalExercise& row) { row.entries = EmptyBoardString(); });

@@ -12,6 +12,7 @@
 #include "drills/common/DrillRows.h"
 #include "drills/common/DrillSession.h"
 #include "drills/vertical/VerticalBoard.h"
+#include "drills/vertical/VerticalGenerator.h"
 
 #include <optional>
 #include <string>
@@ -57,8 +58,14 @@ public:
 
     // A new drill of these exercise texts: every row open and empty, row 0 current, running.
     void Start(const std::vector<std::u16string>& texts);
+    // A replay drill of earlier mistakes, started as Start does and IsReplay. A problem that makes
+    // no exercise text (VerticalProblemText) is left out.
+    void StartReplay(const std::vector<VerticalProblem>& problems);
     // The same exercises again after a finished drill, with empty boxes and counters at zero.
     void Again() override;
+
+    // The rows judged wrong or shown, in order, as StartReplay takes them.
+    std::vector<VerticalProblem> MissedExercises() const;
 
     // The board of the current row was laid out: its expected digits.
     void SetExpected(std::u16string_view expected);

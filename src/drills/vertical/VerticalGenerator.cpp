@@ -54,7 +54,104 @@ std::u16string Binary(std::int64_t a, std::u16string_view op, std::int64_t b)
     return text;
 }
 
+std::u16string_view SignOf(VerticalOperation operation)
+{
+    switch (operation) {
+    case VerticalOperation::Subtraction:
+        return u"-";
+    case VerticalOperation::Multiplication:
+        return u"×";
+    case VerticalOperation::Division:
+        return u"÷";
+    case VerticalOperation::Addition:
+    case VerticalOperation::ChainAddition:
+        break;
+    }
+    return u"+";
+}
+
+std::optional<std::int64_t> ParseOperand(std::u16string_view digits)
+{
+    // Nine digits at most, as the generator draws them, so the value always fits.
+    if (digits.empty() || digits.size() > 9)
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char16_t c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
 } // namespace
+
+std::u16string VerticalProblemText(const VerticalProblem& problem)
+{
+    const std::size_t count = problem.operands.size();
+    const bool chain = problem.operation == VerticalOperation::ChainAddition;
+    const bool countFits = chain ? count >= static_cast<std::size_t>(kChainCountRange.low) &&
+                                       count <= static_cast<std::size_t>(kChainCountRange.high)
+                                 : count == 2;
+    if (!countFits ||
+        std::any_of(problem.operands.begin(), problem.operands.end(), [](std::int64_t v) { return v < 0; }))
+        return {};
+    std::u16string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            text += u' ';
+            text += SignOf(problem.operation);
+            text += u' ';
+        }
+        text += NumberText(problem.operands[i]);
+    }
+    text += u" = ?";
+    return text;
+}
+
+std::optional<VerticalProblem> ParseVerticalProblem(std::u16string_view text)
+{
+    constexpr std::u16string_view kEnd = u" = ?";
+    if (text.size() <= kEnd.size() || text.substr(text.size() - kEnd.size()) != kEnd)
+        return std::nullopt;
+    text.remove_suffix(kEnd.size());
+    VerticalProblem problem;
+    std::optional<std::u16string_view> sign;
+    for (;;) {
+        const std::size_t space = text.find(u' ');
+        const std::optional<std::int64_t> operand = ParseOperand(text.substr(0, space));
+        if (!operand)
+            return std::nullopt;
+        problem.operands.push_back(*operand);
+        if (space == std::u16string_view::npos)
+            break;
+        // " op " between two operands, the same op throughout.
+        const std::size_t next = text.find(u' ', space + 1);
+        if (next == std::u16string_view::npos)
+            return std::nullopt;
+        const std::u16string_view op = text.substr(space + 1, next - space - 1);
+        if (sign && *sign != op)
+            return std::nullopt;
+        sign = op;
+        text.remove_prefix(next + 1);
+    }
+    if (!sign)
+        return std::nullopt;
+    const bool many = problem.operands.size() > 2;
+    if (*sign == u"+")
+        problem.operation = many ? VerticalOperation::ChainAddition : VerticalOperation::Addition;
+    else if (*sign == u"-")
+        problem.operation = VerticalOperation::Subtraction;
+    else if (*sign == u"×")
+        problem.operation = VerticalOperation::Multiplication;
+    else if (*sign == u"÷")
+        problem.operation = VerticalOperation::Division;
+    else
+        return std::nullopt;
+    if (VerticalProblemText(problem).empty())
+        return std::nullopt;
+    return problem;
+}
 
 int RandomBelow(int n, RandomSource& random)
 {

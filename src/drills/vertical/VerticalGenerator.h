@@ -12,6 +12,7 @@
 #include "drills/vertical/VerticalSettings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,23 @@ enum class VerticalOperation
     Division = 4,
     ChainAddition = 5,
 };
+
+// An exercise as plain data: what a replay of earlier mistakes gives the drill. Two operands, or
+// kChainCountRange of them for a chain addition, none negative.
+struct VerticalProblem
+{
+    VerticalOperation operation = VerticalOperation::Addition;
+    std::vector<std::int64_t> operands;
+
+    bool operator==(const VerticalProblem&) const = default;
+};
+
+// The exercise text of `problem` as the generator writes it ("23 × 45 = ?", "3 + 5 + 9 = ?");
+// empty when the problem has the wrong number of operands or a negative one.
+std::u16string VerticalProblemText(const VerticalProblem& problem);
+// The problem of an exercise text as the generator writes it: "+" between three or more operands
+// is a chain addition. None for any other text.
+std::optional<VerticalProblem> ParseVerticalProblem(std::u16string_view text);
 
 // 0..n-1 from one draw: min(r * n / 32767, n - 1).
 int RandomBelow(int n, RandomSource& random);

@@ -197,7 +197,121 @@ TEST_P(JudgeTest, SubmissionOfTheCurrentRow)
     EXPECT_EQ(random.State(), twin.State());
 }
 
+// A replay of the same exercises judges every submission as the set they came from.
+TEST_P(JudgeTest, ReplayJudgesAsTheSetItCameFrom)
+{
+    const JudgeCase& c = GetParam();
+    RandomSource originalRandom(77);
+    RandomSource replayRandom(77);
+    MixedDrillSession original = RunningSession();
+    MixedDrillSession replay;
+    replay.StartReplay(FourExercises());
+    Apply(original, c.before, originalRandom);
+    Apply(replay, c.before, replayRandom);
+
+    const SubmitResult expected = original.Submit(c.submitted, originalRandom);
+    const SubmitResult result = replay.Submit(c.submitted, replayRandom);
+
+    EXPECT_TRUE(replay.IsReplay());
+    EXPECT_FALSE(original.IsReplay());
+    EXPECT_EQ(result.outcome, expected.outcome);
+    EXPECT_EQ(result.voice, expected.voice);
+    EXPECT_EQ(replay.Rows()[0].status, original.Rows()[0].status);
+    EXPECT_EQ(replay.Rows()[0].pupilAnswer, original.Rows()[0].pupilAnswer);
+    EXPECT_EQ(replay.Right(), original.Right());
+    EXPECT_EQ(replay.Wrong(), original.Wrong());
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, JudgeTest, testing::ValuesIn(kJudgeCases), tallix::test::NamedCase());
+
+// What happens to each of the four rows before the set ends, and which rows are then mistakes.
+struct MissedCase
+{
+    const char* name;
+    std::vector<std::vector<Step>> rows;
+    std::vector<int> missed;
+};
+
+void PrintTo(const MissedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Row 0 asks for the result, row 1 for a number of an equation.
+std::vector<MixedExercise> BothForms()
+{
+    return {{u"1 ÷ 2 = ? ", u"0.5", MixedForm::Result},
+            {u"? + 4 = 3 + 4 ", u"3", MixedForm::Equation},
+            {u"9 - 3 = ? ", u"6", MixedForm::Result},
+            {u"2 × 5 = ? ", u"10", MixedForm::Result}};
+}
+
+const MissedCase kMissedCases[] = {
+    {"perfect set",
+     {{{Step::Submit, u"0.5"}}, {{Step::Submit, u"3"}}, {{Step::Submit, u"6"}}, {{Step::Submit, u"10"}}},
+     {}},
+    {"one wrong and one shown",
+     {{{Step::Submit, u"0.5"}}, {{Step::Submit, u"4"}}, {{Step::Submit, u"6"}}, {{Step::Show, u""}}},
+     {1, 3}},
+    {"wrong then right is no mistake",
+     {{{Step::Submit, u"1"}, {Step::Submit, u"0.5"}},
+      {{Step::Submit, u"3"}},
+      {{Step::Submit, u"6"}},
+      {{Step::Submit, u"10"}}},
+     {}},
+    {"rows left open when the set ends", {{{Step::Submit, u"0.5"}}, {}, {{Step::Submit, u"6"}}, {}}, {1, 3}},
+    {"nothing right",
+     {{{Step::Show, u""}}, {{Step::Submit, u"2"}}, {}, {{Step::Submit, u"1"}}},
+     {0, 1, 2, 3}},
+};
+
+class MissedTest : public testing::TestWithParam<MissedCase>
+{
+};
+
+TEST_P(MissedTest, ReplaySetHoldsExactlyTheMistakesInOrder)
+{
+    const MissedCase& c = GetParam();
+    const std::vector<MixedExercise> exercises = BothForms();
+    RandomSource random(31);
+    MixedDrillSession session = RunningSession(exercises);
+    for (std::size_t row = 0; row < c.rows.size(); ++row) {
+        session.Select(static_cast<int>(row));
+        Apply(session, c.rows[row], random);
+    }
+    session.End();
+    EXPECT_EQ(session.MissedCount(), static_cast<int>(c.missed.size()));
+
+    const std::vector<MixedExercise> missed = session.MissedExercises();
+    MixedDrillSession replay;
+    replay.StartReplay(missed);
+
+    EXPECT_TRUE(replay.IsReplay());
+    EXPECT_EQ(replay.State(), DrillState::Running);
+    ASSERT_EQ(missed.size(), c.missed.size());
+    ASSERT_EQ(replay.RowCount(), static_cast<int>(c.missed.size()));
+    for (std::size_t i = 0; i < c.missed.size(); ++i) {
+        const MixedExercise& source = exercises[static_cast<std::size_t>(c.missed[i])];
+        EXPECT_EQ(missed[i].exercise, source.exercise);
+        EXPECT_EQ(missed[i].answer, source.answer);
+        EXPECT_EQ(missed[i].form, source.form);
+        const MixedDrillRow& row = replay.Rows()[i];
+        EXPECT_EQ(row.exercise, source.exercise);
+        EXPECT_EQ(row.answer, source.answer);
+        EXPECT_EQ(row.form, source.form);
+        EXPECT_EQ(row.pupilAnswer, u"");
+        EXPECT_EQ(row.status, RowStatus::Open);
+    }
+    EXPECT_EQ(replay.Right() + replay.Wrong() + replay.Elapsed(), 0);
+    // Doing a replay again keeps it one; a generated set is none.
+    replay.End();
+    replay.Again();
+    EXPECT_TRUE(replay.IsReplay());
+    replay.Start(BothForms());
+    EXPECT_FALSE(replay.IsReplay());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MissedTest, testing::ValuesIn(kMissedCases), tallix::test::NamedCase());
 
 TEST(MixedDrillSessionTest, ShowingAnAnswerCountsWrongEveryTimeUnlessTheRowIsSolved)
 {

@@ -76,11 +76,31 @@ struct Scenario
 
 class DrillStateMachine : public DrillFixture, public ::testing::WithParamInterface<Scenario>
 {
+protected:
+    void RunSteps();
 };
 
 TEST_P(DrillStateMachine, Runs)
 {
     StartWith({u"45 + 123 = ?", u"23 × 45 = ?"});
+    RunSteps();
+}
+
+// The same exercises given as a replay of mistakes are judged as the generated ones.
+TEST_P(DrillStateMachine, RunsTheSameInAReplay)
+{
+    m_session.StartReplay(
+        {{VerticalOperation::Addition, {45, 123}}, {VerticalOperation::Multiplication, {23, 45}}});
+    ASSERT_TRUE(m_session.IsReplay());
+    ASSERT_EQ(m_session.RowCount(), 2);
+    EXPECT_EQ(m_session.Rows()[0].text, u"45 + 123 = ?");
+    EXPECT_EQ(m_session.Rows()[1].text, u"23 × 45 = ?");
+    Show(0);
+    RunSteps();
+}
+
+void DrillStateMachine::RunSteps()
+{
     int firstInput = 0;
     while (m_board.Cells()[static_cast<std::size_t>(firstInput)].kind != CellKind::Input)
         ++firstInput;
@@ -253,6 +273,61 @@ TEST_F(DrillFixture, EndCountsOpenAndWrongRowsAndScores)
         EXPECT_EQ(row.entries, EmptyBoardString());
         EXPECT_EQ(row.text, u"45 + 123 = ?");
     }
+}
+
+// Rows 0 and 2 wrong or shown, the rest right or left open: the replay takes rows 0 and 2 and the
+// open row 3, as problems, in order, and lays each out as the generated exercise was.
+TEST_F(DrillFixture, ReplaySetHoldsExactlyTheMistakesInOrder)
+{
+    const std::vector<std::u16string> texts = {u"23 × 45 = ?", u"845 ÷ 5 = ?", u"3 + 15 + 29 = ?",
+                                               u"52 - 17 = ?", u"45 + 123 = ?"};
+    StartWith(texts);
+    Work(m_session, m_board, u'7');
+    ASSERT_EQ(m_session.Submit(m_random).outcome, SubmitOutcome::Wrong);
+    Show(1);
+    Work(m_session, m_board);
+    ASSERT_EQ(m_session.Submit(m_random).outcome, SubmitOutcome::Right);
+    Show(2);
+    ASSERT_EQ(m_session.ShowAnswer(), ShowAnswerOutcome::Shown);
+    Show(4);
+    Work(m_session, m_board);
+    ASSERT_EQ(m_session.Submit(m_random).outcome, SubmitOutcome::Right);
+    m_session.End();
+    ASSERT_EQ(m_session.MissedCount(), 3);
+
+    const std::vector<VerticalProblem> missed = m_session.MissedExercises();
+    const std::vector<VerticalProblem> expected = {{VerticalOperation::Multiplication, {23, 45}},
+                                                   {VerticalOperation::ChainAddition, {3, 15, 29}},
+                                                   {VerticalOperation::Subtraction, {52, 17}}};
+    EXPECT_EQ(missed, expected);
+
+    VerticalDrillSession replay;
+    replay.StartReplay(missed);
+    EXPECT_TRUE(replay.IsReplay());
+    EXPECT_EQ(replay.State(), DrillState::Running);
+    ASSERT_EQ(replay.RowCount(), 3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::u16string& original = texts[i == 0 ? 0 : i + 1];
+        EXPECT_EQ(replay.Rows()[i].text, original);
+        EXPECT_EQ(replay.Rows()[i].status, RowStatus::Open);
+        EXPECT_EQ(replay.Rows()[i].entries, EmptyBoardString());
+        VerticalBoard originalBoard;
+        VerticalBoard replayBoard;
+        ASSERT_EQ(originalBoard.Build(original, EmptyBoardString()), LayoutProblem::None) << i;
+        ASSERT_EQ(replayBoard.Build(replay.Rows()[i].text, EmptyBoardString()), LayoutProblem::None) << i;
+        EXPECT_EQ(replayBoard.Expected(), originalBoard.Expected()) << i;
+    }
+}
+
+TEST(VerticalDrillSession, ReplayLeavesOutProblemsThatMakeNoExercise)
+{
+    VerticalDrillSession session;
+    session.StartReplay({{VerticalOperation::Addition, {1, 2, 3}},
+                         {VerticalOperation::Division, {84, 4}},
+                         {VerticalOperation::ChainAddition, {1, 2}},
+                         {VerticalOperation::Subtraction, {-5, 2}}});
+    ASSERT_EQ(session.RowCount(), 1);
+    EXPECT_EQ(session.Rows()[0].text, u"84 ÷ 4 = ?");
 }
 
 TEST(VerticalDrillSession, NothingHappensOutsideADrill)

@@ -303,3 +303,48 @@ TEST(VerticalGenerator, ExpectedAnswers)
     for (const auto& [text, answer] : cases)
         EXPECT_EQ(ComputeExpectedAnswer(text), answer) << std::string(answer.begin(), answer.end());
 }
+
+TEST(VerticalProblem, TextAndProblemGoBothWays)
+{
+    struct Case
+    {
+        VerticalProblem problem;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {{VerticalOperation::Addition, {45, 123}}, u"45 + 123 = ?"},
+        {{VerticalOperation::Subtraction, {52, 17}}, u"52 - 17 = ?"},
+        {{VerticalOperation::Multiplication, {23, 45}}, u"23 × 45 = ?"},
+        {{VerticalOperation::Division, {845, 5}}, u"845 ÷ 5 = ?"},
+        {{VerticalOperation::ChainAddition, {3, 15, 29}}, u"3 + 15 + 29 = ?"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VerticalProblemText(c.problem), c.text);
+        EXPECT_EQ(ParseVerticalProblem(c.text), c.problem);
+    }
+}
+
+TEST(VerticalProblem, TextsOfNoProblemAreRefused)
+{
+    for (const std::u16string_view text :
+         {u"", u"45 + 123", u"45 + 123 =?", u"45 + = ?", u"45 + 12 - 3 = ?", u"45 * 12 = ?", u"-4 + 2 = ?",
+          u"1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 = ?", u"1234567890 + 1 = ?", u"45  + 12 = ?"})
+        EXPECT_FALSE(ParseVerticalProblem(text)) << std::string(text.begin(), text.end());
+    EXPECT_EQ(VerticalProblemText({VerticalOperation::Multiplication, {2, 3, 4}}), u"");
+    EXPECT_EQ(VerticalProblemText({VerticalOperation::ChainAddition, {1, 2}}), u"");
+    EXPECT_EQ(VerticalProblemText({VerticalOperation::Subtraction, {-5, 2}}), u"");
+}
+
+// Every generated exercise reads back as a problem that writes the same text again.
+TEST(VerticalProblem, GeneratedTextsReadBack)
+{
+    VerticalSettings settings;
+    settings.randomDigits = 1;
+    RandomSource random(4242);
+    for (int i = 0; i < 500; ++i) {
+        const std::u16string text = GenerateVerticalExercise(settings, random);
+        const std::optional<VerticalProblem> problem = ParseVerticalProblem(text);
+        ASSERT_TRUE(problem) << std::string(text.begin(), text.end());
+        EXPECT_EQ(VerticalProblemText(*problem), text);
+    }
+}

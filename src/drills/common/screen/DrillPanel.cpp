@@ -245,6 +245,20 @@ QFont FittingHeight(QFont font, int height)
 
 } // namespace
 
+void PaintReplayBadge(QPainter& painter, const QRect& area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kReplayBadgeColour);
+    const qreal radius = area.height() / 2.0;
+    painter.drawRoundedRect(QRectF(area), radius, radius);
+    painter.setPen(Qt::white);
+    painter.setFont(FittingHeight(platform::MakeFont(QStringLiteral("黑体"), 14), area.height() - 6));
+    platform::DrawTextIn(painter, area, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("错题再练"));
+    painter.restore();
+}
+
 DrillStatisticsPanel::DrillStatisticsPanel(QPoint topLeft, int width)
     : m_topLeft(topLeft), m_width(width),
       m_captionFont(FittingHeight(platform::MakeFont(QStringLiteral("黑体"), 24), kLineHeight)),

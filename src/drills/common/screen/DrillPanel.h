@@ -86,12 +86,19 @@ private:
     bool m_running = false;
 };
 
+// "错题再练" in white on a badge over `area` (the title's subtitle) while a set replays earlier
+// mistakes; a deeper shade of the replay button's violet, so that white reads on it as on the
+// buttons.
+inline const QColor kReplayBadgeColour(0x7A, 0x4C, 0xB4);
+void PaintReplayBadge(QPainter& painter, const QRect& area);
+
 struct DrillStatistics
 {
     int elapsed = 0; // seconds
     int right = 0;
     int exerciseCount = 0;
     int wrong = 0;
+    bool replay = false; // the set replays earlier mistakes: the panel says "错题再练"
 };
 
 class DrillStatisticsPanel

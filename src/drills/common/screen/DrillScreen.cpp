@@ -74,6 +74,14 @@ void DrillScreen::AddButtons(const std::vector<ButtonPlace>& places)
     }
 }
 
+void DrillScreen::AddReplayButton(const QRect& units)
+{
+    m_replayButton = AddSkinButton(kReplayId, units, Skin(Picture::ReplayButton, Picture::ScreenButtonMask));
+    m_replayButton->setCursor(LoadCursor(Cursor::PointingHand));
+    connect(m_replayButton, &SkinButton::clicked, this, &DrillScreen::OnReplay);
+    ShowReplayButton();
+}
+
 void DrillScreen::AddList(const DrillListPlace& place)
 {
     m_list = new ReportList(this);
@@ -209,12 +217,16 @@ void DrillScreen::ShowDrillState()
     start->ApplyButtonSkin(skin[0], skin[1], skin[2], skin[3], skin[4]);
     start->update();
     ShowPrintSheetButton();
+    ShowReplayButton();
 }
 
 void DrillScreen::PrepareNewSet()
 {
     RecordLeftSet();
     m_advanceTimer.stop();
+    // The last set's mistakes are no longer on the list.
+    if (m_replayButton != nullptr)
+        m_replayButton->hide();
     m_list->RemoveAllRows();
     // The set on its way may take a moment to make; no sheet until it is over.
     if (SkinButton* print = m_buttons.value(kPrintSheetId, nullptr)) {
@@ -487,7 +499,8 @@ void DrillScreen::RecordLeftSet()
 void DrillScreen::RecordSet(records::SetKind kind)
 {
     records::DrillSetRecord record = m_setRecord;
-    record.kind = kind;
+    // A finished replay of the mistakes book is kept as one, so that it is told apart in the list.
+    record.kind = kind == records::SetKind::Normal && m_session.IsReplay() ? records::SetKind::Replay : kind;
     record.durationSeconds = m_session.Elapsed();
     int done = 0;
     for (int row = 0; row < m_session.RowCount(); ++row) {
@@ -518,6 +531,28 @@ void DrillScreen::RecordSet(records::SetKind kind)
     // A set that is left goes on its way out: no panel stops it.
     if (kind != records::SetKind::Abandoned && !IsClosing())
         ShowRecordMessages();
+}
+
+// ---------------------------------------------------------------------------------------------
+// 错题再练
+
+bool DrillScreen::IsReplayAvailable() const
+{
+    return !IsBusy() && m_session.State() == DrillState::Finished && m_session.MissedCount() > 0;
+}
+
+void DrillScreen::ShowReplayButton()
+{
+    if (m_replayButton != nullptr)
+        m_replayButton->setVisible(IsReplayAvailable());
+}
+
+void DrillScreen::OnReplay()
+{
+    if (!IsReplayAvailable())
+        return;
+    StartMissedReplay();
+    RestoreFocus();
 }
 
 bool DrillScreen::IsBetweenExercises() const

@@ -102,6 +102,14 @@ public:
     // The dialog, then the file dialog or the print dialog, then the sheet made on a worker.
     void OnPrintSheet();
 
+    // ---- 错题再练: a set of the last set's mistakes ----
+    static constexpr int kReplayId = 1120;
+    // Starts a set of exactly the exercises the finished set missed; nothing when none is there.
+    void OnReplay();
+    // A finished set with mistakes, and nothing being made: the replay button is shown.
+    bool IsReplayAvailable() const;
+    platform::SkinButton* ReplayButton() const { return m_replayButton; }
+
     // ---- state, for tests ----
     platform::ReportList* List() const { return m_list; }
     platform::SkinButton* Button(int id) const;
@@ -161,6 +169,8 @@ protected:
     virtual void FocusEntry() = 0;
     // True while nothing may act on the set (it is still being made).
     virtual bool IsBusy() const { return false; }
+    // Starts the finished set's mistakes (the session's MissedExercises) as a replay set.
+    virtual void StartMissedReplay() = 0;
     // What the pupil is told when an answer to a row whose answer was shown is refused.
     virtual QString ShownRowRefusalText() const;
     // A wrong answer was judged; the drill may say more about it than the mark does.
@@ -189,6 +199,13 @@ protected:
     // The print-sheet button at `units`; it is there before a set and after it, never during one,
     // so that the key cannot give a running set's answers away.
     void AddPrintSheetButton(const QRect& units);
+    // The "错题再练" button at `units`, in a spot no other control uses at any scale; hidden until
+    // a set ends with mistakes.
+    void AddReplayButton(const QRect& units);
+    void ShowReplayButton();
+    // A replay set needs no settings: the dialog the screen opens by itself after opening stays
+    // shut when a replay set is started first.
+    void CancelSettingsDue() { m_settingsTimer.stop(); }
     DrillSettingsStore& SettingsStore() const { return *m_store; }
     // Drops a pending move to the next row of the last set, seeds the random source for a new set
     // and empties the list.
@@ -242,6 +259,7 @@ private:
     QTimer m_feedbackTimer;
     platform::ReportList* m_list = nullptr;
     QHash<int, platform::SkinButton*> m_buttons;
+    platform::SkinButton* m_replayButton = nullptr;
     QRegion m_statisticsArea;
     QRegion m_exerciseArea;
     QRegion m_lastInvalidated;

@@ -87,6 +87,8 @@ MixedExerciseLayout MixedDrillPainter::Paint(QImage& canvas, const MixedDrillVie
     std::vector<drills::InkHalo> written;
     const MixedExerciseLayout layout = PaintExercise(painter, view, written);
     m_statistics.Paint(painter, view.statistics);
+    if (view.statistics.replay)
+        drills::PaintReplayBadge(painter, kReplayBadgeArea);
     const int percent = view.percent;
     if (percent != -1) {
         painter.setFont(m_percentFont);

@@ -48,6 +48,8 @@ class MixedDrillPainter
 public:
     static constexpr QRect kExerciseArea{QPoint(30, 275), QPoint(779, 599)};
     static constexpr QRect kStatisticsArea{QPoint(30, 120), QPoint(249, 239)};
+    // Over the subtitle under the title, while a set replays mistakes.
+    static constexpr QRect kReplayBadgeArea{74, 78, 132, 28};
 
     MixedDrillPainter();
 

@@ -117,6 +117,7 @@ void MixedDrillScreen::Initialise()
     AddPrintSheetButton(kPrintSheetUnits);
     m_painter = std::make_unique<MixedDrillPainter>();
     AddList({QRect(187, 11, 443, 139), 50, 50, 2});
+    AddReplayButton(kReplayUnits);
     SettingsStore().Load();
 
     const QFont answerFont = MakeFont(QStringLiteral("黑体"), 16);
@@ -143,6 +144,8 @@ void MixedDrillScreen::Initialise()
 
     QRegion exercise(kExerciseArea);
     exercise += ControlDesignRect(m_answerLabel);
+    // The replay badge changes only when a set starts, which refreshes everything.
+    exercise += MixedDrillPainter::kReplayBadgeArea;
     SetRefreshAreas(kStatisticsArea, exercise);
 
     DrawCanvas();
@@ -165,7 +168,10 @@ void MixedDrillScreen::DrawCanvas()
     view.preparing = m_preparing;
     view.maxDigits = Settings().maxDigits;
     view.typedAnswer = m_answerBox->text();
-    view.statistics = {m_session.Elapsed(), m_session.Right(), Settings().exerciseCount, m_session.Wrong()};
+    // A replay has as many exercises as there were mistakes, whatever the settings say.
+    const int exercises = m_session.IsReplay() ? m_session.RowCount() : Settings().exerciseCount;
+    view.statistics = {m_session.Elapsed(), m_session.Right(), exercises, m_session.Wrong(),
+                       m_session.IsReplay()};
     view.percent = m_session.Percent();
     view.markProgress = MarkProgress();
     m_layout = m_painter->Paint(Canvas(), view);
@@ -257,6 +263,11 @@ void MixedDrillScreen::FinishPreparing()
     m_preparing = false;
     Random() = prepared.random;
     m_session.Start(std::move(prepared.exercises));
+    ListAndStart();
+}
+
+void MixedDrillScreen::ListAndStart()
+{
     for (int row = 0; row < m_session.RowCount(); ++row) {
         const MixedDrillRow& exercise = m_session.Rows()[static_cast<std::size_t>(row)];
         ListRow(row, platform::ShownExpression(exercise.exercise));
@@ -264,6 +275,33 @@ void MixedDrillScreen::FinishPreparing()
     }
     CommonStart();
     RestoreFocus();
+}
+
+void MixedDrillScreen::DropPreparingSet()
+{
+    if (!m_preparing)
+        return;
+    m_prepareTimer.stop();
+    m_pendingSet.wait();
+    m_pendingSet = {};
+    m_preparing = false;
+}
+
+bool MixedDrillScreen::StartReplaySet(const std::vector<MixedExercise>& exercises)
+{
+    if (exercises.empty())
+        return false;
+    DropPreparingSet();
+    CancelSettingsDue();
+    PrepareNewSet();
+    m_session.StartReplay(exercises);
+    ListAndStart();
+    return true;
+}
+
+void MixedDrillScreen::StartMissedReplay()
+{
+    StartReplaySet(m_session.MissedExercises());
 }
 
 void MixedDrillScreen::OnShowAnswer()

@@ -71,6 +71,13 @@ public:
     static constexpr QRect kExerciseArea = MixedDrillPainter::kExerciseArea;
     static constexpr QRect kStatisticsArea = MixedDrillPainter::kStatisticsArea;
 
+    // Where the "错题再练" button stands, in dialog units.
+    static constexpr QRect kReplayUnits = QRect(478, 407, 71, 18);
+
+    // A set of exactly these exercises in this order, in place of a generated one, shown as a
+    // replay of mistakes ("错题再练"). False, and nothing changes, for an empty list.
+    bool StartReplaySet(const std::vector<MixedExercise>& exercises);
+
     // ---- the handlers the controls, keys and timers drive ----
     void OnShowAnswer() override;
     void OnAnswerChanged();
@@ -107,6 +114,11 @@ private:
     // Looks whether the set being made on the worker thread is there.
     void PrepareCheck();
     void FinishPreparing();
+    // Forgets a set still being made, so that it cannot replace a set started meanwhile.
+    void DropPreparingSet();
+    // Lists the session's rows and starts them.
+    void ListAndStart();
+    void StartMissedReplay() override;
     bool RunSettingsDialog() override;
     DrillWorksheet Worksheet() override;
     void DrawCanvas() override;

@@ -19,6 +19,7 @@ namespace tallix::vertical {
 
 const QRect VerticalBoardPainter::kBoardArea = QRect(QPoint(10, 9), QPoint(544, 687));
 const QRect VerticalBoardPainter::kStatisticsArea = QRect(QPoint(750, 20), QPoint(969, 139));
+const QRect VerticalBoardPainter::kReplayBadgeArea = QRect(587, 102, 124, 28);
 const QColor VerticalBoardPainter::kEntryBlue(0, 0, 255);
 const QColor VerticalBoardPainter::kMarkRed(255, 0, 0);
 const QColor VerticalBoardPainter::kWrongDigitRed = drills::kTextRed;
@@ -123,6 +124,8 @@ void VerticalBoardPainter::Paint(QImage& canvas, const VerticalBoard& board, con
     PaintBoard(painter, board, row, written);
     PaintMark(painter, row != nullptr ? MarkOf(row->status) : RowMark::None, markProgress, written);
     m_statistics.Paint(painter, statistics);
+    if (statistics.replay)
+        drills::PaintReplayBadge(painter, kReplayBadgeArea);
     if (score != -1)
         PaintScore(painter, score);
 }

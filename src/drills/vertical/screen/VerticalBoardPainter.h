@@ -34,6 +34,8 @@ class VerticalBoardPainter
 public:
     static const QRect kBoardArea;
     static const QRect kStatisticsArea;
+    // Over the subtitle under the title, while a drill replays mistakes.
+    static const QRect kReplayBadgeArea;
     static const QColor kEntryBlue;
     static const QColor kMarkRed;
     // A revealed digit the pupil had wrong or left empty.

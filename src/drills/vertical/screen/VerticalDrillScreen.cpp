@@ -138,6 +138,7 @@ void VerticalDrillScreen::Initialise()
     AddPrintSheetButton(kPrintSheetUnits);
     m_painter.emplace();
     AddList({QRect(372, 100, 273, 133), 25, 40, 3});
+    AddReplayButton(kReplayUnits);
     SettingsStore().Load();
     if (ConfigFolder())
         m_entryOptionsUnreadable =
@@ -161,7 +162,9 @@ void VerticalDrillScreen::Initialise()
     PlaceControl(m_entryBox, DialogUnitsToPixels(QRect(271, 353, 20, 17)));
     connect(m_entryBox, &QLineEdit::textChanged, this, &VerticalDrillScreen::OnEntryChanged);
     SetEntryOpen(false);
-    SetRefreshAreas(VerticalBoardPainter::kStatisticsArea, VerticalBoardPainter::kBoardArea);
+    // The replay badge changes only when a drill starts, which refreshes everything.
+    SetRefreshAreas(VerticalBoardPainter::kStatisticsArea,
+                    QRegion(VerticalBoardPainter::kBoardArea) + VerticalBoardPainter::kReplayBadgeArea);
 
     DrawCanvas();
 }
@@ -224,8 +227,10 @@ void VerticalDrillScreen::DrawCanvas()
 {
     if (!m_painter)
         return;
-    const drills::DrillStatistics statistics{m_session.Elapsed(), m_session.Right(), Settings().exerciseCount,
-                                             m_session.Wrong()};
+    // A replay has as many exercises as there were mistakes, whatever the settings say.
+    const int exercises = m_session.IsReplay() ? m_session.RowCount() : Settings().exerciseCount;
+    const drills::DrillStatistics statistics{m_session.Elapsed(), m_session.Right(), exercises,
+                                             m_session.Wrong(), m_session.IsReplay()};
     const VerticalExercise* row = m_session.State() == DrillState::Ready ? nullptr : m_session.Current();
     m_painter->Paint(Canvas(), m_board, row, statistics, m_session.Percent(), MarkProgress());
 }
@@ -314,6 +319,29 @@ void VerticalDrillScreen::StartNewSet()
 {
     PrepareNewSet();
     m_session.Start(GenerateVerticalExercises(Settings(), Random()));
+    ListAndStart();
+}
+
+bool VerticalDrillScreen::StartReplaySet(const std::vector<VerticalProblem>& problems)
+{
+    if (std::none_of(problems.begin(), problems.end(),
+                     [](const VerticalProblem& problem) { return !VerticalProblemText(problem).empty(); }))
+        return false;
+    CancelSettingsDue();
+    PrepareNewSet();
+    m_session.StartReplay(problems);
+    ListAndStart();
+    RestoreFocus();
+    return true;
+}
+
+void VerticalDrillScreen::StartMissedReplay()
+{
+    StartReplaySet(m_session.MissedExercises());
+}
+
+void VerticalDrillScreen::ListAndStart()
+{
     const QString empty = QString::fromStdU16String(EmptyBoardString());
     for (int row = 0; row < m_session.RowCount(); ++row) {
         ListRow(row, platform::ShownExpression(m_session.Rows()[static_cast<std::size_t>(row)].text));

@@ -62,6 +62,15 @@ public:
 
     static inline const QRect kStatisticsArea = VerticalBoardPainter::kStatisticsArea;
 
+    // Where the "错题再练" button stands, in dialog units: in the column's gap between the settings
+    // button and the start button, clear of the print-sheet button below.
+    static constexpr QRect kReplayUnits = QRect(537, 291, 71, 18);
+
+    // A drill of exactly these problems in this order, in place of generated ones, each board
+    // laid out from its text as for a generated exercise, shown as a replay of mistakes
+    // ("错题再练"). False, and nothing changes, when no problem makes an exercise.
+    bool StartReplaySet(const std::vector<VerticalProblem>& problems);
+
     // ---- the handlers the controls, keys and timers drive ----
     void OnShowAnswer() override;
     void OnEntryChanged();
@@ -87,6 +96,9 @@ private:
     using Store = drills::DrillSettingsStoreOf<VerticalSettings>;
 
     void StartNewSet() override;
+    // Lists the session's rows and starts them.
+    void ListAndStart();
+    void StartMissedReplay() override;
     bool RunSettingsDialog() override;
     DrillWorksheet Worksheet() override;
     QString ShownRowRefusalText() const override;

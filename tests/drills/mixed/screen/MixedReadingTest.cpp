@@ -136,6 +136,24 @@ TEST(DrillStatisticsFit, TheLargestValuesStayOnTheirLines)
         EXPECT_TRUE(QRectF(panel.Area()).contains(placed.area)) << placed.text.toStdString();
 }
 
+TEST(ReplayBadgeFit, TheTitleStaysOnItsBadgeAndReads)
+{
+    QImage canvas(981, 699, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    const QRect area = MixedDrillPainter::kReplayBadgeArea;
+    platform::TextPlacementLog log;
+    {
+        QPainter painter(&canvas);
+        drills::PaintReplayBadge(painter, area);
+    }
+    ASSERT_EQ(log.Placed().size(), 1u);
+    EXPECT_EQ(log.Placed().front().text, QStringLiteral("错题再练"));
+    EXPECT_TRUE(log.Overflowing().empty()) << Describe(log.Overflowing());
+    EXPECT_TRUE(QRectF(area).contains(log.Placed().front().area));
+    EXPECT_EQ(canvas.pixelColor(area.center().x(), area.top() + 2), drills::kReplayBadgeColour);
+    EXPECT_GE(platform::ContrastRatio(Qt::white, drills::kReplayBadgeColour), 4.5);
+}
+
 class MixedReadingTest : public MixedScreenFixture
 {
 protected:

@@ -290,6 +290,104 @@ TEST_F(MixedScreenTest, EndingASetCountsOpenAndWrongRowsThenDoAgainClearsThem)
     EXPECT_TRUE(m_screen->IsClockRunning());
 }
 
+// Three exercises: row 0 answered wrong, row 1's answer shown, row 2 right, then the set ended.
+TEST_F(MixedScreenTest, ReplayButtonStartsASetOfExactlyTheMistakes)
+{
+    m_dialogAction = [](MixedSettingsDialog& dialog) {
+        dialog.Slider(0)->setValue(3);
+        dialog.OkButton()->click();
+    };
+    m_screen->RunSettingsDue();
+    SkinButton* replay = m_screen->ReplayButton();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_FALSE(replay->isVisible()) << "nothing to replay while a set runs";
+    const QStringList texts = {Cell(0, 2), Cell(1, 2)};
+    const QStringList answers = {Cell(0, 3), Cell(1, 3)};
+    TypeWithKeypad(CurrentAnswer() + QStringLiteral("9"));
+    Button(MixedDrillScreen::kSubmitId)->click();
+    m_screen->List()->SelectRow(1);
+    Button(MixedDrillScreen::kShowAnswerId)->click();
+    m_screen->RunAdvance();
+    ASSERT_EQ(m_screen->CurrentRow(), 2);
+    TypeWithKeypad(CurrentAnswer());
+    Button(MixedDrillScreen::kSubmitId)->click();
+    m_screen->RunAdvance();
+    EXPECT_FALSE(replay->isVisible());
+    Button(MixedDrillScreen::kStartId)->click(); // end
+    ASSERT_EQ(m_screen->DrillState(), DrillState::Finished);
+    ASSERT_TRUE(replay->isVisible());
+    EXPECT_FALSE(m_screen->Session().IsReplay());
+    const QRect badge = MixedDrillPainter::kReplayBadgeArea;
+    EXPECT_EQ(CountPixels(m_screen->Canvas(), badge, drills::kReplayBadgeColour.rgb()), 0);
+
+    QTest::mouseClick(replay, Qt::LeftButton);
+
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Running);
+    EXPECT_TRUE(m_screen->Session().IsReplay());
+    // The title area says that this set is a replay.
+    EXPECT_GT(CountPixels(m_screen->Canvas(), badge, drills::kReplayBadgeColour.rgb()), badge.width() * 10);
+    EXPECT_EQ(m_screen->LastInvalidated().intersected(badge), QRegion(badge));
+    ASSERT_EQ(m_screen->List()->RowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(Cell(row, 1), QString::number(row + 1));
+        EXPECT_EQ(Cell(row, 2), texts[row]) << row;
+        EXPECT_EQ(Cell(row, 3), answers[row]) << row;
+        EXPECT_EQ(Cell(row, 5), QString()) << row;
+    }
+    EXPECT_FALSE(replay->isVisible());
+    EXPECT_TRUE(m_screen->IsClockRunning());
+    EXPECT_EQ(m_screen->Wrong(), 0);
+    EXPECT_EQ(m_screen->AnswerBox()->text(), QString());
+    EXPECT_FALSE(m_screen->AnswerBox()->isReadOnly());
+
+    // The replay is judged as the set it came from; solving it leaves nothing to replay.
+    for (int row = 0; row < 2; ++row) {
+        TypeWithKeypad(CurrentAnswer());
+        Button(MixedDrillScreen::kSubmitId)->click();
+        m_screen->RunAdvance();
+    }
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Finished);
+    EXPECT_EQ(m_screen->Percent(), 100);
+    EXPECT_FALSE(replay->isVisible());
+}
+
+TEST_F(MixedScreenTest, NoReplayAfterAPerfectSet)
+{
+    m_dialogAction = [](MixedSettingsDialog& dialog) {
+        dialog.Slider(0)->setValue(2);
+        dialog.OkButton()->click();
+    };
+    m_screen->RunSettingsDue();
+    for (int row = 0; row < 2; ++row) {
+        TypeWithKeypad(CurrentAnswer());
+        Button(MixedDrillScreen::kSubmitId)->click();
+        m_screen->RunAdvance();
+    }
+    ASSERT_EQ(m_screen->DrillState(), DrillState::Finished);
+    EXPECT_FALSE(m_screen->ReplayButton()->isVisible());
+    m_screen->OnReplay();
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Finished);
+}
+
+// What the records screen will hand over: plain exercises of either form, started at once.
+TEST_F(MixedScreenTest, AReplaySetStartsFromAPlainList)
+{
+    ASSERT_TRUE(m_screen->IsSettingsPending());
+    EXPECT_FALSE(m_screen->StartReplaySet({}));
+    EXPECT_EQ(m_screen->DrillState(), DrillState::Ready);
+    ASSERT_TRUE(m_screen->StartReplaySet(
+        {{u"? + 4 = 3 + 4 ", u"3", MixedForm::Equation}, {u"12 ÷ 4 = ? ", u"3", MixedForm::Result}}));
+    EXPECT_TRUE(m_screen->Session().IsReplay());
+    EXPECT_FALSE(m_screen->IsSettingsPending()) << "a replay asks for no settings";
+    ASSERT_EQ(m_screen->List()->RowCount(), 2);
+    EXPECT_EQ(m_screen->Session().Rows()[0].form, MixedForm::Equation);
+    EXPECT_EQ(Cell(1, 3), QStringLiteral("3"));
+    EXPECT_EQ(m_screen->CurrentRow(), 0);
+    TypeWithKeypad(QStringLiteral("3"));
+    Button(MixedDrillScreen::kSubmitId)->click();
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("1"));
+}
+
 TEST_F(MixedScreenTest, DoAgainOnRowZeroRefreshesTheAnswerBox)
 {
     StartSet();

@@ -244,6 +244,81 @@ TEST_F(VerticalScreenTest, EndCountsOpenRowsAndDoAgainRepeatsTheExercises)
     EXPECT_EQ(Row(), 0);
 }
 
+// Three exercises: row 0 worked wrong, row 1's answer shown, row 2 right, then the drill ended.
+TEST_F(VerticalScreenTest, ReplayButtonStartsADrillOfExactlyTheMistakesLaidOutAsBefore)
+{
+    VerticalSettings settings = Only(false, false, true, true, true);
+    settings.exerciseCount = 3;
+    OpenAndStart(settings);
+    SkinButton* replay = m_screen->ReplayButton();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_FALSE(replay->isVisible());
+    std::vector<std::u16string> boards;
+    const QStringList texts = {Cell(0, VerticalDrillScreen::kTextColumn),
+                               Cell(1, VerticalDrillScreen::kTextColumn)};
+    boards.push_back(m_screen->Board().Expected());
+    WorkWithKeypad(true);
+    m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
+    ASSERT_EQ(Status(), QStringLiteral("-1"));
+    m_screen->List()->SelectRow(1);
+    boards.push_back(m_screen->Board().Expected());
+    m_screen->Button(VerticalDrillScreen::kShowAnswerId)->click();
+    m_screen->RunAdvance();
+    ASSERT_EQ(Row(), 2);
+    WorkWithKeypad();
+    m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
+    m_screen->RunAdvance();
+    EXPECT_FALSE(replay->isVisible());
+    m_screen->Button(VerticalDrillScreen::kStartId)->click(); // end
+    ASSERT_EQ(m_screen->Session().State(), DrillState::Finished);
+    ASSERT_TRUE(replay->isVisible());
+
+    const QRect badge = VerticalBoardPainter::kReplayBadgeArea;
+    EXPECT_EQ(CountPixels(m_screen->Canvas(), badge, drills::kReplayBadgeColour.rgb()), 0);
+
+    QTest::mouseClick(replay, Qt::LeftButton);
+
+    EXPECT_EQ(m_screen->Session().State(), DrillState::Running);
+    EXPECT_TRUE(m_screen->Session().IsReplay());
+    // The title area says that this drill is a replay.
+    EXPECT_GT(CountPixels(m_screen->Canvas(), badge, drills::kReplayBadgeColour.rgb()), badge.width() * 10);
+    EXPECT_EQ(m_screen->LastInvalidated().intersected(badge), QRegion(badge));
+    EXPECT_FALSE(replay->isVisible());
+    ASSERT_EQ(m_screen->List()->RowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        m_screen->List()->SelectRow(row);
+        EXPECT_EQ(Cell(row, VerticalDrillScreen::kTextColumn), texts[row]) << row;
+        EXPECT_EQ(Cell(row, VerticalDrillScreen::kStatusColumn), QString()) << row;
+        EXPECT_EQ(m_screen->Board().Expected(), boards[static_cast<std::size_t>(row)]) << row;
+        EXPECT_FALSE(m_screen->EntryBox()->isHidden()) << row;
+    }
+    // Judged as in the drill they came from.
+    m_screen->List()->SelectRow(0);
+    WorkWithKeypad();
+    m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
+    EXPECT_EQ(Status(), QStringLiteral("1"));
+}
+
+TEST_F(VerticalScreenTest, NoReplayAfterAPerfectDrillAndNoneFromNothing)
+{
+    VerticalSettings settings = Only(true, false, false, false, false);
+    settings.exerciseCount = 1;
+    OpenAndStart(settings);
+    WorkWithKeypad();
+    m_screen->Button(VerticalDrillScreen::kSubmitId)->click();
+    m_screen->RunAdvance();
+    ASSERT_EQ(m_screen->Session().State(), DrillState::Finished);
+    EXPECT_FALSE(m_screen->ReplayButton()->isVisible());
+    m_screen->OnReplay();
+    EXPECT_EQ(m_screen->Session().State(), DrillState::Finished);
+    // A plain list that makes no exercise starts nothing.
+    EXPECT_FALSE(m_screen->StartReplaySet({{VerticalOperation::Division, {1, 2, 3}}}));
+    EXPECT_EQ(m_screen->Session().State(), DrillState::Finished);
+    ASSERT_TRUE(m_screen->StartReplaySet({{VerticalOperation::Division, {845, 5}}}));
+    EXPECT_EQ(Cell(0, VerticalDrillScreen::kTextColumn), platform::ShownExpression(u"845 ÷ 5 = ?"));
+    EXPECT_TRUE(m_screen->Session().IsReplay());
+}
+
 TEST_F(VerticalScreenTest, OneExerciseDrillEndsAfterItIsSolved)
 {
     VerticalSettings settings = Only(false, false, false, false, true);
