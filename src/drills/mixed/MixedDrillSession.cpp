@@ -14,7 +14,7 @@ std::vector<MixedDrillRow> OpenRows(const std::vector<MixedExercise>& exercises)
     std::vector<MixedDrillRow> rows;
     rows.reserve(exercises.size());
     for (const MixedExercise& exercise : exercises)
-        rows.push_back({exercise.exercise, exercise.answer, {}, RowStatus::Open, exercise.form});
+        rows.push_back({exercise.exercise, exercise.answer, {}, RowStatus::Open, false, exercise.form});
     return rows;
 }
 
