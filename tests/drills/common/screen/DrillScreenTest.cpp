@@ -38,11 +38,11 @@ TYPED_TEST(DrillScreenTest, ClockCountsSecondsRefreshingOnlyTheStatisticsAndStop
 {
     this->StartDefaultSet();
     auto* screen = this->m_screen;
-    using Screen = std::remove_pointer_t<decltype(screen)>;
+    using DrillScreenType = std::remove_pointer_t<decltype(screen)>;
     for (int i = 0; i < 61; ++i)
         screen->RunClockTick();
     EXPECT_EQ(screen->Session().Elapsed(), 61);
-    EXPECT_EQ(screen->LastInvalidated(), QRegion(Screen::kStatisticsArea));
+    EXPECT_EQ(screen->LastInvalidated(), QRegion(DrillScreenType::kStatisticsArea));
     constexpr int kLimit = std::remove_cvref_t<decltype(screen->Session())>::kClockLimit;
     screen->SetElapsed(kLimit - 2);
     screen->RunClockTick();
