@@ -531,9 +531,7 @@ HintOutcome PrepareHint(BlockGame& game, RandomSource& random, const std::u16str
     return {};
 }
 
-// Disabled: the button's search does not find the equation the seeded search before it found
-// (it reports the failed search); the cause is still to be found.
-TEST_F(BlockScreenTest, DISABLED_AHintDemonstrationClicksItsPlanAndPausesAfterEveryClick)
+TEST_F(BlockScreenTest, AHintDemonstrationClicksItsPlanAndPausesAfterEveryClick)
 {
     // One 3 and 4 for the upper expression, another 3 and 4 for the lower, zeros to reach ten
     // digits; some seeds draw 3+3 or 4+4 and fail, the first that finds 3+4 or 4+3 is played.
@@ -545,6 +543,7 @@ TEST_F(BlockScreenTest, DISABLED_AHintDemonstrationClicksItsPlanAndPausesAfterEv
     m_screen->Redraw(kWholeGameChanged);
     const int pausesBefore = m_pause.PauseCount();
     m_played.clear();
+    m_messages.clear(); // the seeds that found nothing told so
 
     Press(BlockBoardScreen::kHintButton);
     ASSERT_TRUE(m_messages.empty());
@@ -559,8 +558,7 @@ TEST_F(BlockScreenTest, DISABLED_AHintDemonstrationClicksItsPlanAndPausesAfterEv
     EXPECT_EQ(test::ConsistencyFault(Game()), "");
 }
 
-// Disabled for the same reason as the test above.
-TEST_F(BlockScreenTest, DISABLED_AHintDemonstrationThatEliminatesEarlyKeepsClicking)
+TEST_F(BlockScreenTest, AHintDemonstrationThatEliminatesEarlyKeepsClicking)
 {
     // Upper 2-1 = 1 with only '-' left gives 10-9 (or 2-1, the same text, refused): the first
     // lower block "1" already equals the upper value, so the demonstration eliminates after four
@@ -571,6 +569,7 @@ TEST_F(BlockScreenTest, DISABLED_AHintDemonstrationThatEliminatesEarlyKeepsClick
     ASSERT_EQ(outcome.status, HintStatus::Ready);
     ASSERT_EQ(outcome.equation.upper, u"2-1");
     m_screen->Redraw(kWholeGameChanged);
+    m_messages.clear(); // the seeds that found nothing told so
 
     Press(BlockBoardScreen::kHintButton);
     ASSERT_TRUE(m_messages.empty());
