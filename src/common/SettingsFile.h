@@ -47,6 +47,23 @@ enum class SettingsLoadStatus
     Unreadable, // something is there but could not be read: the defaults stand
 };
 
+// Reads at most `maxBytes` of `file` and hands what was read to `decode`, which fills the settings
+// and says whether every value was in range. A missing or unreadable file leaves the defaults.
+template <typename Decode>
+SettingsLoadStatus LoadSettingsFile(const std::filesystem::path& file, std::size_t maxBytes, Decode decode)
+{
+    const SettingsReadResult read = ReadSettingsFile(file, maxBytes);
+    switch (read.status) {
+    case SettingsReadStatus::Missing:
+        return SettingsLoadStatus::Missing;
+    case SettingsReadStatus::Unreadable:
+        return SettingsLoadStatus::Unreadable;
+    case SettingsReadStatus::Read:
+        break;
+    }
+    return decode(read.bytes) ? SettingsLoadStatus::Loaded : SettingsLoadStatus::Repaired;
+}
+
 enum class SettingsSaveStatus
 {
     Saved,

@@ -133,17 +133,10 @@ SettingsLoadStatus LoadMixedDrillSettings(const std::filesystem::path& folder, M
                                           std::string_view fileName)
 {
     settings = MixedDrillSettings{};
-    const SettingsReadResult read = ReadSettingsFile(folder / fileName, kMixedSettingsSize);
-    switch (read.status) {
-    case SettingsReadStatus::Missing:
-        return SettingsLoadStatus::Missing;
-    case SettingsReadStatus::Unreadable:
-        return SettingsLoadStatus::Unreadable;
-    case SettingsReadStatus::Read:
-        break;
-    }
-    DecodeMixedDrillSettings(read.bytes, settings);
-    return ClampMixedDrillSettings(settings) ? SettingsLoadStatus::Repaired : SettingsLoadStatus::Loaded;
+    return LoadSettingsFile(folder / fileName, kMixedSettingsSize, [&settings](const auto& bytes) {
+        DecodeMixedDrillSettings(bytes, settings);
+        return !ClampMixedDrillSettings(settings);
+    });
 }
 
 SettingsSaveStatus SaveMixedDrillSettings(const std::filesystem::path& folder,

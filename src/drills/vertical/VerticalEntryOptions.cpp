@@ -38,19 +38,10 @@ SettingsLoadStatus LoadVerticalEntryOptions(const std::filesystem::path& folder,
                                             VerticalEntryOptions& options, std::string_view fileName)
 {
     options = VerticalEntryOptions{};
-    const SettingsReadResult read = ReadSettingsFile(folder / fileName, kReadLimit);
-    switch (read.status) {
-    case SettingsReadStatus::Missing:
-        return SettingsLoadStatus::Missing;
-    case SettingsReadStatus::Unreadable:
-        return SettingsLoadStatus::Unreadable;
-    case SettingsReadStatus::Read:
-        break;
-    }
-    const std::string text(read.bytes.begin(), read.bytes.end());
-    return read.bytes.size() < kReadLimit && DecodeVerticalEntryOptions(text, options)
-               ? SettingsLoadStatus::Loaded
-               : SettingsLoadStatus::Repaired;
+    return LoadSettingsFile(folder / fileName, kReadLimit, [&options](const auto& bytes) {
+        return bytes.size() < kReadLimit &&
+               DecodeVerticalEntryOptions(std::string(bytes.begin(), bytes.end()), options);
+    });
 }
 
 SettingsSaveStatus SaveVerticalEntryOptions(const std::filesystem::path& folder,

@@ -212,17 +212,10 @@ SettingsLoadStatus LoadVerticalSettings(const std::filesystem::path& folder, Ver
                                         std::string_view fileName)
 {
     settings = VerticalSettings{};
-    const SettingsReadResult read = ReadSettingsFile(folder / fileName, kVerticalSettingsSize);
-    switch (read.status) {
-    case SettingsReadStatus::Missing:
-        return SettingsLoadStatus::Missing;
-    case SettingsReadStatus::Unreadable:
-        return SettingsLoadStatus::Unreadable;
-    case SettingsReadStatus::Read:
-        break;
-    }
-    DecodeVerticalSettings(read.bytes, settings);
-    return RepairVerticalSettings(settings) ? SettingsLoadStatus::Repaired : SettingsLoadStatus::Loaded;
+    return LoadSettingsFile(folder / fileName, kVerticalSettingsSize, [&settings](const auto& bytes) {
+        DecodeVerticalSettings(bytes, settings);
+        return !RepairVerticalSettings(settings);
+    });
 }
 
 SettingsSaveStatus SaveVerticalSettings(const std::filesystem::path& folder, const VerticalSettings& settings,
