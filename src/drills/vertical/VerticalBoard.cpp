@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace tallix::vertical {
 
@@ -359,24 +360,72 @@ std::optional<int> VerticalBoard::MoveTarget(BoardMove move) const
     return from;
 }
 
+std::vector<int> VerticalBoard::WritingOrder() const
+{
+    std::vector<int> inputs;
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        if (m_cells[i].kind == CellKind::Input)
+            inputs.push_back(static_cast<int>(i));
+    auto cell = [this](int index) -> const BoardCell& { return m_cells[static_cast<std::size_t>(index)]; };
+    // Sums, differences and products: right to left along a row, then the next row down.
+    std::stable_sort(inputs.begin(), inputs.end(), [&cell](int a, int b) {
+        return cell(a).row != cell(b).row ? cell(a).row < cell(b).row : cell(a).column > cell(b).column;
+    });
+    const auto bracket = std::find_if(m_cells.begin(), m_cells.end(),
+                                      [](const BoardCell& c) { return c.kind == CellKind::BracketLine; });
+    if (bracket == m_cells.end())
+        return inputs;
+
+    // A long division is worked one quotient digit at a time, left to right: the digit, the
+    // product under it (right to left), then the difference (right to left) followed by the digits
+    // brought down (left to right). A quotient digit without a product of its own (a 0 in the
+    // middle) is followed directly by the next one.
+    const int bracketRow = bracket->row;
+    std::vector<int> quotient;
+    std::vector<std::vector<int>> stepRows; // the rows below the bracket, top to bottom
+    for (const int index : inputs) {
+        if (cell(index).row < bracketRow) {
+            quotient.push_back(index);
+        } else {
+            if (stepRows.empty() || cell(stepRows.back().front()).row != cell(index).row)
+                stepRows.emplace_back();
+            stepRows.back().push_back(index);
+        }
+    }
+    std::reverse(quotient.begin(), quotient.end());
+    std::vector<int> order;
+    for (const int digit : quotient) {
+        order.push_back(digit);
+        const int column = cell(digit).column;
+        for (std::size_t step = 0; step + 1 < stepRows.size(); step += 2) {
+            const std::vector<int>& product = stepRows[step];
+            if (cell(product.front()).column != column)
+                continue;
+            order.insert(order.end(), product.begin(), product.end());
+            std::vector<int> difference = stepRows[step + 1];
+            const auto broughtDown =
+                std::stable_partition(difference.begin(), difference.end(),
+                                      [&cell, column](int index) { return cell(index).column <= column; });
+            std::reverse(broughtDown, difference.end());
+            order.insert(order.end(), difference.begin(), difference.end());
+        }
+    }
+    // Whatever the steps do not account for keeps the plain order, so no cell is ever skipped.
+    for (const int index : inputs)
+        if (std::find(order.begin(), order.end(), index) == order.end())
+            order.push_back(index);
+    return order;
+}
+
 std::optional<int> VerticalBoard::NextInWritingOrder() const
 {
     if (!IsInputCell(m_current))
         return std::nullopt;
-    const BoardCell& from = m_cells[static_cast<std::size_t>(m_current)];
-    // Earlier in the order: a row above, or the same row further right.
-    auto before = [](const BoardCell& a, const BoardCell& b) {
-        return a.row != b.row ? a.row < b.row : a.column > b.column;
-    };
-    std::optional<int> next;
-    for (std::size_t i = 0; i < m_cells.size(); ++i) {
-        const BoardCell& cell = m_cells[i];
-        if (cell.kind != CellKind::Input || !before(from, cell))
-            continue;
-        if (!next || before(cell, m_cells[static_cast<std::size_t>(*next)]))
-            next = static_cast<int>(i);
-    }
-    return next;
+    const std::vector<int> order = WritingOrder();
+    const auto at = std::find(order.begin(), order.end(), m_current);
+    if (at == order.end() || std::next(at) == order.end())
+        return std::nullopt;
+    return *std::next(at);
 }
 
 } // namespace tallix::vertical

@@ -97,8 +97,10 @@ public:
     // no other, and nothing on a board without input cells.
     std::optional<int> MoveTarget(BoardMove move) const;
 
-    // The input cell written after the current one in the working's order, as on paper: right to
-    // left along a row, then the next row down. Nothing after the last one.
+    // Every input cell in the order the working is written on paper: right to left along a row,
+    // then the next row down; a long division one quotient digit and its step at a time.
+    std::vector<int> WritingOrder() const;
+    // The input cell written after the current one in that order. Nothing after the last one.
     std::optional<int> NextInWritingOrder() const;
 
 private:

@@ -261,7 +261,7 @@ TEST(VerticalBoard, MovesWrapAndUpDownStayInTheColumn)
     EXPECT_EQ(empty.MoveTarget(BoardMove::Right), std::nullopt);
 }
 
-TEST(VerticalBoard, WritingOrderRunsRightToLeftAlongARowThenDownAndStopsAtTheLast)
+TEST(VerticalBoard, WritingOrderFollowsThePaperAndStopsAtTheLast)
 {
     const struct
     {
@@ -270,7 +270,10 @@ TEST(VerticalBoard, WritingOrderRunsRightToLeftAlongARowThenDownAndStopsAtTheLas
     } cases[] = {
         {u"45 + 123 = ?", {12, 11, 10}},
         {u"23 × 45 = ?", {11, 10, 9, 13, 12, 21, 20, 19, 18}},
-        {u"845 ÷ 5 = ?", {2, 1, 0, 11, 16, 15, 18, 17, 23, 22, 25, 24, 29}},
+        // A division goes quotient digit by digit, each followed by its product and the difference
+        // with the digits brought down; the 0 of 103 has no step of its own.
+        {u"845 ÷ 5 = ?", {0, 11, 15, 16, 1, 18, 17, 22, 23, 2, 25, 24, 29}},
+        {u"515 ÷ 5 = ?", {0, 11, 15, 16, 1, 2, 18, 17, 22}},
     };
     for (const auto& c : cases) {
         VerticalBoard board;

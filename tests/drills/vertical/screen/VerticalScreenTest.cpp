@@ -516,19 +516,9 @@ namespace {
 class VerticalAutoAdvanceTest : public VerticalScreenFixture
 {
 protected:
-    // Every input cell in the order a pupil writes the working: right to left along a row, then the
-    // next row down.
-    std::vector<int> WritingOrder() const
-    {
-        std::vector<int> cells = InputCells();
-        const auto& board = m_screen->Board().Cells();
-        std::sort(cells.begin(), cells.end(), [&board](int a, int b) {
-            const BoardCell& x = board[static_cast<std::size_t>(a)];
-            const BoardCell& y = board[static_cast<std::size_t>(b)];
-            return x.row != y.row ? x.row < y.row : x.column > y.column;
-        });
-        return cells;
-    }
+    // Every input cell in the order a pupil writes the working. The order itself is pinned by the board's
+    // tests; here the screen has to follow it.
+    std::vector<int> WritingOrder() const { return m_screen->Board().WritingOrder(); }
 
     void TypeDigit(int digit)
     {
