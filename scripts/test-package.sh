@@ -88,9 +88,11 @@ dpkg-deb -x "$deb" "$work/tree"
 desktop-file-validate "$work/tree/usr/share/applications/org.tallix.tallix.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --pedantic "$work/tree/usr/share/metainfo/org.tallix.tallix.metainfo.xml" ||
   fail "appstreamcli validate"
-for program in tallix tallix-tool; do
-  file -b "$work/tree/usr/bin/$program" | grep -q "stripped" && ! file -b "$work/tree/usr/bin/$program" | grep -q "not stripped" ||
-    fail "/usr/bin/$program is not stripped"
+for program in usr/bin/tallix usr/bin/tallix-tool $(grep -o 'usr/lib/.*/tallix-sound\.so$' "$work/paths"); do
+  case "$(file -b "$work/tree/$program")" in
+  *", stripped"*) ;;
+  *) fail "/$program is not stripped" ;;
+  esac
 done
 
 echo "== lintian"
