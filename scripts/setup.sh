@@ -61,8 +61,10 @@ test)
   export QT_QPA_PLATFORM=offscreen
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
   "$root/scripts/check-format.sh"
+  # Installed below /usr, as the package is, so the package made from this build has the same
+  # layout as the one handed out.
   build "$root/build/ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIX_WERROR=$werror \
-    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_INSTALL_PREFIX=/usr
   ctest --test-dir "$root/build/ci" --output-on-failure -j "$jobs"
   "$root/scripts/clang-tidy.sh" "$root/build/ci" "$jobs"
   # The package made from this build, installed, started and removed again (the package command
