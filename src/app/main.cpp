@@ -13,6 +13,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("tallix"));
+    // Wayland desktops find the window's icon and name through the installed desktop entry.
+    application.setDesktopFileName(QStringLiteral("org.tallix.tallix"));
     application.setQuitOnLastWindowClosed(false); // the frame's end, not its last window, ends the program
     tallix::app::InstallStartupProbe(application);
     tallix::app::Application program;
