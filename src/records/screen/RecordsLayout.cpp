@@ -13,10 +13,10 @@ constexpr int kTabTop = 84;
 constexpr int kTabHeight = 40;
 constexpr int kTabWidth = 146;
 constexpr int kTabGap = 6;
-constexpr int kListTop = 492;
-constexpr int kListRowHeight = 29;
+constexpr int kListTop = 488;
+constexpr int kListRowHeight = 26;
 constexpr int kBookRowTop = 184;
-constexpr int kBookRowHeight = 27;
+constexpr int kBookRowHeight = 28;
 
 } // namespace
 
@@ -111,8 +111,8 @@ QRect RecordsLayout::BookHeading(int half) const
 QRect RecordsLayout::BookCell(int half, int row, int column) const
 {
     const QRect panel = BookPanel(half);
-    static constexpr int kLefts[] = {16, 296, 376};
-    static constexpr int kWidths[] = {276, 76, 84};
+    static constexpr int kLefts[] = {16, 286, 370};
+    static constexpr int kWidths[] = {266, 80, 88};
     return {panel.left() + kLefts[column], kBookRowTop + row * kBookRowHeight, kWidths[column],
             kBookRowHeight};
 }

@@ -59,7 +59,7 @@ RecordsPainter::RecordsPainter()
       m_axisFont(MakeFont(QStringLiteral("黑体"), 12, true)),
       m_valueFont(MakeFont(QStringLiteral("黑体"), 13, true)),
       m_totalsFont(MakeFont(QStringLiteral("黑体"), 18, true)),
-      m_listFont(MakeFont(QStringLiteral("黑体"), 12)),
+      m_listFont(MakeFont(QStringLiteral("黑体"), 13)), m_bookFont(MakeFont(QStringLiteral("黑体"), 15)),
       m_emptyFont(MakeFont(QStringLiteral("方正卡通简体"), 18, true))
 {
     m_background = LoadCanvasPicture(Picture::RecordsBackground, kPaper);
@@ -112,7 +112,7 @@ void RecordsPainter::PaintHeader(QPainter& painter, const RecordsPage& page) con
     painter.setFont(m_pupilFont);
     painter.setPen(Mix(RecordsAccent(), Qt::black, 0.25));
     DrawFitted(painter, m_layout.PupilLine(), Qt::AlignLeft | Qt::AlignVCenter,
-               Text(page.pupil) + QStringLiteral(" 的成绩"));
+               Text(page.pupil) + QStringLiteral("的成绩"));
     if (!page.recording) {
         painter.setFont(m_noteFont);
         painter.setPen(QColor(0xB0, 0x2A, 0x2A));
@@ -152,7 +152,11 @@ void RecordsPainter::PaintChart(QPainter& painter, const RecordsPage& page) cons
     DrawPanel(painter, m_layout.ChartPanel());
     painter.setFont(m_captionFont);
     painter.setPen(kInk);
-    const QString caption = Text(ModeTitle(page.mode)) + QStringLiteral(" · 每组的") + Text(chart.valueName);
+    // A drill is practised in sets, a game played in rounds.
+    const bool drill = page.mode == Mode::Mixed || page.mode == Mode::Vertical;
+    const QString caption = Text(ModeTitle(page.mode)) +
+                            (drill ? QStringLiteral(" · 每组的") : QStringLiteral(" · 每局的")) +
+                            Text(chart.valueName);
     DrawFitted(painter, m_layout.ChartCaption(), Qt::AlignLeft | Qt::AlignVCenter, caption);
 
     const QRect plot = m_layout.Plot();
@@ -297,8 +301,10 @@ void RecordsPainter::PaintBook(QPainter& painter, const RecordsPage& page) const
                 painter.fillRect(band.adjusted(-8, 1, 8, -1), QColor(0xFB, 0xF3, 0xE2));
             }
             painter.setPen(kInk);
+            painter.setFont(m_bookFont);
             DrawFitted(painter, m_layout.BookCell(half, row, 0), Qt::AlignLeft | Qt::AlignVCenter,
                        Text(entry.text).replace(QLatin1Char('-'), QChar(0x2212)));
+            painter.setFont(m_listFont);
             painter.setPen(QColor(0xB0, 0x2A, 0x2A));
             DrawTextIn(painter, m_layout.BookCell(half, row, 1), Qt::AlignLeft | Qt::AlignVCenter,
                        Text(entry.times));

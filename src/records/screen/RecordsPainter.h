@@ -82,6 +82,7 @@ private:
     QFont m_valueFont;
     QFont m_totalsFont;
     QFont m_listFont;
+    QFont m_bookFont;
     QFont m_emptyFont;
 };
 
