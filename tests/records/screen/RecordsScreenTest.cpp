@@ -231,6 +231,17 @@ TEST_F(RecordsScreenTest, WritesTheTotalsAndTheLatestSetsNewestFirst)
         ADD_FAILURE() << "leaves its area: " << text.text.toStdString();
 }
 
+TEST_F(RecordsScreenTest, TheStoresMessagesAreShownInTheScreensOwnPanelWhenItOpens)
+{
+    Store().messages = {"成绩记录文件坏了，已经另存。"};
+    ListenToMessages();
+    OpenScreen<RecordsScreen>();
+    ASSERT_EQ(m_told.size(), 1u);
+    EXPECT_EQ(m_told[0].text, QStringLiteral("成绩记录文件坏了，已经另存。"));
+    EXPECT_EQ(m_told[0].icon, platform::MessageIcon::Warning);
+    EXPECT_TRUE(Store().messages.empty());
+}
+
 TEST_F(RecordsScreenTest, ExportWritesTheStoresTableWhereTheDialogSays)
 {
     QTemporaryDir folder;
