@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cstdint>
@@ -241,16 +242,32 @@ void RecordsScreen::ReplayCommand(Mode drill)
     Host().OpenReplay(DrillScreenMode(drill), std::move(set));
 }
 
+void RecordsScreen::ShowTab(int tab)
+{
+    if (tab == RecordsLayout::kBookTab)
+        ShowBook();
+    else if (tab >= 0 && tab < RecordsLayout::kBookTab)
+        ShowMode(RecordsLayout::kTabModes[static_cast<std::size_t>(tab)]);
+}
+
+shell::KeyDisposal RecordsScreen::PreTranslateKey(QKeyEvent& event)
+{
+    const bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && (event.key() == Qt::Key_Left || event.key() == Qt::Key_Right)) {
+        const int current =
+            m_page.view == RecordsView::Book ? RecordsLayout::kBookTab : RecordsLayout::TabOf(m_page.mode);
+        const int step = event.key() == Qt::Key_Right ? 1 : RecordsLayout::kTabCount - 1;
+        ShowTab((current + step) % RecordsLayout::kTabCount);
+        return shell::KeyDisposal::Consumed;
+    }
+    return ModeScreen::PreTranslateKey(event);
+}
+
 void RecordsScreen::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton)
-        return;
-    const int tab = m_layout.TabAt(event->position().toPoint());
-    if (tab == RecordsLayout::kBookTab)
-        ShowBook();
-    else if (tab >= 0)
-        ShowMode(RecordsLayout::kTabModes[static_cast<std::size_t>(tab)]);
+    if (event->button() == Qt::LeftButton)
+        ShowTab(m_layout.TabAt(event->position().toPoint()));
 }
 
 void RecordsScreen::mouseMoveEvent(QMouseEvent* event)

@@ -44,6 +44,9 @@ public:
     // A book's button: the drill opens on a set of the oldest entries.
     void ReplayCommand(Mode drill);
 
+    // Left and right move between the tabs, round from the last to the first.
+    shell::KeyDisposal PreTranslateKey(QKeyEvent& event) override;
+
     // ---- state for tests ----
     const RecordsPage& Page() const { return m_page; }
     const RecordsLayout& Layout() const { return m_layout; }
@@ -62,6 +65,7 @@ private:
     void Redraw();
     void ShowButtons();
     void Tell(const QString& text, bool warning);
+    void ShowTab(int tab);
 
     RecordsLayout m_layout;
     std::unique_ptr<RecordsPainter> m_painter;

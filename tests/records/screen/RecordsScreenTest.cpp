@@ -231,6 +231,22 @@ TEST_F(RecordsScreenTest, WritesTheTotalsAndTheLatestSetsNewestFirst)
         ADD_FAILURE() << "leaves its area: " << text.text.toStdString();
 }
 
+TEST_F(RecordsScreenTest, LeftAndRightMoveBetweenTheTabsRoundTheEnds)
+{
+    auto* screen = OpenScreen<RecordsScreen>();
+    ASSERT_EQ(screen->Page().mode, Mode::Mixed);
+    QTest::keyClick(screen, Qt::Key_Right);
+    EXPECT_EQ(screen->Page().mode, Mode::Cards);
+    QTest::keyClick(screen, Qt::Key_Left);
+    QTest::keyClick(screen, Qt::Key_Left);
+    EXPECT_EQ(screen->Page().mode, Mode::Vertical);
+    QTest::keyClick(screen, Qt::Key_Left);
+    EXPECT_EQ(screen->Page().view, RecordsView::Book);
+    QTest::keyClick(screen, Qt::Key_Right);
+    EXPECT_EQ(screen->Page().view, RecordsView::Chart);
+    EXPECT_EQ(screen->Page().mode, Mode::Vertical);
+}
+
 TEST_F(RecordsScreenTest, TheStoresMessagesAreShownInTheScreensOwnPanelWhenItOpens)
 {
     Store().messages = {"成绩记录文件坏了，已经另存。"};
