@@ -57,6 +57,10 @@ enum class Picture : int
     ChainGameMenuButtonPressed = 1238,
     ChainGamePreview = 1239,
     HelpPreview = 1249,
+    RecordsMenuButton = 1263,
+    RecordsMenuButtonPressed = 1264,
+    RecordsMenuButtonHover = 1265,
+    RecordsPreview = 1266,
 
     // Screen backgrounds.
     CardTableBackground = 1060,
@@ -64,6 +68,7 @@ enum class Picture : int
     VerticalDrillBackground = 1149,
     MixedDrillBackground = 1150,
     ChainBackground = 1232,
+    RecordsBackground = 1267,
 
     // Buttons of the screens: normal, pressed, hover, and their masks.
     ScreenButtonMask = 1061,
@@ -117,6 +122,10 @@ enum class Picture : int
     ReplayButton = 1260,
     ReplayButtonPressed = 1261,
     ReplayButtonHover = 1262,
+    // The records screen's CSV export.
+    ExportButton = 1268,
+    ExportButtonPressed = 1269,
+    ExportButtonHover = 1270,
 
     // Mixed drill keypad: digit d (1..9) at MixedKeyOne + 3(d - 1), each normal, pressed, hover.
     MixedKeyZero = 1104,

@@ -64,12 +64,14 @@ Tables BuildTables()
     button(1089, 1090, 1091, 1085, kMenuW, kMenuH, "menu button: card arithmetic game");
     button(1237, 1238, 1236, 1085, kMenuW, kMenuH, "menu button: multiplication chain game");
     button(1092, 1093, 1094, 1085, kMenuW, kMenuH, "menu button: equation elimination game");
+    button(1263, 1264, 1265, 1085, kMenuW, kMenuH, "menu button: learning records");
     button(1095, 1096, 1097, 1085, kMenuW, kMenuH, "menu button: help and about page");
     add(1230, B, kPreviewW, kPreviewH, "preview: vertical arithmetic drill");
     add(1082, B, kPreviewW, kPreviewH, "preview: mixed-operation drill");
     add(1083, B, kPreviewW, kPreviewH, "preview: card arithmetic game");
     add(1239, B, kPreviewW, kPreviewH, "preview: multiplication chain game");
     add(1081, B, kPreviewW, kPreviewH, "preview: equation elimination game");
+    add(1266, B, kPreviewW, kPreviewH, "preview: learning records");
     add(1249, B, kPreviewW, kPreviewH, "preview: help and about page");
 
     // Screen backgrounds.
@@ -78,6 +80,7 @@ Tables BuildTables()
     add(1232, B, kScreenWidth, kScreenHeight, "background: multiplication chain");
     add(1150, B, kScreenWidth, kScreenHeight, "background: mixed drill");
     add(1149, B, kScreenWidth, kScreenHeight, "background: vertical drill");
+    add(1267, B, kScreenWidth, kScreenHeight, "background: learning records");
 
     // Buttons shared by the screens (mask 1061), and submit (mask 1172).
     add(1061, B, kScreenW, kScreenH, "mask: screen buttons");
@@ -96,6 +99,7 @@ Tables BuildTables()
     button(1166, 1167, 1168, 1061, kScreenW, kScreenH, "button: do again");
     button(1256, 1257, 1258, 1061, kScreenW, kScreenH, "button: print a worksheet");
     button(1260, 1261, 1262, 1061, kScreenW, kScreenH, "button: replay the mistakes");
+    button(1268, 1269, 1270, 1061, kScreenW, kScreenH, "button: export the records as a table");
     button(1169, 1170, 1171, 1172, kSubmitW, kSubmitH, "button: submit");
     add(1172, B, kSubmitW, kSubmitH, "mask: submit button");
 

@@ -66,6 +66,7 @@ const std::vector<ButtonDesign>& Designs()
             {{1089, 1090, 1091, 1085}, "巧算24点", kTableGreen, 20, Glyph::None, "24"},
             {{1237, 1238, 1236, 1085}, "乘法接龙", kViolet, 20, Glyph::None, "×"},
             {{1092, 1093, 1094, 1085}, "等式消除", kBlockOrange, 20, Glyph::None, "=", true},
+            {{1263, 1264, 1265, 1085}, "成绩记录", kRose, 20, Glyph::None, "★"},
             {{1095, 1096, 1097, 1085}, "帮助与关于", kInk, 20, Glyph::None, "?"},
             // Card game.
             {{1062, 1063, 1064, 1061}, "返回", kTableGreen, 17, Glyph::None, ""},
@@ -86,6 +87,8 @@ const std::vector<ButtonDesign>& Designs()
             {{1166, 1167, 1168, 1061}, "再做一遍", kOrange, 17, Glyph::None, "", true},
             {{1256, 1257, 1258, 1061}, "打印练习纸", kDrillBlue, 17, Glyph::None, ""},
             {{1260, 1261, 1262, 1061}, "错题再练", kViolet, 17, Glyph::None, ""},
+            // The records screen.
+            {{1268, 1269, 1270, 1061}, "导出表格", kRose, 17, Glyph::None, ""},
             {{1169, 1170, 1171, 1172}, "提交", kRight, 21, Glyph::None, ""},
             // Mixed drill keypad.
             {{1104, 1105, 1106, 1147}, "0", kSky, 24, Glyph::None, "", true},

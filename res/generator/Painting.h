@@ -32,6 +32,8 @@ inline const QColor kViolet{0x8E, 0x5C, 0xC9};
 inline const QColor kRight{0x2F, 0xB3, 0x44};
 inline const QColor kWrong{0xE2, 0x3D, 0x3D};
 inline const QColor kOrange{0xF0, 0x8A, 0x24};
+// The learning records' accent.
+inline const QColor kRose{0xD6, 0x4F, 0x7F};
 
 inline const char* const kCaptionFamily = "Noto Sans CJK SC";
 inline const char* const kPlayfulFamily = "LXGW WenKai";

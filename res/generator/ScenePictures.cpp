@@ -172,6 +172,17 @@ QImage VerticalBackground()
     return img;
 }
 
+QImage RecordsBackground()
+{
+    // The screen draws its own panels: the chart and the mistakes book divide the space
+    // differently, so only the title and the backdrop are fixed.
+    const QColor accent = kRose;
+    QImage img = Backdrop(accent, 67, 30);
+    QPainter p(&img);
+    Title(p, QRectF(8, 4, 230, 72), "成绩记录", "", accent, 40);
+    return img;
+}
+
 QImage MenuBase()
 {
     QImage img = Backdrop(kSky, 71, 60);
@@ -186,7 +197,7 @@ QImage MenuBase()
     DrawStar(p, QPointF(806, 52), 11, WithAlpha(kSky, 180));
     DrawStar(p, QPointF(840, 92), 8, WithAlpha(kViolet, 170));
     // The column that holds the mode buttons and the frame of the preview.
-    DrawPanel(p, QRectF(3, 176, 204, 432), 16, WithAlpha(kPanel, 200), kPanelBorder);
+    DrawPanel(p, QRectF(3, 176, 204, 504), 16, WithAlpha(kPanel, 200), kPanelBorder);
     DrawPanel(p, QRectF(221, 179, 735, 491), 14);
     return img;
 }
@@ -308,6 +319,12 @@ QImage BlockPreview()
                        "消掉所有\n数字方块，\n就能看到\n一幅漂亮的\n数学图画！");
 }
 
+QImage RecordsPreview()
+{
+    return GamePreview(kRose, "成绩记录", "每一组练习都记下来：看看进步了多少，把错题再练几遍。",
+                       "错题多练\n几遍，\n就会变成\n对题！");
+}
+
 QImage HelpPreview()
 {
     QImage img =
@@ -385,6 +402,12 @@ bool DrawScenePicture(int id, QImage& out)
         return true;
     case 1249:
         out = HelpPreview();
+        return true;
+    case 1266:
+        out = RecordsPreview();
+        return true;
+    case 1267:
+        out = RecordsBackground();
         return true;
     default:
         return false;

@@ -314,6 +314,8 @@ std::vector<Tile> ScreenLayouts()
         vertical.push_back({1184 + 3 * d, 1214, 395 + 26 * col, 303 - 24 * row});
     }
     tiles.push_back({"vertical drill 1149 (finished)", ComposeScreen(1149, vertical)});
+    tiles.push_back(
+        {"learning records 1267", ComposeScreen(1267, {{1151, 1061, 12, 404}, {1268, 1061, 560, 404}})});
 
     // The windowed frame: title strip, caption buttons and the menu with the mixed drill's preview.
     QImage frame(981, 727, QImage::Format_RGB32);
@@ -324,7 +326,8 @@ std::vector<Tile> ScreenLayouts()
                                        {1089, 1085, 7, 203},
                                        {1237, 1085, 7, 247},
                                        {1092, 1085, 7, 291},
-                                       {1095, 1085, 7, 335}});
+                                       {1263, 1085, 7, 335},
+                                       {1095, 1085, 7, 379}});
     QPainter mp(&menu);
     mp.drawImage(229, 187, Load(*tallix::FindPicture(1082)));
     mp.end();

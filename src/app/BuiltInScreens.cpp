@@ -11,6 +11,7 @@
 #include "games/blocks/screen/BlockBoardScreen.h"
 #include "games/cards/screen/CardTableScreen.h"
 #include "games/chain/screen/ChainScreen.h"
+#include "records/screen/RecordsScreen.h"
 
 namespace tallix::app {
 
@@ -21,6 +22,7 @@ void RegisterBuiltInModeScreens(ModeRegistry& registry)
     RegisterModeScreen<blocks::BlockBoardScreen>(registry);
     RegisterModeScreen<chain::ChainScreen>(registry);
     RegisterModeScreen<vertical::VerticalDrillScreen>(registry);
+    RegisterModeScreen<records::RecordsScreen>(registry);
 }
 
 } // namespace tallix::app

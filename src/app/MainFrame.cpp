@@ -552,6 +552,20 @@ void MainFrame::FinishEnding()
     EndFrame();
 }
 
+void MainFrame::OpenReplay(Mode drill, std::vector<records::Mistake> mistakes)
+{
+    // Run once the asking screen's handler has returned: leaving destroys that screen.
+    QTimer::singleShot(0, this, [this, drill, mistakes = std::move(mistakes)] {
+        if (m_ended || m_endRequested)
+            return;
+        if (ModeScreen* open = OpenModeScreen())
+            open->Cancel();
+        m_menu->Launch(drill);
+        if (ModeScreen* screen = ModeScreenFor(drill))
+            screen->StartMistakesReplay(mistakes);
+    });
+}
+
 records::RecordStore& MainFrame::Records()
 {
     return *m_records;

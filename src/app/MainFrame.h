@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -128,6 +129,7 @@ public:
     platform::PauseHelper& Pauser() override { return m_services.pause; }
     RandomSource& Random() override { return m_services.random; }
     records::RecordStore& Records() override;
+    void OpenReplay(shell::Mode drill, std::vector<records::Mistake> mistakes) override;
 
 Q_SIGNALS:
     // The frame's own cancel ran: the program is to end.

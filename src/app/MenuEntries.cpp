@@ -21,6 +21,8 @@ const std::vector<MenuEntry>& MenuEntries()
          Picture::ChainGameMenuButtonHover, Picture::ChainGamePreview, u"乘法接龙"},
         {Mode::BlockGame, 1005, 291, Picture::BlockGameMenuButton, Picture::BlockGameMenuButtonPressed,
          Picture::BlockGameMenuButtonHover, Picture::BlockGamePreview, u"等式消除"},
+        {Mode::Records, 1010, 335, Picture::RecordsMenuButton, Picture::RecordsMenuButtonPressed,
+         Picture::RecordsMenuButtonHover, Picture::RecordsPreview, u"成绩记录"},
     };
     return entries;
 }

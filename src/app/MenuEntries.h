@@ -29,16 +29,17 @@ struct MenuEntry
     const char16_t* title; // the mode's Chinese name
 };
 
-// The five modes in the order their buttons stand on the menu, top to bottom.
+// The modes in the order their buttons stand on the menu, top to bottom.
 const std::vector<MenuEntry>& MenuEntries();
 // The entry of this mode, or nullptr.
 const MenuEntry* FindMenuEntry(shell::Mode mode);
 // The entry of this menu button, or nullptr.
 const MenuEntry* FindMenuEntryByButton(int menuButton);
 
-// Screen references are tried in this order (vertical drill, mixed drill, card, block, chain).
+// Screen references are tried in this order (vertical drill, mixed drill, card, block, chain,
+// records).
 inline constexpr std::array<shell::Mode, shell::kModeCount> kModeOrder = {
-    shell::Mode::VerticalDrill, shell::Mode::MixedDrill, shell::Mode::CardGame, shell::Mode::BlockGame,
-    shell::Mode::ChainGame};
+    shell::Mode::VerticalDrill, shell::Mode::MixedDrill, shell::Mode::CardGame,
+    shell::Mode::BlockGame,     shell::Mode::ChainGame,  shell::Mode::Records};
 
 } // namespace tallix::app

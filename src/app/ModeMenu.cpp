@@ -49,7 +49,7 @@ std::vector<MenuButton> MenuButtons()
     std::vector<MenuButton> buttons;
     for (const MenuEntry& m : MenuEntries())
         buttons.push_back({m.menuButton, m.menuButtonY, m.skinNormal, m.skinPressed, m.skinHover, m.preview});
-    buttons.push_back({kHelpButton, 335, Picture::HelpMenuButton, Picture::HelpMenuButtonPressed,
+    buttons.push_back({kHelpButton, 379, Picture::HelpMenuButton, Picture::HelpMenuButtonPressed,
                        Picture::HelpMenuButtonHover, Picture::HelpPreview});
     return buttons;
 }

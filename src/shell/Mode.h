@@ -3,7 +3,8 @@
 
 #pragma once
 
-// The program's five modes, and small tables that hold one value per mode.
+// The program's modes (the five activities and the records screen), and small tables that hold one
+// value per mode.
 
 #include <array>
 #include <cstddef>
@@ -18,12 +19,14 @@ enum class Mode
     BlockGame,
     VerticalDrill,
     ChainGame,
+    // The learning records: a pupil's progress chart, latest sets and mistakes book.
+    Records,
 };
 
-inline constexpr std::size_t kModeCount = 5;
+inline constexpr std::size_t kModeCount = 6;
 
-inline constexpr std::array<Mode, kModeCount> kAllModes = {Mode::MixedDrill, Mode::CardGame, Mode::BlockGame,
-                                                           Mode::VerticalDrill, Mode::ChainGame};
+inline constexpr std::array<Mode, kModeCount> kAllModes = {
+    Mode::MixedDrill, Mode::CardGame, Mode::BlockGame, Mode::VerticalDrill, Mode::ChainGame, Mode::Records};
 
 constexpr std::size_t ModeIndex(Mode mode)
 {
@@ -31,10 +34,10 @@ constexpr std::size_t ModeIndex(Mode mode)
 }
 
 // The number a mode is known by outside the program's own code (a command line): mixed drill 0,
-// card game 1, block game 2, vertical drill 5, chain game 6.
+// card game 1, block game 2, vertical drill 5, chain game 6, records 7.
 constexpr int ModeNumber(Mode mode)
 {
-    constexpr std::array<int, kModeCount> kNumbers = {0, 1, 2, 5, 6};
+    constexpr std::array<int, kModeCount> kNumbers = {0, 1, 2, 5, 6, 7};
     return kNumbers[ModeIndex(mode)];
 }
 

@@ -83,6 +83,11 @@ bool ModeScreen::BackToMenu()
     return true;
 }
 
+bool ModeScreen::StartMistakesReplay(const std::vector<records::Mistake>&)
+{
+    return false;
+}
+
 PanelLook ModeScreen::PanelStyle() const
 {
     // The drills' accents on the screens' paper and ink.

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <vector>
 
 class QKeyEvent;
 
@@ -67,6 +68,11 @@ public:
     // key goes to the focused control.
     virtual KeyDisposal PreTranslateKey(QKeyEvent& event);
 
+    // Starts a set of these entries of the mistakes book, as the records screen asks a drill to;
+    // false, and nothing changes, for a screen without such sets or when none of them makes an
+    // exercise.
+    virtual bool StartMistakesReplay(const std::vector<records::Mistake>& mistakes);
+
 protected:
     // Creates the canvas content, pictures, fonts and controls; the host has already given the
     // screen its size. Runs before the slide.
@@ -103,6 +109,7 @@ protected:
     platform::PauseHelper& Pauser() const { return m_host.Pauser(); }
     RandomSource& Random() const { return m_host.Random(); }
     records::RecordStore& Records() const { return m_host.Records(); }
+    ScreenHost& Host() const { return m_host; }
     void PlaySound(Sound sound);
     // Shows what the record store has to tell (a damaged file moved aside, a failed write), each
     // message once, in the screen's own panel; call it at a calm moment, never in the middle of a

@@ -8,6 +8,8 @@
 
 #include "shell/ScreenInfo.h"
 
+#include <vector>
+
 class QWidget;
 
 namespace tallix {
@@ -19,7 +21,8 @@ class SoundPlayer;
 } // namespace tallix::platform
 namespace tallix::records {
 class RecordStore;
-}
+struct Mistake;
+} // namespace tallix::records
 
 namespace tallix::shell {
 
@@ -44,6 +47,10 @@ public:
     virtual RandomSource& Random() = 0;
     // Where finished sets, rounds and games are kept; it opens its file at the first use.
     virtual records::RecordStore& Records() = 0;
+    // Takes the open screen back to the menu and opens the drill `drill` with a set made of these
+    // entries of the mistakes book (ModeScreen::StartMistakesReplay), once the asking screen's
+    // handler has returned.
+    virtual void OpenReplay(Mode drill, std::vector<records::Mistake> mistakes) = 0;
 };
 
 } // namespace tallix::shell

@@ -36,6 +36,7 @@ std::set<int> RequiredIds()
         {1233, 1234, 1235},
         {1256, 1257, 1258},
         {1260, 1261, 1262},
+        Range(1263, 1270), // the records screen: menu button, preview, background, export button
         Range(1151, 1172),
         Range(1104, 1133),
         Range(1137, 1145),

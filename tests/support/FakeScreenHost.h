@@ -27,6 +27,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tallix::test {
 
@@ -75,6 +77,10 @@ public:
     platform::PauseHelper& Pauser() override { return m_pause; }
     RandomSource& Random() override { return m_random; }
     records::RecordStore& Records() override { return m_records; }
+    void OpenReplay(shell::Mode drill, std::vector<records::Mistake> mistakes) override
+    {
+        m_replays.push_back({drill, std::move(mistakes)});
+    }
 
     // Destroys a screen that has gone back to the menu (its deferred deletion runs now).
     void FlushDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -85,6 +91,13 @@ public:
     int SlidesIn() const { return m_slidesIn; }
     int SlidesOut() const { return m_slidesOut; }
     int Closed() const { return m_closed; }
+    // What screens asked to replay, in order.
+    struct ReplayRequest
+    {
+        shell::Mode drill;
+        std::vector<records::Mistake> mistakes;
+    };
+    const std::vector<ReplayRequest>& Replays() const { return m_replays; }
 
 private:
     // Gives the screen the first say over each key press aimed at it or its controls (once per
@@ -122,6 +135,7 @@ private:
     int m_slidesIn = 0;
     int m_slidesOut = 0;
     int m_closed = 0;
+    std::vector<ReplayRequest> m_replays;
 };
 
 } // namespace tallix::test

@@ -21,6 +21,7 @@
 #include "platform/PauseHelper.h"
 #include "platform/SkinButton.h"
 #include "platform/SoundPlayer.h"
+#include "records/screen/RecordsScreen.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -56,9 +57,12 @@ private:
 // The screens the program registers, by what they declare about themselves.
 inline std::vector<const shell::ScreenInfo*> ProbedScreens()
 {
-    return {&vertical::VerticalDrillScreen::kScreenInfo, &mixed::MixedDrillScreen::kScreenInfo,
-            &cards::CardTableScreen::kScreenInfo, &blocks::BlockBoardScreen::kScreenInfo,
-            &chain::ChainScreen::kScreenInfo};
+    return {&vertical::VerticalDrillScreen::kScreenInfo,
+            &mixed::MixedDrillScreen::kScreenInfo,
+            &cards::CardTableScreen::kScreenInfo,
+            &blocks::BlockBoardScreen::kScreenInfo,
+            &chain::ChainScreen::kScreenInfo,
+            &records::RecordsScreen::kScreenInfo};
 }
 
 class ShellFixture : public ::testing::Test

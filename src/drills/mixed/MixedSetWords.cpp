@@ -4,6 +4,7 @@
 #include "drills/mixed/MixedSetWords.h"
 
 #include "drills/common/SettingsWords.h"
+#include "expr/Expression.h"
 
 #include <vector>
 
@@ -36,6 +37,21 @@ std::string DescribeMixedSettings(const MixedDrillSettings& settings)
 std::string MixedFormWord(const MixedDrillSettings& settings)
 {
     return settings.askResult ? "result" : "equation";
+}
+
+std::optional<MixedExercise> MixedExerciseOfRecord(std::string_view text, std::string_view expected,
+                                                   std::string_view form)
+{
+    if (text.empty() || expected.empty())
+        return std::nullopt;
+    MixedExercise exercise;
+    if (form == "equation")
+        exercise.form = MixedForm::Equation;
+    else if (form != "result")
+        return std::nullopt;
+    exercise.exercise = expr::FromUtf8(text);
+    exercise.answer = expr::FromUtf8(expected);
+    return exercise;
 }
 
 } // namespace tallix::mixed

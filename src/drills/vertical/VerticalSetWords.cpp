@@ -6,6 +6,8 @@
 #include "drills/common/SettingsWords.h"
 #include "expr/Expression.h"
 
+#include <charconv>
+#include <system_error>
 #include <vector>
 
 namespace tallix::vertical {
@@ -70,6 +72,42 @@ ExerciseParts SplitExercise(std::u16string_view text)
     if (operators > 1)
         parts.operation = "chain";
     return parts;
+}
+
+std::optional<VerticalProblem> ProblemOfRecord(const ExerciseParts& parts, std::u16string_view text)
+{
+    VerticalProblem problem;
+    if (parts.operation == "+")
+        problem.operation = VerticalOperation::Addition;
+    else if (parts.operation == "-")
+        problem.operation = VerticalOperation::Subtraction;
+    else if (parts.operation == "×")
+        problem.operation = VerticalOperation::Multiplication;
+    else if (parts.operation == "÷")
+        problem.operation = VerticalOperation::Division;
+    else if (parts.operation == "chain")
+        problem.operation = VerticalOperation::ChainAddition;
+    else
+        return std::nullopt;
+    std::size_t start = 0;
+    while (start < parts.operands.size()) {
+        std::size_t end = parts.operands.find(' ', start);
+        if (end == std::string::npos)
+            end = parts.operands.size();
+        std::int64_t value = 0;
+        const char* first = parts.operands.data() + start;
+        const char* last = parts.operands.data() + end;
+        const auto [stop, error] = std::from_chars(first, last, value);
+        if (error != std::errc() || stop != last)
+            return std::nullopt;
+        problem.operands.push_back(value);
+        start = end + 1;
+    }
+    // The operands must give back the very text that was missed, or the replay would ask another.
+    const std::u16string made = VerticalProblemText(problem);
+    if (made.empty() || made != text)
+        return std::nullopt;
+    return problem;
 }
 
 } // namespace tallix::vertical

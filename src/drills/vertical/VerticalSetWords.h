@@ -6,8 +6,10 @@
 // How the learning records tell a vertical set: its settings in words, and the operation and
 // operands that make an exercise again.
 
+#include "drills/vertical/VerticalGenerator.h"
 #include "drills/vertical/VerticalSettings.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +28,9 @@ struct ExerciseParts
 // The parts of an exercise text as the generator writes it ("23 × 45 = ?"); empty parts for a
 // text without an operator.
 ExerciseParts SplitExercise(std::u16string_view text);
+
+// The problem a record of a missed exercise makes again, from its operation and operands; none
+// when they do not make a problem the drill lays out, or not the recorded text.
+std::optional<VerticalProblem> ProblemOfRecord(const ExerciseParts& parts, std::u16string_view text);
 
 } // namespace tallix::vertical

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tallix developers
 
 #include "drills/vertical/VerticalGenerator.h"
+#include "drills/vertical/VerticalSetWords.h"
 
 #include <gtest/gtest.h>
 
@@ -347,4 +348,23 @@ TEST(VerticalProblem, GeneratedTextsReadBack)
         ASSERT_TRUE(problem) << std::string(text.begin(), text.end());
         EXPECT_EQ(VerticalProblemText(*problem), text);
     }
+}
+
+// What the records keep of a missed exercise (its operation and operands) makes the very same
+// problem again, and parts that disagree with the recorded text make none.
+TEST(VerticalProblem, RecordedPartsMakeTheProblemAgain)
+{
+    VerticalSettings settings;
+    settings.randomDigits = 1;
+    RandomSource random(77);
+    for (int i = 0; i < 300; ++i) {
+        const std::u16string text = GenerateVerticalExercise(settings, random);
+        const std::optional<VerticalProblem> problem = ProblemOfRecord(SplitExercise(text), text);
+        ASSERT_TRUE(problem) << std::string(text.begin(), text.end());
+        EXPECT_EQ(problem, ParseVerticalProblem(text));
+    }
+    EXPECT_FALSE(ProblemOfRecord({"×", "23 45"}, u"23 × 46 = ?"));
+    EXPECT_FALSE(ProblemOfRecord({"×", "23 4x"}, u"23 × 4 = ?"));
+    EXPECT_FALSE(ProblemOfRecord({"*", "23 45"}, u"23 × 45 = ?"));
+    EXPECT_FALSE(ProblemOfRecord({"", ""}, u""));
 }

@@ -13,6 +13,7 @@
 #include "platform/Pictures.h"
 #include "platform/Texts.h"
 #include "platform/reportlist/ReportList.h"
+#include "records/Records.h"
 #include "shell/ScreenPreview.h"
 #include "worksheet/WorksheetExercises.h"
 
@@ -297,6 +298,19 @@ bool MixedDrillScreen::StartReplaySet(const std::vector<MixedExercise>& exercise
     m_session.StartReplay(exercises);
     ListAndStart();
     return true;
+}
+
+bool MixedDrillScreen::StartMistakesReplay(const std::vector<records::Mistake>& mistakes)
+{
+    std::vector<MixedExercise> exercises;
+    for (const records::Mistake& mistake : mistakes) {
+        if (mistake.mode != records::Mode::Mixed)
+            continue;
+        if (std::optional<MixedExercise> exercise =
+                MixedExerciseOfRecord(mistake.text, mistake.expected, mistake.form))
+            exercises.push_back(std::move(*exercise));
+    }
+    return StartReplaySet(exercises);
 }
 
 void MixedDrillScreen::StartMissedReplay()

@@ -77,6 +77,8 @@ public:
     // A set of exactly these exercises in this order, in place of a generated one, shown as a
     // replay of mistakes ("错题再练"). False, and nothing changes, for an empty list.
     bool StartReplaySet(const std::vector<MixedExercise>& exercises);
+    // The mixed entries of the mistakes book as such a set (the records screen's 错题本).
+    bool StartMistakesReplay(const std::vector<records::Mistake>& mistakes) override;
 
     // ---- the handlers the controls, keys and timers drive ----
     void OnShowAnswer() override;

@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/Texts.h"
 #include "platform/reportlist/ReportList.h"
+#include "records/Records.h"
 #include "shell/ScreenPreview.h"
 #include "worksheet/WorksheetExercises.h"
 
@@ -333,6 +334,20 @@ bool VerticalDrillScreen::StartReplaySet(const std::vector<VerticalProblem>& pro
     ListAndStart();
     RestoreFocus();
     return true;
+}
+
+bool VerticalDrillScreen::StartMistakesReplay(const std::vector<records::Mistake>& mistakes)
+{
+    std::vector<VerticalProblem> problems;
+    for (const records::Mistake& mistake : mistakes) {
+        if (mistake.mode != records::Mode::Vertical)
+            continue;
+        const std::u16string text = expr::FromUtf8(mistake.text);
+        if (std::optional<VerticalProblem> problem =
+                ProblemOfRecord({mistake.operation, mistake.operands}, text))
+            problems.push_back(std::move(*problem));
+    }
+    return StartReplaySet(problems);
 }
 
 void VerticalDrillScreen::StartMissedReplay()

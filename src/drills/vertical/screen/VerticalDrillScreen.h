@@ -70,6 +70,8 @@ public:
     // laid out from its text as for a generated exercise, shown as a replay of mistakes
     // ("错题再练"). False, and nothing changes, when no problem makes an exercise.
     bool StartReplaySet(const std::vector<VerticalProblem>& problems);
+    // The vertical entries of the mistakes book as such a set (the records screen's 错题本).
+    bool StartMistakesReplay(const std::vector<records::Mistake>& mistakes) override;
 
     // ---- the handlers the controls, keys and timers drive ----
     void OnShowAnswer() override;

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Tallix developers
+
+#pragma once
+
+// Draws the records screen from what it shows (RecordsPage): the tabs, the pupil's line, and
+// either the chart of a mode with the totals and the latest sets, or the mistakes book's two
+// halves. The chart is drawn here with QPainter like every other screen, not with a chart
+// library: such a library would have to be loaded and would give the look of an office program.
+
+#include "platform/DisplayScale.h"
+#include "records/ProgressChart.h"
+#include "records/Records.h"
+#include "records/screen/RecordsLayout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace tallix::records {
+
+enum class RecordsView
+{
+    Chart,
+    Book,
+};
+
+struct BookHalf
+{
+    std::vector<MistakeTexts> entries; // the first kBookRows of the open entries, oldest miss first
+    int count = 0;                     // every open entry of the drill
+};
+
+// Everything the screen shows, read from the records when the screen opens or a tab is chosen.
+struct RecordsPage
+{
+    std::string pupil;
+    bool recording = true;
+    RecordsView view = RecordsView::Chart;
+    Mode mode = Mode::Mixed;
+    ProgressChart chart;
+    std::array<TotalsTexts, 2> totals; // the last 7 and 30 days
+    std::vector<SetTexts> sets;        // newest first
+    std::array<BookHalf, 2> book;      // mixed, vertical
+};
+
+class RecordsPainter
+{
+public:
+    RecordsPainter();
+
+    // Redraws the whole canvas (981 x 699 design pixels).
+    void Paint(QImage& canvas, const RecordsPage& page) const;
+
+    // The colour of a mode: its tab, its chart's line and dots.
+    static QColor Accent(Mode mode);
+    // The accent of the screen itself and of the mistakes book.
+    static QColor RecordsAccent();
+
+private:
+    void PaintTabs(QPainter& painter, const RecordsPage& page) const;
+    void PaintHeader(QPainter& painter, const RecordsPage& page) const;
+    void PaintChart(QPainter& painter, const RecordsPage& page) const;
+    void PaintTotals(QPainter& painter, const RecordsPage& page) const;
+    void PaintSets(QPainter& painter, const RecordsPage& page) const;
+    void PaintBook(QPainter& painter, const RecordsPage& page) const;
+
+    RecordsLayout m_layout;
+    mutable QImage m_background;
+    mutable platform::CanvasFactorWatch m_factor;
+    QFont m_tabFont;
+    QFont m_pupilFont;
+    QFont m_noteFont;
+    QFont m_captionFont;
+    QFont m_axisFont;
+    QFont m_valueFont;
+    QFont m_totalsFont;
+    QFont m_listFont;
+    QFont m_bookFont;
+    QFont m_emptyFont;
+};
+
+} // namespace tallix::records
