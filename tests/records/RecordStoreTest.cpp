@@ -194,8 +194,8 @@ TEST(RecordStore, DatabaseIsCreatedOwnerOnlyWithWalAndTheCurrentVersion)
     EXPECT_EQ(AllSets(file).size(), 1u);
 }
 
-// Only one layout exists so far: the migration from version 0, from an empty file and from a
-// SQLite file that holds nothing yet, both keep what they are given and reach the current layout.
+// The migration from version 0, from an empty file and from a SQLite file that holds nothing yet,
+// both keep what they are given and reach the current layout.
 TEST(RecordStore, MigratesFromVersionZero)
 {
     for (const bool emptyFile : {true, false}) {
@@ -214,7 +214,7 @@ TEST(RecordStore, MigratesFromVersionZero)
             store.Flush();
             EXPECT_TRUE(store.TakeMessages().empty());
         }
-        EXPECT_EQ(Query(folder.File(), "PRAGMA user_version"), "1");
+        EXPECT_EQ(Query(folder.File(), "PRAGMA user_version"), std::to_string(kSchemaVersion));
         if (!emptyFile) {
             EXPECT_EQ(Query(folder.File(), "PRAGMA page_size"), "8192");
         }
