@@ -10,6 +10,8 @@
 #   with-postgres.sh start FOLDER      starts a server in FOLDER (made afresh) and leaves it running
 #   with-postgres.sh stop FOLDER       stops that server and removes FOLDER
 #   with-postgres.sh url FOLDER        prints the connection string of the server in FOLDER
+#   with-postgres.sh halt FOLDER       stops that server at once, keeping its data
+#   with-postgres.sh resume FOLDER     starts a halted server again
 #
 # The superuser is tallix_admin with the password "tallix-test": the socket's folder is the only
 # way in, so the password only exercises the scram authentication the schools' servers use.
@@ -54,11 +56,22 @@ start() { # folder
   as_owner "$pg_bin/initdb" -D "$dir/data" -U tallix_admin --pwfile="$dir/password" \
     --auth=scram-sha-256 --no-sync -E UTF8 --no-locale >"$dir/initdb.log" 2>&1 ||
     { cat "$dir/initdb.log" >&2; fail "initdb failed"; }
-  # No TCP at all, fsync off: a test server's data is thrown away.
+  resume "$dir"
+}
+
+resume() { # folder
+  local dir=$1
+  # No TCP at all. fsync off: a test server's data is thrown away, and a server process killed
+  # (halt) still leaves its writes in the system's cache. Commits stay synchronous: the tests
+  # rely on a confirmed set surviving the halt, as on a real server.
   as_owner "$pg_bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 30 \
-    -o "-c listen_addresses= -k $dir -p $port -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
+    -o "-c listen_addresses= -k $dir -p $port -c fsync=off -c full_page_writes=off" \
     start >/dev/null ||
     { cat "$dir/server.log" >&2 || true; fail "the server did not start"; }
+}
+
+halt() { # folder
+  as_owner "$pg_bin/pg_ctl" -D "$1/data" -m immediate -w -t 30 stop >/dev/null
 }
 
 stop() { # folder
@@ -70,14 +83,16 @@ stop() { # folder
   rm -rf "$dir"
 }
 
-[ $# -ge 1 ] || fail "usage: with-postgres.sh COMMAND ARGS... | start|stop|url FOLDER"
+[ $# -ge 1 ] || fail "usage: with-postgres.sh COMMAND ARGS... | start|stop|url|halt|resume FOLDER"
 case "$1" in
-start | stop | url)
+start | stop | url | halt | resume)
   [ $# -eq 2 ] || fail "usage: with-postgres.sh $1 FOLDER"
   case "$1" in
   start) start "$2" ;;
   stop) stop "$2" ;;
   url) url_of "$2" ;;
+  halt) halt "$2" ;;
+  resume) resume "$2" ;;
   esac
   ;;
 *)
@@ -86,8 +101,7 @@ start | stop | url)
   trap 'exit 130' INT TERM
   start "$dir"
   status=0
-  TALLIX_TEST_PG_URL=$(url_of "$dir") TALLIX_TEST_PG_SCRIPT=$(cd "$(dirname "$0")" && pwd)/$(basename "$0") \
-    "$@" || status=$?
+  TALLIX_TEST_PG_URL=$(url_of "$dir") "$@" || status=$?
   exit $status
   ;;
 esac

@@ -119,6 +119,9 @@ PgConnection::PgConnection(const ConnectOptions& options)
         }
         polling = PQconnectPoll(m_conn);
     }
+    // The server's notices ("already a member", ...) are not the program's to print.
+    PQsetNoticeProcessor(
+        m_conn, [](void*, const char*) {}, nullptr);
     if (PQsetnonblocking(m_conn, 1) != 0)
         FailFromConnection("cannot switch to non-blocking mode");
 }

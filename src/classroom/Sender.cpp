@@ -60,6 +60,12 @@ bool Sender::WaitFor(const std::function<bool(const DeliveryStatus&)>& done, std
     return m_changed.wait_for(lock, limit, [&] { return done(m_status); });
 }
 
+bool Sender::WaitForTries(std::int64_t count, std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, limit, [&] { return m_tries >= count; });
+}
+
 void Sender::SetStatus(DeliveryStatus::State state, std::int64_t waiting, std::string problem)
 {
     {
@@ -76,6 +82,7 @@ void Sender::Loop()
     while (!m_stopping) {
         ++m_tries;
         lock.unlock();
+        m_changed.notify_all();
         bool ok = false;
         try {
             ok = TryOnce();
@@ -134,6 +141,10 @@ bool Sender::TryOnce()
             SetStatus(DeliveryStatus::State::Delivered, 0, {});
             return true;
         }
+        {
+            std::lock_guard lock(m_mutex);
+            m_status.waiting = waiting;
+        }
         if (!m_server)
             Connect();
         for (;;) {
@@ -162,6 +173,8 @@ bool Sender::TryOnce()
             if (failure)
                 throw *failure;
             SetStatus(DeliveryStatus::State::Delivered, waiting, {});
+            if (m_options.afterBatch)
+                m_options.afterBatch();
             std::lock_guard lock(m_mutex);
             if (m_stopping)
                 return true;

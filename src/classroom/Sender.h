@@ -35,6 +35,9 @@ struct SenderOptions
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(2)};
     std::chrono::milliseconds queryTimeout{std::chrono::seconds(15)};
     int batch = 50; // sets read from the file, and confirmed in it, at a time
+    // Called on the sender's thread after each batch is confirmed in the file (tests break the
+    // server there, half-way through a delivery).
+    std::function<void()> afterBatch;
 };
 
 class Sender final : public records::DeliveryStatusSource
@@ -53,6 +56,8 @@ public:
 
     // The tries made so far, finished or not.
     std::int64_t Tries();
+    // Waits until the `count`th try has begun, at most `limit`; whether it has.
+    bool WaitForTries(std::int64_t count, std::chrono::milliseconds limit);
     // Waits until `done` holds for the status after a try, at most `limit`; whether it held.
     bool WaitFor(const std::function<bool(const records::DeliveryStatus&)>& done,
                  std::chrono::milliseconds limit);

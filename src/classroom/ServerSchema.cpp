@@ -115,12 +115,15 @@ $f$)",
 };
 
 // Roles belong to the whole server, so they are made (when missing) outside the schema's
-// versions. The names come as parameters and are quoted by format's %I.
+// versions; another database's `server init` may be making them at the same moment. The names
+// come as parameters and are quoted by format's %I.
 constexpr const char* kEnsureRoleFunction =
     "CREATE FUNCTION pg_temp.tallix_ensure_role(role text, login boolean, password text)"
     " RETURNS void LANGUAGE plpgsql AS $f$ BEGIN"
     " IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = role) THEN"
-    "   EXECUTE format('CREATE ROLE %I', role); END IF;"
+    "   BEGIN EXECUTE format('CREATE ROLE %I', role);"
+    "   EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END;"
+    " END IF;"
     " EXECUTE format('ALTER ROLE %I ' || CASE WHEN login THEN 'LOGIN' ELSE 'NOLOGIN' END, role);"
     " IF password IS NOT NULL THEN EXECUTE format('ALTER ROLE %I PASSWORD %L', role, password); END IF;"
     " END $f$";

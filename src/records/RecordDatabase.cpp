@@ -58,6 +58,17 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " last_missed INTEGER NOT NULL, right_days INTEGER NOT NULL, last_right_day INTEGER NOT NULL,"
         " UNIQUE(pupil_id, mode, text))",
     },
+    {
+        // Every set gets a random name that the classroom server keys it by, so that a set sent
+        // twice is stored once; sets recorded before get theirs here.
+        "ALTER TABLE sets ADD COLUMN uuid TEXT",
+        "ALTER TABLE sets ADD COLUMN delivered INTEGER NOT NULL DEFAULT 0",
+        "UPDATE sets SET uuid = lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' ||"
+        " substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) ||"
+        " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))",
+        "CREATE UNIQUE INDEX sets_by_uuid ON sets(uuid)",
+        "CREATE INDEX sets_waiting ON sets(delivered) WHERE delivered = 0",
+    },
 };
 
 // The columns of every table, as the migrations leave them; a file that has anything else was not
