@@ -81,26 +81,42 @@ std::vector<PupilSummary> ClassReport(PgConnection& connection, const ClassFilte
     const std::vector<Param> params = {OptionalParam(filter.className), OptionalParam(filter.since)};
     connection.Exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
     try {
+        // The whole history comes from the summaries deliver_set keeps; a period from the sets.
+        const bool whole = !filter.since;
         PgResult totals =
-            connection.Exec(std::string("SELECT s.class, s.pupil,"
-                                        " count(*) FILTER (WHERE s.kind <> 'abandoned'),"
-                                        " coalesce(sum(s.exercises) FILTER (WHERE s.kind <> 'abandoned'"
-                                        "   AND s.mode IN ('mixed', 'vertical')), 0),"
-                                        " coalesce(sum(s.right_count) FILTER (WHERE s.kind <> 'abandoned'"
-                                        "   AND s.mode IN ('mixed', 'vertical')), 0),"
-                                        " coalesce(sum(s.duration), 0)"
-                                        " FROM tallix.sets s WHERE ") +
-                                kFiltered + " GROUP BY s.class, s.pupil ORDER BY s.class, s.pupil",
-                            params);
-        PgResult missed = connection.Exec(
-            std::string(
-                "SELECT class, pupil, text, expected, times FROM ("
-                " SELECT s.class, s.pupil, m.text, min(m.expected) AS expected, count(*) AS times,"
-                "  row_number() OVER (PARTITION BY s.class, s.pupil ORDER BY count(*) DESC, m.text) AS n"
-                " FROM tallix.sets s JOIN tallix.missed m ON m.set_uuid = s.uuid WHERE ") +
-                kFiltered +
-                " GROUP BY s.class, s.pupil, m.text) ranked WHERE n <= 5 ORDER BY class, pupil, n",
-            params);
+            whole ? connection.Exec(
+                        "SELECT class, pupil, sets, exercises, right_count, seconds FROM tallix.pupil_totals"
+                        " WHERE $1::text IS NULL OR class = $1 ORDER BY class, pupil",
+                        {params[0]})
+                  : connection.Exec(
+                        std::string("SELECT s.class, s.pupil,"
+                                    " count(*) FILTER (WHERE s.kind <> 'abandoned'),"
+                                    " coalesce(sum(s.exercises) FILTER (WHERE s.kind <> 'abandoned'"
+                                    "   AND s.mode IN ('mixed', 'vertical')), 0),"
+                                    " coalesce(sum(s.right_count) FILTER (WHERE s.kind <> 'abandoned'"
+                                    "   AND s.mode IN ('mixed', 'vertical')), 0),"
+                                    " coalesce(sum(s.duration), 0)"
+                                    " FROM tallix.sets s WHERE ") +
+                            kFiltered + " GROUP BY s.class, s.pupil ORDER BY s.class, s.pupil",
+                        params);
+        PgResult missed =
+            whole
+                ? connection.Exec("SELECT class, pupil, text, expected, times FROM ("
+                                  " SELECT class, pupil, text, expected, times, row_number() OVER"
+                                  "  (PARTITION BY class, pupil ORDER BY times DESC, text) AS n"
+                                  " FROM tallix.pupil_misses WHERE $1::text IS NULL OR class = $1) ranked"
+                                  " WHERE n <= 5 ORDER BY class, pupil, n",
+                                  {params[0]})
+                : connection.Exec(
+                      std::string(
+                          "SELECT class, pupil, text, expected, times FROM ("
+                          " SELECT s.class, s.pupil, m.text, min(m.expected) AS expected, count(*) AS times,"
+                          "  row_number() OVER (PARTITION BY s.class, s.pupil ORDER BY count(*) DESC, "
+                          "m.text) AS n"
+                          " FROM tallix.sets s JOIN tallix.missed m ON m.set_uuid = s.uuid WHERE ") +
+                          kFiltered +
+                          " GROUP BY s.class, s.pupil, m.text) ranked WHERE n <= 5 ORDER BY class, pupil, n",
+                      params);
         connection.Exec("COMMIT");
         std::vector<PupilSummary> report;
         std::map<std::pair<std::string, std::string>, std::size_t> index;
@@ -133,11 +149,17 @@ std::vector<PupilSummary> ClassReport(PgConnection& connection, const ClassFilte
 
 std::vector<MissCount> ClassMistakes(PgConnection& connection, const ClassFilter& filter, int limit)
 {
-    PgResult missed = connection.Exec(
-        std::string("SELECT m.text, min(m.expected), count(*), count(DISTINCT (s.class, s.pupil))"
-                    " FROM tallix.sets s JOIN tallix.missed m ON m.set_uuid = s.uuid WHERE ") +
-            kFiltered + " GROUP BY m.text ORDER BY count(*) DESC, m.text LIMIT $3",
-        {OptionalParam(filter.className), OptionalParam(filter.since), std::to_string(limit)});
+    PgResult missed =
+        filter.since
+            ? connection.Exec(
+                  std::string("SELECT m.text, min(m.expected), count(*), count(DISTINCT (s.class, s.pupil))"
+                              " FROM tallix.sets s JOIN tallix.missed m ON m.set_uuid = s.uuid WHERE ") +
+                      kFiltered + " GROUP BY m.text ORDER BY count(*) DESC, m.text LIMIT $3",
+                  {OptionalParam(filter.className), OptionalParam(filter.since), std::to_string(limit)})
+            : connection.Exec("SELECT text, min(expected), sum(times), count(*) FROM tallix.pupil_misses"
+                              " WHERE $1::text IS NULL OR class = $1"
+                              " GROUP BY text ORDER BY sum(times) DESC, text LIMIT $2",
+                              {OptionalParam(filter.className), std::to_string(limit)});
     std::vector<MissCount> mistakes;
     for (int i = 0; i < missed.Rows(); ++i)
         mistakes.push_back({missed.Text(i, 0), missed.Text(i, 1), missed.Int(i, 2), missed.Int(i, 3)});

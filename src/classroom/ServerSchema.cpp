@@ -32,6 +32,16 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " verdict text NOT NULL, operation text NOT NULL, operands text NOT NULL, form text NOT NULL,"
         " cards text NOT NULL, PRIMARY KEY(set_uuid, position))",
         "CREATE INDEX missed_by_class ON tallix.missed(class)",
+        // What the teacher's report reads for a class's whole history, kept up to date by
+        // deliver_set, so that the report does not go through every set and missed exercise.
+        "CREATE TABLE tallix.pupil_totals(class text NOT NULL, pupil text NOT NULL, sets bigint NOT NULL,"
+        " exercises bigint NOT NULL, right_count bigint NOT NULL, seconds bigint NOT NULL,"
+        " PRIMARY KEY(class, pupil))",
+        "CREATE TABLE tallix.pupil_misses(class text NOT NULL, pupil text NOT NULL, text text NOT NULL,"
+        " expected text NOT NULL, times bigint NOT NULL, PRIMARY KEY(class, pupil, text))",
+        // Each pupil's most missed first, as the report ranks them.
+        "CREATE INDEX pupil_misses_ranked ON tallix.pupil_misses(class, pupil, times DESC, text) INCLUDE "
+        "(expected)",
         // Readers see the classes granted to them; the tables' owner (the functions below) sees all.
         "ALTER TABLE tallix.sets ENABLE ROW LEVEL SECURITY",
         "ALTER TABLE tallix.missed ENABLE ROW LEVEL SECURITY",
@@ -42,6 +52,14 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " (SELECT r.class FROM tallix.class_readers r) OR '*' IN (SELECT r.class FROM tallix.class_readers "
         "r))",
         "CREATE POLICY granted_classes ON tallix.missed FOR SELECT TO tallix_readers USING (class IN"
+        " (SELECT r.class FROM tallix.class_readers r) OR '*' IN (SELECT r.class FROM tallix.class_readers "
+        "r))",
+        "ALTER TABLE tallix.pupil_totals ENABLE ROW LEVEL SECURITY",
+        "CREATE POLICY granted_classes ON tallix.pupil_totals FOR SELECT TO tallix_readers USING (class IN"
+        " (SELECT r.class FROM tallix.class_readers r) OR '*' IN (SELECT r.class FROM tallix.class_readers "
+        "r))",
+        "ALTER TABLE tallix.pupil_misses ENABLE ROW LEVEL SECURITY",
+        "CREATE POLICY granted_classes ON tallix.pupil_misses FOR SELECT TO tallix_readers USING (class IN"
         " (SELECT r.class FROM tallix.class_readers r) OR '*' IN (SELECT r.class FROM tallix.class_readers "
         "r))",
         "CREATE FUNCTION tallix.schema_version() RETURNS integer LANGUAGE sql STABLE SECURITY DEFINER"
@@ -100,8 +118,35 @@ BEGIN
   SELECT p_uuid, m.i, p_class, m.t, m.e, m.a, m.v, m.o, m.d, m.f, m.c
   FROM unnest(p_texts, p_expected, p_answers, p_verdicts, p_operations, p_operands, p_forms, p_cards)
        WITH ORDINALITY AS m(t, e, a, v, o, d, f, c, i);
+  INSERT INTO tallix.pupil_totals AS t(class, pupil, sets, exercises, right_count, seconds)
+  VALUES (p_class, p_pupil, CASE WHEN p_kind = 'abandoned' THEN 0 ELSE 1 END,
+    CASE WHEN p_kind <> 'abandoned' AND p_mode IN ('mixed', 'vertical') THEN p_counts[1] ELSE 0 END,
+    CASE WHEN p_kind <> 'abandoned' AND p_mode IN ('mixed', 'vertical') THEN p_counts[2] ELSE 0 END,
+    p_duration)
+  ON CONFLICT (class, pupil) DO UPDATE SET sets = t.sets + EXCLUDED.sets,
+    exercises = t.exercises + EXCLUDED.exercises, right_count = t.right_count + EXCLUDED.right_count,
+    seconds = t.seconds + EXCLUDED.seconds;
+  INSERT INTO tallix.pupil_misses AS t(class, pupil, text, expected, times)
+  SELECT p_class, p_pupil, m.t, min(m.e), count(*) FROM unnest(p_texts, p_expected) AS m(t, e) GROUP BY m.t
+  ON CONFLICT (class, pupil, text) DO UPDATE SET times = t.times + EXCLUDED.times,
+    expected = least(t.expected, EXCLUDED.expected);
   RETURN true;
 END
+$f$)",
+        // The summaries again from the sets and missed exercises: for the administrator, after
+        // rows were loaded or removed by hand.
+        R"(CREATE FUNCTION tallix.rebuild_summaries() RETURNS void LANGUAGE sql
+SET search_path = pg_catalog, pg_temp AS $f$
+  TRUNCATE tallix.pupil_totals, tallix.pupil_misses;
+  INSERT INTO tallix.pupil_totals
+  SELECT class, pupil, count(*) FILTER (WHERE kind <> 'abandoned'),
+    coalesce(sum(exercises) FILTER (WHERE kind <> 'abandoned' AND mode IN ('mixed', 'vertical')), 0),
+    coalesce(sum(right_count) FILTER (WHERE kind <> 'abandoned' AND mode IN ('mixed', 'vertical')), 0),
+    sum(duration)
+  FROM tallix.sets GROUP BY class, pupil;
+  INSERT INTO tallix.pupil_misses
+  SELECT s.class, s.pupil, m.text, min(m.expected), count(*)
+  FROM tallix.sets s JOIN tallix.missed m ON m.set_uuid = s.uuid GROUP BY s.class, s.pupil, m.text;
 $f$)",
         "REVOKE ALL ON ALL TABLES IN SCHEMA tallix FROM PUBLIC",
         "REVOKE ALL ON ALL FUNCTIONS IN SCHEMA tallix FROM PUBLIC",
@@ -110,7 +155,9 @@ $f$)",
         "GRANT EXECUTE ON FUNCTION tallix.deliver_set(uuid, text, text, text, bigint, integer, text, text,"
         " integer[], double precision, text, text[], text[], text[], text[], text[], text[], text[], text[])"
         " TO tallix_pupil",
-        "GRANT SELECT ON tallix.sets, tallix.missed, tallix.class_readers TO tallix_readers",
+        "GRANT SELECT ON tallix.sets, tallix.missed, tallix.class_readers, tallix.pupil_totals, "
+        "tallix.pupil_misses"
+        " TO tallix_readers",
     },
 };
 

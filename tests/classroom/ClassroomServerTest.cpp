@@ -540,6 +540,28 @@ TEST(ClassReport, SumsPerPupilAndListsTheMostMissed)
         if (p.pupil == "小明") {
             EXPECT_EQ(p.sets, 1);
         }
+    // The whole history from the summaries agrees with the same history read from the sets, and
+    // with the summaries made again from them.
+    auto sameReport = [](const std::vector<PupilSummary>& a, const std::vector<PupilSummary>& b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(std::tie(a[i].className, a[i].pupil, a[i].sets, a[i].exercises, a[i].right,
+                               a[i].secondsPractised),
+                      std::tie(b[i].className, b[i].pupil, b[i].sets, b[i].exercises, b[i].right,
+                               b[i].secondsPractised));
+            ASSERT_EQ(a[i].mostMissed.size(), b[i].mostMissed.size()) << a[i].pupil;
+            for (std::size_t m = 0; m < a[i].mostMissed.size(); ++m)
+                EXPECT_EQ(
+                    std::tie(a[i].mostMissed[m].text, a[i].mostMissed[m].expected, a[i].mostMissed[m].times),
+                    std::tie(b[i].mostMissed[m].text, b[i].mostMissed[m].expected, b[i].mostMissed[m].times));
+        }
+    };
+    sameReport(report, ClassReport(*teacher, {"一班", Seconds{0}}));
+    database.Admin()->Exec("SELECT tallix.rebuild_summaries()");
+    sameReport(report, ClassReport(*teacher, {"一班", std::nullopt}));
+    EXPECT_EQ(ClassMistakes(*teacher, {}, 3)[0].times,
+              ClassMistakes(*teacher, {std::nullopt, Seconds{0}}, 3)[0].times);
+
     const std::vector<MissCount> mistakes = ClassMistakes(*teacher, {}, 3);
     ASSERT_EQ(mistakes.size(), 3u);
     EXPECT_EQ(mistakes[0].text, "2 + 3 = ?");
