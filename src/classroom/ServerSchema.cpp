@@ -25,7 +25,7 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " solved integer NOT NULL, hints integer NOT NULL, score integer NOT NULL, outcome text NOT NULL,"
         " level integer NOT NULL, life integer NOT NULL, targets integer NOT NULL,"
         " received timestamptz NOT NULL DEFAULT now())",
-        "CREATE INDEX sets_by_class ON tallix.sets(class, pupil, started)",
+        "CREATE INDEX sets_by_class ON tallix.sets(class, started)",
         "CREATE TABLE tallix.missed("
         " set_uuid uuid NOT NULL REFERENCES tallix.sets(uuid) ON DELETE CASCADE, position integer NOT NULL,"
         " class text NOT NULL, text text NOT NULL, expected text NOT NULL, answer text NOT NULL,"
