@@ -54,9 +54,10 @@ std::string SchoolDatabase()
             " FROM generate_series(1, $1::int) p, generate_series(1, $2::int) s",
             {std::to_string(kPupils), std::to_string(kSetsEach)});
         admin->Exec(
-            "INSERT INTO tallix.missed(set_uuid, position, class, text, expected, answer, verdict,"
-            " operation, operands, form, cards)"
-            " SELECT uuid, i, class, '( ' || (abs(hashtext(uuid::text || i)) % 60) || ' + 12 ) × 4 = ?',"
+            "INSERT INTO tallix.missed(set_uuid, position, class, pupil, started, text, expected, answer,"
+            " verdict, operation, operands, form, cards)"
+            " SELECT uuid, i, class, pupil, started, '( ' || (abs(hashtext(uuid::text || i)) % 60) || ' + 12 "
+            ") × 4 = ?',"
             " '1', '2', 'wrong', '', '', 'result', '' FROM tallix.sets, generate_series(1, 2) i");
         admin->Exec("SELECT tallix.rebuild_summaries()");
         admin->Exec("VACUUM ANALYZE tallix.sets");

@@ -176,6 +176,7 @@ PgResult PgConnection::Exec(const std::string& sql, const std::vector<Param>& pa
     if (!m_conn)
         throw ServerError(ServerError::Kind::Unreachable, "not connected");
     std::vector<const char*> values;
+    values.reserve(params.size());
     for (const Param& param : params)
         values.push_back(param ? param->c_str() : nullptr);
     if (!PQsendQueryParams(m_conn, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),

@@ -34,7 +34,7 @@ std::string CardsText(const records::MissedHand& hand)
     return text;
 }
 
-// The filter's conditions on the sets table s, parameters $1 (class) and $2 (since).
+// The filter's conditions on the sets or missed table s, parameters $1 (class) and $2 (since).
 constexpr const char* kFiltered =
     "($1::text IS NULL OR s.class = $1) AND ($2::bigint IS NULL OR s.started >= $2)";
 
@@ -110,12 +110,12 @@ std::vector<PupilSummary> ClassReport(PgConnection& connection, const ClassFilte
                 : connection.Exec(
                       std::string(
                           "SELECT class, pupil, text, expected, times FROM ("
-                          " SELECT s.class, s.pupil, m.text, min(m.expected) AS expected, count(*) AS times,"
+                          " SELECT s.class, s.pupil, s.text, min(s.expected) AS expected, count(*) AS times,"
                           "  row_number() OVER (PARTITION BY s.class, s.pupil ORDER BY count(*) DESC, "
-                          "m.text) AS n"
-                          " FROM tallix.sets s JOIN tallix.missed m ON m.set_uuid = s.uuid WHERE ") +
+                          "s.text) AS n"
+                          " FROM tallix.missed s WHERE ") +
                           kFiltered +
-                          " GROUP BY s.class, s.pupil, m.text) ranked WHERE n <= 5 ORDER BY class, pupil, n",
+                          " GROUP BY s.class, s.pupil, s.text) ranked WHERE n <= 5 ORDER BY class, pupil, n",
                       params);
         connection.Exec("COMMIT");
         std::vector<PupilSummary> report;
@@ -152,15 +152,16 @@ std::vector<MissCount> ClassMistakes(PgConnection& connection, const ClassFilter
     PgResult missed =
         filter.since
             ? connection.Exec(
-                  std::string("SELECT m.text, min(m.expected), count(*), count(DISTINCT (s.class, s.pupil))"
-                              " FROM tallix.sets s JOIN tallix.missed m ON m.set_uuid = s.uuid WHERE ") +
-                      kFiltered + " GROUP BY m.text ORDER BY count(*) DESC, m.text LIMIT $3",
+                  std::string("SELECT s.text, min(s.expected), count(*), count(DISTINCT (s.class, s.pupil))"
+                              " FROM tallix.missed s WHERE ") +
+                      kFiltered + " GROUP BY s.text ORDER BY count(*) DESC, s.text LIMIT $3",
                   {OptionalParam(filter.className), OptionalParam(filter.since), std::to_string(limit)})
             : connection.Exec("SELECT text, min(expected), sum(times), count(*) FROM tallix.pupil_misses"
                               " WHERE $1::text IS NULL OR class = $1"
                               " GROUP BY text ORDER BY sum(times) DESC, text LIMIT $2",
                               {OptionalParam(filter.className), std::to_string(limit)});
     std::vector<MissCount> mistakes;
+    mistakes.reserve(static_cast<std::size_t>(missed.Rows()));
     for (int i = 0; i < missed.Rows(); ++i)
         mistakes.push_back({missed.Text(i, 0), missed.Text(i, 1), missed.Int(i, 2), missed.Int(i, 3)});
     return mistakes;

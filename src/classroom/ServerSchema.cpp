@@ -28,10 +28,12 @@ const std::vector<std::vector<const char*>> kMigrations = {
         "CREATE INDEX sets_by_class ON tallix.sets(class, started)",
         "CREATE TABLE tallix.missed("
         " set_uuid uuid NOT NULL REFERENCES tallix.sets(uuid) ON DELETE CASCADE, position integer NOT NULL,"
-        " class text NOT NULL, text text NOT NULL, expected text NOT NULL, answer text NOT NULL,"
+        // The set's class, pupil and start again, so that a period's misses are read without the sets.
+        " class text NOT NULL, pupil text NOT NULL, started bigint NOT NULL, text text NOT NULL,"
+        " expected text NOT NULL, answer text NOT NULL,"
         " verdict text NOT NULL, operation text NOT NULL, operands text NOT NULL, form text NOT NULL,"
         " cards text NOT NULL, PRIMARY KEY(set_uuid, position))",
-        "CREATE INDEX missed_by_class ON tallix.missed(class)",
+        "CREATE INDEX missed_by_class ON tallix.missed(class, started)",
         // What the teacher's report reads for a class's whole history, kept up to date by
         // deliver_set, so that the report does not go through every set and missed exercise.
         "CREATE TABLE tallix.pupil_totals(class text NOT NULL, pupil text NOT NULL, sets bigint NOT NULL,"
@@ -113,9 +115,9 @@ BEGIN
   IF stored = 0 THEN
     RETURN false;
   END IF;
-  INSERT INTO tallix.missed(set_uuid, position, class, text, expected, answer, verdict, operation,
-    operands, form, cards)
-  SELECT p_uuid, m.i, p_class, m.t, m.e, m.a, m.v, m.o, m.d, m.f, m.c
+  INSERT INTO tallix.missed(set_uuid, position, class, pupil, started, text, expected, answer, verdict,
+    operation, operands, form, cards)
+  SELECT p_uuid, m.i, p_class, p_pupil, p_started, m.t, m.e, m.a, m.v, m.o, m.d, m.f, m.c
   FROM unnest(p_texts, p_expected, p_answers, p_verdicts, p_operations, p_operands, p_forms, p_cards)
        WITH ORDINALITY AS m(t, e, a, v, o, d, f, c, i);
   INSERT INTO tallix.pupil_totals AS t(class, pupil, sets, exercises, right_count, seconds)
@@ -145,8 +147,8 @@ SET search_path = pg_catalog, pg_temp AS $f$
     sum(duration)
   FROM tallix.sets GROUP BY class, pupil;
   INSERT INTO tallix.pupil_misses
-  SELECT s.class, s.pupil, m.text, min(m.expected), count(*)
-  FROM tallix.sets s JOIN tallix.missed m ON m.set_uuid = s.uuid GROUP BY s.class, s.pupil, m.text;
+  SELECT class, pupil, text, min(expected), count(*)
+  FROM tallix.missed GROUP BY class, pupil, text;
 $f$)",
         "REVOKE ALL ON ALL TABLES IN SCHEMA tallix FROM PUBLIC",
         "REVOKE ALL ON ALL FUNCTIONS IN SCHEMA tallix FROM PUBLIC",

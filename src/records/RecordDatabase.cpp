@@ -28,6 +28,12 @@ namespace {
 // transaction (each a few milliseconds) before giving up on a set.
 constexpr int kBusyTimeoutMs = 10000;
 
+// A version-4 UUID for every set of a file of the first version.
+constexpr const char* kGiveOldSetsUuids =
+    "UPDATE sets SET uuid = lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' ||"
+    " substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) ||"
+    " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))";
+
 // One step per version: kMigrations[v] takes a database from version v to v + 1.
 const std::vector<std::vector<const char*>> kMigrations = {
     {
@@ -63,9 +69,7 @@ const std::vector<std::vector<const char*>> kMigrations = {
         // twice is stored once; sets recorded before get theirs here.
         "ALTER TABLE sets ADD COLUMN uuid TEXT",
         "ALTER TABLE sets ADD COLUMN delivered INTEGER NOT NULL DEFAULT 0",
-        "UPDATE sets SET uuid = lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' ||"
-        " substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) ||"
-        " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))",
+        kGiveOldSetsUuids,
         "CREATE UNIQUE INDEX sets_by_uuid ON sets(uuid)",
         "CREATE INDEX sets_waiting ON sets(delivered) WHERE delivered = 0",
     },
