@@ -26,7 +26,7 @@ fi
 
 cd "$root"
 # GCC's own warning options in the database are unknown to clang; the checks are what counts.
-find src/common src/expr src/games src/drills src/records src/worksheet src/tool -name '*.cpp' -not -path '*/screen/*' -print0 |
+find src/common src/expr src/games src/drills src/records src/classroom src/worksheet src/tool -name '*.cpp' -not -path '*/screen/*' -print0 |
   sort -z |
   xargs -0 -P "$jobs" -n 1 "$tidy" -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option 2>&1 |
   { grep -v -E '^[0-9]+ warnings? generated\.$' || true; }

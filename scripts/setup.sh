@@ -11,7 +11,7 @@ mode=${1:-run}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
-  cmake ninja-build g++ libgtest-dev libbenchmark-dev libgmp-dev libsqlite3-dev
+  cmake ninja-build g++ libgtest-dev libbenchmark-dev libgmp-dev libsqlite3-dev libpq-dev postgresql
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   fonts-noto-cjk fonts-wqy-zenhei fonts-lxgw-wenkai fonts-dseg fonts-liberation2
   xvfb xauth xdotool imagemagick sox espeak-ng poppler-utils

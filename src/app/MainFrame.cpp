@@ -5,6 +5,8 @@
 
 #include "app/ProgramState.h"
 #include "catalogue/PictureCatalogue.h"
+#include "classroom/Sender.h"
+#include "classroom/ServerConfig.h"
 #include "platform/Colours.h"
 #include "platform/DisplayScale.h"
 #include "platform/MediaLibrary.h"
@@ -569,6 +571,29 @@ void MainFrame::OpenReplay(Mode drill, std::vector<records::Mistake> mistakes)
 records::RecordStore& MainFrame::Records()
 {
     return *m_records;
+}
+
+void MainFrame::StartClassroomDelivery()
+{
+    if (m_classroomTried)
+        return;
+    m_classroomTried = true;
+    const classroom::ConfigRead config = classroom::SystemServerConfig();
+    if (!config.error.empty())
+        std::fprintf(stderr, "tallix: the classroom server is not used: %s\n", config.error.c_str());
+    const auto file = records::DefaultRecordsFile();
+    if (!config.config || !file)
+        return;
+    classroom::SenderOptions options;
+    options.recordsFile = *file;
+    options.server = *config.config;
+    m_classroom = std::make_unique<classroom::Sender>(std::move(options));
+    m_classroom->Start();
+}
+
+records::DeliveryStatusSource* MainFrame::ClassroomDelivery()
+{
+    return m_classroom.get();
 }
 
 void MainFrame::EndFrame()

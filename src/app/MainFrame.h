@@ -29,9 +29,14 @@ class QMenu;
 namespace tallix::platform {
 class SkinButton;
 }
-namespace tallix::records {
-class SqliteRecordStore;
+namespace tallix::classroom {
+class Sender;
 }
+
+namespace tallix::records {
+class DeliveryStatusSource;
+class SqliteRecordStore;
+} // namespace tallix::records
 
 namespace tallix::app {
 
@@ -131,6 +136,13 @@ public:
     records::RecordStore& Records() override;
     void OpenReplay(shell::Mode drill, std::vector<records::Mistake> mistakes) override;
 
+    // Starts delivering the records to the classroom server when the system's configuration names
+    // one (tallix/records.conf); does nothing otherwise, or when already started. Called once the
+    // menu is on the screen, so that the start never waits for it.
+    void StartClassroomDelivery();
+    // The delivery's status for a screen's note; none while no classroom server is configured.
+    records::DeliveryStatusSource* ClassroomDelivery();
+
 Q_SIGNALS:
     // The frame's own cancel ran: the program is to end.
     void Ended();
@@ -166,6 +178,9 @@ private:
     ShellServices& m_services;
     // The learning records of DefaultRecordsFile(); the file is opened at the first record.
     std::unique_ptr<records::SqliteRecordStore> m_records;
+    // Ended before the records store, so that its last delivery reads a file still written.
+    std::unique_ptr<classroom::Sender> m_classroom;
+    bool m_classroomTried = false;
     ModeMenu* m_menu = nullptr;
     shell::PerMode<QPointer<shell::ModeScreen>> m_screens;
     std::optional<shell::Mode> m_currentMode;

@@ -105,6 +105,7 @@ void ModeMenu::paintEvent(QPaintEvent* event)
             Compose();
             m_services.sounds.PrepareOutput();
             AddPupilChip();
+            m_frame.StartClassroomDelivery();
         });
     }
 }

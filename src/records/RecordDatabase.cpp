@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +27,12 @@ namespace {
 // Two copies of the program write the same file; a writer waits this long for the other's
 // transaction (each a few milliseconds) before giving up on a set.
 constexpr int kBusyTimeoutMs = 10000;
+
+// A version-4 UUID for every set of a file of the first version.
+constexpr const char* kGiveOldSetsUuids =
+    "UPDATE sets SET uuid = lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' ||"
+    " substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + (abs(random()) % 4), 1) ||"
+    " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))";
 
 // One step per version: kMigrations[v] takes a database from version v to v + 1.
 const std::vector<std::vector<const char*>> kMigrations = {
@@ -56,6 +64,15 @@ const std::vector<std::vector<const char*>> kMigrations = {
         " last_missed INTEGER NOT NULL, right_days INTEGER NOT NULL, last_right_day INTEGER NOT NULL,"
         " UNIQUE(pupil_id, mode, text))",
     },
+    {
+        // Every set gets a random name that the classroom server keys it by, so that a set sent
+        // twice is stored once; sets recorded before get theirs here.
+        "ALTER TABLE sets ADD COLUMN uuid TEXT",
+        "ALTER TABLE sets ADD COLUMN delivered INTEGER NOT NULL DEFAULT 0",
+        kGiveOldSetsUuids,
+        "CREATE UNIQUE INDEX sets_by_uuid ON sets(uuid)",
+        "CREATE INDEX sets_waiting ON sets(delivered) WHERE delivered = 0",
+    },
 };
 
 // The columns of every table, as the migrations leave them; a file that has anything else was not
@@ -66,7 +83,7 @@ struct TableColumns
     std::vector<std::string> columns;
 };
 
-const std::vector<TableColumns> kLayout = {
+const std::vector<TableColumns> kLayoutVersion1 = {
     {"pupils", {"id", "name"}},
     {"meta", {"key", "value"}},
     {"sets", {"id",        "pupil_id",    "mode",        "started",     "duration", "settings", "kind",
@@ -78,6 +95,19 @@ const std::vector<TableColumns> kLayout = {
      {"id", "pupil_id", "mode", "text", "expected", "operation", "operands", "form", "open", "times_missed",
       "first_missed", "last_missed", "right_days", "last_right_day"}},
 };
+
+// The layout each version leaves: version 2 added the sets' uuid and delivered columns.
+std::vector<TableColumns> LayoutOf(std::int32_t version)
+{
+    std::vector<TableColumns> layout = kLayoutVersion1;
+    if (version >= 2)
+        for (TableColumns& table : layout)
+            if (std::string_view(table.table) == "sets") {
+                table.columns.push_back("uuid");
+                table.columns.push_back("delivered");
+            }
+    return layout;
+}
 
 class Statement
 {
@@ -269,10 +299,53 @@ std::array<std::int32_t, 4> SplitCards(const std::string& text)
     return cards;
 }
 
+// A version-4 UUID, from a generator seeded once per thread by the system's random source.
+std::string NewSetUuid()
+{
+    thread_local std::mt19937_64 random{(std::uint64_t{std::random_device{}()} << 32) ^
+                                        std::random_device{}()};
+    std::uint64_t high = random();
+    std::uint64_t low = random();
+    high = (high & ~std::uint64_t{0xf000}) | 0x4000;                      // version 4
+    low = (low & ~(std::uint64_t{0xc} << 60)) | (std::uint64_t{8} << 60); // variant 10xx
+    char text[40];
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(high >> 32),
+                  static_cast<unsigned>((high >> 16) & 0xffff), static_cast<unsigned>(high & 0xffff),
+                  static_cast<unsigned>(low >> 48), static_cast<unsigned long long>(low & 0xffffffffffffULL));
+    return text;
+}
+
 constexpr const char* kSetColumns = "s.id, p.name, s.mode, s.started, s.duration, s.settings, s.kind, "
                                     "s.exercises, s.right_count, s.wrong_count,"
                                     " s.shown_count, s.percent, s.problems, s.solved, s.hints, s.score, "
                                     "s.outcome, s.level, s.life, s.targets";
+
+// A row of a query that selects kSetColumns.
+SetRow RowAt(const Statement& statement)
+{
+    SetRow row;
+    row.id = statement.Int(0);
+    row.pupil = statement.Text(1);
+    row.mode = ModeFromWord(statement.Text(2)).value_or(Mode::Mixed);
+    row.started = statement.Int(3);
+    row.durationSeconds = statement.Int32(4);
+    row.settings = statement.Text(5);
+    row.kind = SetKindFromWord(statement.Text(6)).value_or(SetKind::Normal);
+    row.exercises = statement.Int32(7);
+    row.right = statement.Int32(8);
+    row.wrong = statement.Int32(9);
+    row.shown = statement.Int32(10);
+    row.percent = statement.Real(11);
+    row.problems = statement.Int32(12);
+    row.solved = statement.Int32(13);
+    row.hints = statement.Int32(14);
+    row.score = statement.Int32(15);
+    row.outcome = statement.Text(16);
+    row.level = statement.Int32(17);
+    row.life = statement.Int32(18);
+    row.targetsCleared = statement.Int32(19);
+    return row;
+}
 
 } // namespace
 
@@ -332,18 +405,18 @@ std::vector<std::string> RecordDatabase::IntegrityProblems()
 
 bool RecordDatabase::LayoutFitsVersion(std::int32_t version)
 {
-    if (version == kSchemaVersion)
-        return HasOwnLayout();
+    if (version >= 1 && version <= kSchemaVersion)
+        return HasOwnLayout(version);
     // Before the first migration the file holds nothing of anybody's.
     Statement tables(m_db, "SELECT count(*) FROM sqlite_schema");
     tables.Step();
     return version == 0 && tables.Int(0) == 0;
 }
 
-bool RecordDatabase::HasOwnLayout()
+bool RecordDatabase::HasOwnLayout(std::int32_t version)
 {
     std::set<std::string> expectedTables;
-    for (const TableColumns& table : kLayout) {
+    for (const TableColumns& table : LayoutOf(version)) {
         expectedTables.insert(table.table);
         Statement info(m_db, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
         info.Bind(1, std::string(table.table));
@@ -412,7 +485,7 @@ RecordDatabase::OpenResult RecordDatabase::OpenForRecording(const std::filesyste
                         throw;
                     damaged = true;
                 }
-                damaged = damaged || !HasOwnLayout();
+                damaged = damaged || !HasOwnLayout(kSchemaVersion);
             }
         } catch (const DatabaseError& error) {
             if (!MeansDamaged(error.Code()))
@@ -443,9 +516,10 @@ void RecordDatabase::OpenForReading(const std::filesystem::path& file, bool anyL
     OpenConnection(file, SQLITE_OPEN_READONLY);
     if (anyLayout)
         return;
+    // Older layouts are read as they are: the queries name only the columns of the first.
     const std::int32_t version = Version();
-    if (version != kSchemaVersion || !HasOwnLayout())
-        throw DatabaseError(SQLITE_FORMAT, file.string() + ": not a records database of version " +
+    if (version < 1 || version > kSchemaVersion || !HasOwnLayout(version))
+        throw DatabaseError(SQLITE_FORMAT, file.string() + ": not a records database of version 1 to " +
                                                std::to_string(kSchemaVersion) + " (user_version " +
                                                std::to_string(version) + ")");
 }
@@ -554,8 +628,8 @@ std::int64_t RecordDatabase::InsertSet(const SetRow& row, std::int64_t pupilId)
 {
     Statement insert(m_db, "INSERT INTO sets(pupil_id, mode, started, duration, settings, kind, exercises,"
                            " right_count, wrong_count, shown_count, percent, problems, solved, hints, score,"
-                           " outcome, level, life, targets)"
-                           " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                           " outcome, level, life, targets, uuid)"
+                           " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.Bind(1, pupilId)
         .Bind(2, ModeWord(row.mode))
         .Bind(3, row.started)
@@ -574,7 +648,8 @@ std::int64_t RecordDatabase::InsertSet(const SetRow& row, std::int64_t pupilId)
         .Bind(16, row.outcome)
         .Bind(17, std::int64_t{row.level})
         .Bind(18, std::int64_t{row.life})
-        .Bind(19, std::int64_t{row.targetsCleared});
+        .Bind(19, std::int64_t{row.targetsCleared})
+        .Bind(20, NewSetUuid());
     insert.Step();
     return sqlite3_last_insert_rowid(m_db);
 }
@@ -727,6 +802,68 @@ void RecordDatabase::Write(const ChainGameRecord& record)
     transaction.Commit();
 }
 
+void RecordDatabase::OpenForDelivery(const std::filesystem::path& file)
+{
+    struct stat info
+    {
+    };
+    if (::stat(file.c_str(), &info) != 0)
+        throw DatabaseError(0, file.string() + ": " + SystemReason(errno));
+    if (!S_ISREG(info.st_mode))
+        throw DatabaseError(0, file.string() + " is not a regular file");
+    OpenConnection(file, SQLITE_OPEN_READWRITE);
+    const std::int32_t version = Version();
+    if (version != kSchemaVersion || !HasOwnLayout(version)) {
+        Close();
+        throw DatabaseError(SQLITE_FORMAT, file.string() + ": not a records database of version " +
+                                               std::to_string(kSchemaVersion) + " (user_version " +
+                                               std::to_string(version) + ")");
+    }
+}
+
+std::vector<OutgoingSet> RecordDatabase::Undelivered(int limit)
+{
+    std::vector<OutgoingSet> sets;
+    std::vector<std::int64_t> ids;
+    {
+        Statement select(m_db, "SELECT id, uuid FROM sets WHERE delivered = 0 ORDER BY id LIMIT ?");
+        select.Bind(1, std::int64_t{limit});
+        while (select.Step()) {
+            ids.push_back(select.Int(0));
+            sets.push_back({select.Text(1), {}, {}});
+        }
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        Statement one(m_db, (std::string("SELECT ") + kSetColumns +
+                             " FROM sets s JOIN pupils p ON p.id = s.pupil_id WHERE s.id = ?")
+                                .c_str());
+        one.Bind(1, ids[i]);
+        if (!one.Step())
+            continue;
+        sets[i].row = RowAt(one);
+        sets[i].items = Items(ids[i]);
+    }
+    return sets;
+}
+
+std::int64_t RecordDatabase::WaitingCount()
+{
+    Statement count(m_db, "SELECT count(*) FROM sets WHERE delivered = 0");
+    count.Step();
+    return count.Int(0);
+}
+
+void RecordDatabase::MarkDelivered(const std::vector<std::string>& uuids, Delivery state)
+{
+    Transaction transaction(m_db);
+    for (const std::string& uuid : uuids)
+        Statement(m_db, "UPDATE sets SET delivered = ? WHERE uuid = ?")
+            .Bind(1, std::int64_t{static_cast<int>(state)})
+            .Bind(2, uuid)
+            .Step();
+    transaction.Commit();
+}
+
 std::vector<SetRow> RecordDatabase::Sets(const SetFilter& filter)
 {
     std::string sql = std::string("SELECT ") + kSetColumns +
@@ -744,30 +881,8 @@ std::vector<SetRow> RecordDatabase::Sets(const SetFilter& filter)
         select.Bind(3, *filter.since);
     select.Bind(4, std::int64_t{filter.limit.value_or(-1)});
     std::vector<SetRow> rows;
-    while (select.Step()) {
-        SetRow row;
-        row.id = select.Int(0);
-        row.pupil = select.Text(1);
-        row.mode = ModeFromWord(select.Text(2)).value_or(Mode::Mixed);
-        row.started = select.Int(3);
-        row.durationSeconds = select.Int32(4);
-        row.settings = select.Text(5);
-        row.kind = SetKindFromWord(select.Text(6)).value_or(SetKind::Normal);
-        row.exercises = select.Int32(7);
-        row.right = select.Int32(8);
-        row.wrong = select.Int32(9);
-        row.shown = select.Int32(10);
-        row.percent = select.Real(11);
-        row.problems = select.Int32(12);
-        row.solved = select.Int32(13);
-        row.hints = select.Int32(14);
-        row.score = select.Int32(15);
-        row.outcome = select.Text(16);
-        row.level = select.Int32(17);
-        row.life = select.Int32(18);
-        row.targetsCleared = select.Int32(19);
-        rows.push_back(std::move(row));
-    }
+    while (select.Step())
+        rows.push_back(RowAt(select));
     return rows;
 }
 

@@ -32,7 +32,7 @@ private:
 };
 
 // The newest layout this program writes (PRAGMA user_version).
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 struct SetFilter
 {
@@ -41,6 +41,22 @@ struct SetFilter
     std::optional<Seconds> since;
     bool newestFirst = false;
     std::optional<int> limit;
+};
+
+// Where a set stands with the classroom server (the sets' delivered column).
+enum class Delivery
+{
+    Waiting = 0,
+    Delivered = 1, // the server confirmed it
+    Refused = 2,   // the server refused its shape for good; kept here, never sent again
+};
+
+// A set waiting for the classroom server, with its missed exercises or hands.
+struct OutgoingSet
+{
+    std::string uuid;
+    SetRow row;
+    std::vector<ItemRow> items;
 };
 
 enum class PupilChange
@@ -102,6 +118,14 @@ public:
     PupilChange RenamePupil(const std::string& from, const std::string& to);
     PupilChange RemovePupil(const std::string& name); // with every row of that pupil
 
+    // For the classroom sender, beside the program's own connection: an existing file of exactly
+    // this version, read-write, never created, migrated or moved aside (the store does that).
+    void OpenForDelivery(const std::filesystem::path& file);
+    // The oldest sets not yet delivered nor refused.
+    std::vector<OutgoingSet> Undelivered(int limit);
+    std::int64_t WaitingCount();
+    void MarkDelivered(const std::vector<std::string>& uuids, Delivery state);
+
     std::vector<SetRow> Sets(const SetFilter& filter);
     std::vector<ItemRow> Items(std::int64_t setId);
     // Open entries, oldest miss first; all pupils when `pupil` is empty, all drills without `mode`.
@@ -114,7 +138,7 @@ private:
     void OpenConnection(const std::filesystem::path& file, int flags);
     void Exec(const char* sql);
     void Migrate();
-    bool HasOwnLayout();
+    bool HasOwnLayout(std::int32_t version);
     bool LayoutFitsVersion(std::int32_t version);
     void EnsureDefaultPupil();
     std::optional<std::int64_t> PupilId(const std::string& name);

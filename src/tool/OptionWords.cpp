@@ -4,6 +4,7 @@
 #include "tool/OptionWords.h"
 
 #include <algorithm>
+#include <ctime>
 #include <ostream>
 
 namespace tallix::tool {
@@ -19,6 +20,26 @@ bool ParseFlagLetters(std::string_view word, std::initializer_list<FlagLetter> l
     for (const FlagLetter& l : letters)
         *l.flag = word.find(l.letter) != std::string_view::npos ? 1 : 0;
     return true;
+}
+
+std::optional<std::int64_t> ParseLocalDate(std::string_view word)
+{
+    if (word.size() != 10 || word[4] != '-' || word[7] != '-')
+        return std::nullopt;
+    const auto year = ParseWhole<int>(word.substr(0, 4));
+    const auto month = ParseWhole<int>(word.substr(5, 2));
+    const auto day = ParseWhole<int>(word.substr(8, 2));
+    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31)
+        return std::nullopt;
+    std::tm date{};
+    date.tm_year = *year - 1900;
+    date.tm_mon = *month - 1;
+    date.tm_mday = *day;
+    date.tm_isdst = -1;
+    const std::time_t t = std::mktime(&date);
+    if (t == -1 || date.tm_mday != *day) // 2026-02-30 rolls into March
+        return std::nullopt;
+    return static_cast<std::int64_t>(t);
 }
 
 OptionReader::OptionReader(std::string_view command, std::function<void(std::ostream&)> usage)

@@ -40,6 +40,10 @@ template <typename Range> bool ParseInRange(std::string_view word, const Range& 
     return true;
 }
 
+// Local midnight of a YYYY-MM-DD date, in seconds since the epoch; nothing for any other word or an
+// impossible date.
+std::optional<std::int64_t> ParseLocalDate(std::string_view word);
+
 struct FlagLetter
 {
     char letter;

@@ -29,27 +29,6 @@ void RecordsUsage(std::ostream& err)
         << "  when sound, 1 otherwise). The database is the program's own unless --db names another.\n";
 }
 
-// Local midnight of a YYYY-MM-DD date; nothing for any other word or an impossible date.
-std::optional<Seconds> LocalMidnight(std::string_view word)
-{
-    if (word.size() != 10 || word[4] != '-' || word[7] != '-')
-        return std::nullopt;
-    const auto year = ParseWhole<int>(word.substr(0, 4));
-    const auto month = ParseWhole<int>(word.substr(5, 2));
-    const auto day = ParseWhole<int>(word.substr(8, 2));
-    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31)
-        return std::nullopt;
-    std::tm date{};
-    date.tm_year = *year - 1900;
-    date.tm_mon = *month - 1;
-    date.tm_mday = *day;
-    date.tm_isdst = -1;
-    const std::time_t t = std::mktime(&date);
-    if (t == -1 || date.tm_mday != *day) // 2026-02-30 rolls into March
-        return std::nullopt;
-    return static_cast<Seconds>(t);
-}
-
 std::string Percent(double value)
 {
     char text[32];
@@ -94,7 +73,7 @@ int RunRecordsCommand(const Args& args, std::istream& /*in*/, std::ostream& out,
     });
     options.Value("--mode", [&](std::string_view v) { return (filter.mode = ModeFromWord(v)).has_value(); });
     options.Value("--since",
-                  [&](std::string_view v) { return (filter.since = LocalMidnight(v)).has_value(); });
+                  [&](std::string_view v) { return (filter.since = ParseLocalDate(v)).has_value(); });
     options.Value("--db", [&](std::string_view v) {
         file = std::filesystem::path(v);
         return !v.empty();

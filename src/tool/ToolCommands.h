@@ -22,6 +22,8 @@ int RunMixedCommand(const Args& args, std::istream& in, std::ostream& out, std::
 int RunChainCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunVerticalCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunRecordsCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunServerCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunClassCommand(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 // Flushes `out` after a command: when anything written could not be delivered (a full disk, a
 // closed pipe or descriptor), says so on `err`, with errno's reason when one is set, and turns

@@ -48,6 +48,14 @@ const Command kCommands[] = {
     {"records", tallix::tool::RunRecordsCommand,
      "records [--pupil NAME] [--mode cards|blocks|chain|mixed|vertical] [--since YYYY-MM-DD] [--csv]\n"
      "        [--mistakes] [--check] [--db FILE]   the learning records: sets, open mistakes, integrity"},
+    {"server", tallix::tool::RunServerCommand,
+     "server init --url URL [--teacher ROLE] [--class NAME]... [--teacher-password PW] [--pupil-password "
+     "PW]\n"
+     "        the classroom server's schema, roles and policies\n"
+     "  server check   whether this machine reaches the classroom server and may write to it"},
+    {"class", tallix::tool::RunClassCommand,
+     "class --url URL [--class NAME] [--since YYYY-MM-DD] [--csv] [--mistakes]\n"
+     "        the class on the classroom server: per pupil, or its most-missed exercises"},
 };
 
 int Usage()

@@ -141,7 +141,9 @@ TEST(DamagedFile, NewerVersionIsLeftUntouchedAndRecordingStops)
         SqliteRecordStore store(folder.File());
         store.Record(MixedSet(Day(0)));
     }
-    RunSql(folder.File(), "PRAGMA user_version = 2; PRAGMA journal_mode = DELETE");
+    RunSql(folder.File(),
+           ("PRAGMA user_version = " + std::to_string(kSchemaVersion + 1) + "; PRAGMA journal_mode = DELETE")
+               .c_str());
     const std::string before = ReadBytes(folder.File());
     {
         SqliteRecordStore store(folder.File());

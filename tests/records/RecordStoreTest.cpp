@@ -4,6 +4,7 @@
 #include "records/RecordDatabase.h"
 #include "records/SqliteRecordStore.h"
 
+#include "RecordKindCases.h"
 #include "RecordsTestSupport.h"
 #include "support/TestName.h"
 
@@ -12,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <regex>
+#include <set>
 #include <sys/stat.h>
 
 using namespace tallix::records;
@@ -38,110 +41,6 @@ std::vector<SetRow> AllSets(const std::filesystem::path& file)
     RecordDatabase db;
     db.OpenForReading(file);
     return db.Sets({});
-}
-
-// Every field of a set row but its id, to compare rows whole.
-auto Fields(const SetRow& s)
-{
-    return std::make_tuple(s.pupil, s.mode, s.started, s.durationSeconds, s.settings, s.kind, s.exercises,
-                           s.right, s.wrong, s.shown, s.percent, s.problems, s.solved, s.hints, s.score,
-                           s.outcome, s.level, s.life, s.targetsCleared);
-}
-
-struct KindCase
-{
-    const char* name;
-    std::function<void(RecordStore&)> record;
-    SetRow expected;
-    std::vector<MissedExercise> expectedExercises;
-    std::vector<MissedHand> expectedHands;
-};
-
-MissedExercise VerticalMiss()
-{
-    MissedExercise e = Missed("845 ÷ 5 = ?", "169", "", true);
-    e.operation = "÷";
-    e.operands = "845 5";
-    e.form.clear();
-    return e;
-}
-
-std::vector<KindCase> KindCases()
-{
-    DrillSetRecord mixed = MixedSet(Day(0), {Missed("( 3 + 3 ) ÷ 2 - 2 = ?", "1", "2")}, {"1 + 1 = ?"});
-    mixed.shown = 0;
-    DrillSetRecord vertical;
-    vertical.mode = Mode::Vertical;
-    vertical.started = Day(1);
-    vertical.durationSeconds = 300;
-    vertical.settings = "除法 · 三位数除以一位数";
-    vertical.exercises = 10;
-    vertical.right = 9;
-    vertical.shown = 1;
-    vertical.percent = 90;
-    vertical.kind = SetKind::Replay;
-    vertical.missed = {VerticalMiss()};
-    DrillSetRecord abandoned = MixedSet(Day(2), {}, {"2 × 3 = ?"});
-    abandoned.kind = SetKind::Abandoned;
-    abandoned.exercises = 10; // only one of ten was done
-
-    CardRoundRecord cards{"", Day(3), 240, 6, 4, 1, 38, {{{3, 8, 8, 3}, false}, {{1, 1, 1, 1}, true}}};
-    BlockGameRecord blocks{"", Day(4), 600, true, 1250};
-    ChainGameRecord chain{"", Day(5), 900, false, 7, 0, 31};
-
-    auto drillRow = [](const DrillSetRecord& r) {
-        SetRow row;
-        row.pupil = "我";
-        row.mode = r.mode;
-        row.started = r.started;
-        row.durationSeconds = r.durationSeconds;
-        row.settings = r.settings;
-        row.kind = r.kind;
-        row.exercises = r.exercises;
-        row.right = r.right;
-        row.wrong = r.wrong;
-        row.shown = r.shown;
-        row.percent = r.percent;
-        return row;
-    };
-    SetRow cardsRow{
-        0, "我", Mode::Cards, cards.started, 240, "", SetKind::Normal, 0, 0, 0, 0, 0, 6, 4, 1, 38, "", 0,
-        0, 0};
-    SetRow blocksRow{0,
-                     "我",
-                     Mode::Blocks,
-                     blocks.started,
-                     600,
-                     "",
-                     SetKind::Normal,
-                     0,
-                     0,
-                     0,
-                     0,
-                     0,
-                     0,
-                     0,
-                     0,
-                     1250,
-                     "won",
-                     0,
-                     0,
-                     0};
-    SetRow chainRow{
-        0, "我", Mode::Chain, chain.started, 900, "", SetKind::Normal, 0, 0, 0, 0, 0, 0, 0, 0, 0, "game over",
-        7, 0,    31};
-    return {
-        {"mixed drill set", [=](RecordStore& s) { s.Record(mixed); }, drillRow(mixed), mixed.missed, {}},
-        {"vertical replay set",
-         [=](RecordStore& s) { s.Record(vertical); },
-         drillRow(vertical),
-         vertical.missed,
-         {}},
-        {"abandoned set", [=](RecordStore& s) { s.Record(abandoned); }, drillRow(abandoned), {}, {}},
-        {"card round", [=](RecordStore& s) { s.Record(cards); }, cardsRow, {}, cards.missedHands},
-        {"block game", [=](RecordStore& s) { s.Record(blocks); }, blocksRow, {}, {}},
-        {"chain game", [=](RecordStore& s) { s.Record(chain); }, chainRow, {}, {}},
-    };
 }
 
 class RecordKinds : public testing::TestWithParam<KindCase>
@@ -194,8 +93,8 @@ TEST(RecordStore, DatabaseIsCreatedOwnerOnlyWithWalAndTheCurrentVersion)
     EXPECT_EQ(AllSets(file).size(), 1u);
 }
 
-// Only one layout exists so far: the migration from version 0, from an empty file and from a
-// SQLite file that holds nothing yet, both keep what they are given and reach the current layout.
+// The migration from version 0, from an empty file and from a SQLite file that holds nothing yet,
+// both keep what they are given and reach the current layout.
 TEST(RecordStore, MigratesFromVersionZero)
 {
     for (const bool emptyFile : {true, false}) {
@@ -214,7 +113,7 @@ TEST(RecordStore, MigratesFromVersionZero)
             store.Flush();
             EXPECT_TRUE(store.TakeMessages().empty());
         }
-        EXPECT_EQ(Query(folder.File(), "PRAGMA user_version"), "1");
+        EXPECT_EQ(Query(folder.File(), "PRAGMA user_version"), std::to_string(kSchemaVersion));
         if (!emptyFile) {
             EXPECT_EQ(Query(folder.File(), "PRAGMA page_size"), "8192");
         }
@@ -223,6 +122,97 @@ TEST(RecordStore, MigratesFromVersionZero)
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             EXPECT_EQ(entry.path().string().find("broken"), std::string::npos) << entry.path();
     }
+}
+
+// A file as the first layout left it (user_version 1), with two pupils, sets of both and a
+// mistakes book: the second step keeps every row and gives every set its own UUID, waiting for
+// the classroom server.
+TEST(RecordStore, MigratesFromVersionOneGivingEverySetAUuid)
+{
+    TempFolder folder;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(folder.File().c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        const int rc = sqlite3_exec(
+            db,
+            "CREATE TABLE pupils(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);"
+            "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+            "CREATE TABLE sets(id INTEGER PRIMARY KEY,"
+            " pupil_id INTEGER NOT NULL REFERENCES pupils(id) ON DELETE CASCADE,"
+            " mode TEXT NOT NULL, started INTEGER NOT NULL, duration INTEGER NOT NULL,"
+            " settings TEXT NOT NULL, kind TEXT NOT NULL,"
+            " exercises INTEGER NOT NULL, right_count INTEGER NOT NULL, wrong_count INTEGER NOT NULL,"
+            " shown_count INTEGER NOT NULL, percent REAL NOT NULL,"
+            " problems INTEGER NOT NULL, solved INTEGER NOT NULL, hints INTEGER NOT NULL, score INTEGER NOT "
+            "NULL,"
+            " outcome TEXT NOT NULL, level INTEGER NOT NULL, life INTEGER NOT NULL, targets INTEGER NOT "
+            "NULL);"
+            "CREATE INDEX sets_by_pupil ON sets(pupil_id, mode, started);"
+            "CREATE TABLE missed(id INTEGER PRIMARY KEY,"
+            " set_id INTEGER NOT NULL REFERENCES sets(id) ON DELETE CASCADE,"
+            " text TEXT NOT NULL, expected TEXT NOT NULL, answer TEXT NOT NULL, verdict TEXT NOT NULL,"
+            " operation TEXT NOT NULL, operands TEXT NOT NULL, form TEXT NOT NULL, cards TEXT NOT NULL);"
+            "CREATE INDEX missed_by_set ON missed(set_id);"
+            "CREATE TABLE mistakes(id INTEGER PRIMARY KEY,"
+            " pupil_id INTEGER NOT NULL REFERENCES pupils(id) ON DELETE CASCADE,"
+            " mode TEXT NOT NULL, text TEXT NOT NULL, expected TEXT NOT NULL,"
+            " operation TEXT NOT NULL, operands TEXT NOT NULL, form TEXT NOT NULL,"
+            " open INTEGER NOT NULL, times_missed INTEGER NOT NULL, first_missed INTEGER NOT NULL,"
+            " last_missed INTEGER NOT NULL, right_days INTEGER NOT NULL, last_right_day INTEGER NOT NULL,"
+            " UNIQUE(pupil_id, mode, text));"
+            "INSERT INTO pupils VALUES(1, '我'), (2, '小明');"
+            "INSERT INTO meta VALUES('chosen_pupil', '2');"
+            "INSERT INTO sets VALUES(1, 2, 'mixed', 1772420400, 95, '两步', 'normal', 2, 1, 1, 0, 50, 0, 0, "
+            "0, 0,"
+            " '', 0, 0, 0), (2, 2, 'cards', 1772424000, 240, '', 'normal', 0, 0, 0, 0, 0, 6, 4, 1, 38, '', "
+            "0, 0,"
+            " 0), (3, 1, 'chain', 1772427600, 900, '', 'normal', 0, 0, 0, 0, 0, 0, 0, 0, 0, 'game over', 7, "
+            "0,"
+            " 31);"
+            "INSERT INTO missed VALUES(1, 1, '2 + 3 = ?', '5', '6', 'wrong', '', '', 'result', ''),"
+            " (2, 2, '3 8 8 3', '', '', 'wrong', '', '', '', '3 8 8 3');"
+            "INSERT INTO mistakes VALUES(1, 2, 'mixed', '2 + 3 = ?', '5', '', '', 'result', 1, 1, 1772420400,"
+            " 1772420400, 0, 0);"
+            "PRAGMA user_version = 1;",
+            nullptr, nullptr, &message);
+        EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
+    {
+        SqliteRecordStore store(folder.File());
+        EXPECT_EQ(store.ChosenPupil(), "小明");
+        EXPECT_EQ(store.OpenMistakes("小明", Mode::Mixed).size(), 1u);
+        store.Record(MixedSet(Day(9)));
+        store.Flush();
+        EXPECT_TRUE(store.TakeMessages().empty());
+    }
+    EXPECT_EQ(Query(folder.File(), "PRAGMA user_version"), std::to_string(kSchemaVersion));
+    RecordDatabase db;
+    db.OpenForDelivery(folder.File());
+    const std::vector<OutgoingSet> waiting = db.Undelivered(100);
+    ASSERT_EQ(waiting.size(), 4u) << "the three old sets and the new one wait for the server";
+    std::set<std::string> uuids;
+    const std::regex uuidV4("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    for (const OutgoingSet& set : waiting) {
+        EXPECT_TRUE(std::regex_match(set.uuid, uuidV4)) << set.uuid;
+        uuids.insert(set.uuid);
+    }
+    EXPECT_EQ(uuids.size(), 4u);
+    EXPECT_EQ(waiting[0].row.pupil, "小明");
+    ASSERT_EQ(waiting[0].items.size(), 1u);
+    EXPECT_EQ(waiting[0].items[0].exercise.text, "2 + 3 = ?");
+    ASSERT_EQ(waiting[1].items.size(), 1u);
+    EXPECT_EQ(waiting[1].items[0].hand, (MissedHand{{3, 8, 8, 3}, false}));
+    EXPECT_EQ(waiting[2].row.outcome, "game over");
+
+    db.MarkDelivered({waiting[0].uuid, waiting[2].uuid}, Delivery::Delivered);
+    db.MarkDelivered({waiting[1].uuid}, Delivery::Refused);
+    EXPECT_EQ(db.WaitingCount(), 1);
+    ASSERT_EQ(db.Undelivered(100).size(), 1u);
+    EXPECT_EQ(db.Undelivered(100)[0].uuid, waiting[3].uuid);
+    EXPECT_EQ(db.Sets({}).size(), 4u) << "delivered sets stay on the machine";
 }
 
 TEST(RecordStore, ReopeningKeepsRowsAndTheChosenPupil)
