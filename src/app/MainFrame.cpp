@@ -596,6 +596,11 @@ records::DeliveryStatusSource* MainFrame::ClassroomDelivery()
     return m_classroom.get();
 }
 
+records::DeliveryStatus MainFrame::Delivery()
+{
+    return m_classroom ? m_classroom->Delivery() : records::DeliveryStatus{};
+}
+
 void MainFrame::EndFrame()
 {
     if (m_ended)

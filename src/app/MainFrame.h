@@ -135,6 +135,7 @@ public:
     RandomSource& Random() override { return m_services.random; }
     records::RecordStore& Records() override;
     void OpenReplay(shell::Mode drill, std::vector<records::Mistake> mistakes) override;
+    records::DeliveryStatus Delivery() override;
 
     // Starts delivering the records to the classroom server when the system's configuration names
     // one (tallix/records.conf); does nothing otherwise, or when already started. Called once the

@@ -6,6 +6,7 @@
 // What a mode screen needs from whoever hosts it. The frame is the host in the program; screen
 // tests use a small fake that places the screen at once and records what was asked of it.
 
+#include "records/DeliveryStatus.h"
 #include "shell/ScreenInfo.h"
 
 #include <vector>
@@ -51,6 +52,8 @@ public:
     // entries of the mistakes book (ModeScreen::StartMistakesReplay), once the asking screen's
     // handler has returned.
     virtual void OpenReplay(Mode drill, std::vector<records::Mistake> mistakes) = 0;
+    // How the delivery to the school's server stands; Off when no server is configured.
+    virtual records::DeliveryStatus Delivery() = 0;
 };
 
 } // namespace tallix::shell

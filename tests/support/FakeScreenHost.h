@@ -77,6 +77,7 @@ public:
     platform::PauseHelper& Pauser() override { return m_pause; }
     RandomSource& Random() override { return m_random; }
     records::RecordStore& Records() override { return m_records; }
+    records::DeliveryStatus Delivery() override { return m_delivery; }
     void OpenReplay(shell::Mode drill, std::vector<records::Mistake> mistakes) override
     {
         m_replays.push_back({drill, std::move(mistakes)});
@@ -88,6 +89,8 @@ public:
     QWidget& Parent() { return m_parent; }
     QStringList& Played() { return m_played; }
     FakeRecordStore& Recorded() { return m_records; }
+    // What Delivery() answers from now on.
+    void SetDelivery(records::DeliveryStatus status) { m_delivery = std::move(status); }
     int SlidesIn() const { return m_slidesIn; }
     int SlidesOut() const { return m_slidesOut; }
     int Closed() const { return m_closed; }
@@ -130,6 +133,7 @@ private:
     platform::PauseHelper m_pause;
     RandomSource m_random{7};
     FakeRecordStore m_records;
+    records::DeliveryStatus m_delivery;
     QStringList m_played;
     QPointer<shell::ModeScreen> m_screen;
     int m_slidesIn = 0;

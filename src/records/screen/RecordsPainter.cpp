@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
+#include "records/DeliveryStatus.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -118,6 +119,12 @@ void RecordsPainter::PaintHeader(QPainter& painter, const RecordsPage& page) con
         painter.setPen(QColor(0xB0, 0x2A, 0x2A));
         DrawFitted(painter, m_layout.NoteLine(), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("现在不记录成绩：新的练习不会保存，这里只显示以前的记录。"));
+    } else if (page.deliveryNote) {
+        painter.setFont(m_noteFont);
+        painter.setPen(Mix(RecordsAccent(), Qt::black, 0.35));
+        DrawFitted(painter, m_layout.NoteLine(), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(records::kDeliveryNote.data(),
+                                     static_cast<qsizetype>(records::kDeliveryNote.size())));
     }
 }
 

@@ -42,6 +42,7 @@ struct RecordsPage
 {
     std::string pupil;
     bool recording = true;
+    bool deliveryNote = false; // sets wait for the school's server, which was not reached
     RecordsView view = RecordsView::Chart;
     Mode mode = Mode::Mixed;
     ProgressChart chart;

@@ -157,6 +157,7 @@ void RecordsScreen::Load()
     const std::string pupil = store.ChosenPupil();
     m_page.pupil = pupil;
     m_page.recording = store.IsRecording();
+    m_page.deliveryNote = Host().Delivery().ShowNote();
     if (m_page.view == RecordsView::Chart) {
         const Seconds now = SecondsNow();
         m_page.chart = MakeProgressChart(m_page.mode, store.Chart(pupil, m_page.mode, 0));

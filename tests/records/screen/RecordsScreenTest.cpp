@@ -231,6 +231,33 @@ TEST_F(RecordsScreenTest, WritesTheTotalsAndTheLatestSetsNewestFirst)
         ADD_FAILURE() << "leaves its area: " << text.text.toStdString();
 }
 
+TEST_F(RecordsScreenTest, SetsWaitingForAnUnreachedServerGiveOneSmallNote)
+{
+    const QString note = QString::fromUtf8(records::kDeliveryNote.data(),
+                                           static_cast<qsizetype>(records::kDeliveryNote.size()));
+    using State = records::DeliveryStatus::State;
+    const struct
+    {
+        State state;
+        std::int64_t waiting;
+        bool shown;
+    } cases[] = {
+        {State::Off, 0, false},     {State::Starting, 4, false}, {State::Delivered, 0, false},
+        {State::Offline, 0, false}, {State::Offline, 4, true},
+    };
+    auto* screen = OpenScreen<RecordsScreen>();
+    for (const auto& c : cases) {
+        records::DeliveryStatus status;
+        status.state = c.state;
+        status.waiting = c.waiting;
+        m_host.SetDelivery(status);
+        // Read again whenever a tab is chosen.
+        const std::vector<QString> texts = DrawnTexts(*screen);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), note), c.shown ? 1 : 0)
+            << static_cast<int>(c.state) << " with " << c.waiting << " waiting";
+    }
+}
+
 TEST_F(RecordsScreenTest, LeftAndRightMoveBetweenTheTabsRoundTheEnds)
 {
     auto* screen = OpenScreen<RecordsScreen>();
