@@ -169,10 +169,11 @@ SetTexts DescribeSet(const SetRow& row)
         detail = row.outcome == "all levels" ? "全部通关" : "";
         break;
     }
-    if (!detail.empty())
-        texts.what += " · " + detail;
+    // Said before the settings, which a narrow list may cut short.
     if (row.kind == SetKind::Abandoned)
         texts.what += "（没做完）";
+    if (!detail.empty())
+        texts.what += " · " + detail;
 
     const std::int32_t seconds = std::max(row.durationSeconds, 0);
     char duration[32];
