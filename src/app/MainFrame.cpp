@@ -601,6 +601,16 @@ records::DeliveryStatus MainFrame::Delivery()
     return m_classroom ? m_classroom->Delivery() : records::DeliveryStatus{};
 }
 
+std::optional<shell::ClassServer> MainFrame::ClassServerConfig()
+{
+    // Read when asked, so that a configuration the administrator put in place is seen by the next
+    // records screen.
+    const classroom::ConfigRead config = classroom::SystemServerConfig();
+    if (!config.config)
+        return std::nullopt;
+    return shell::ClassServer{config.config->connection, config.config->className};
+}
+
 void MainFrame::EndFrame()
 {
     if (m_ended)

@@ -136,6 +136,7 @@ public:
     records::RecordStore& Records() override;
     void OpenReplay(shell::Mode drill, std::vector<records::Mistake> mistakes) override;
     records::DeliveryStatus Delivery() override;
+    std::optional<shell::ClassServer> ClassServerConfig() override;
 
     // Starts delivering the records to the classroom server when the system's configuration names
     // one (tallix/records.conf); does nothing otherwise, or when already started. Called once the

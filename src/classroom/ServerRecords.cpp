@@ -3,6 +3,8 @@
 
 #include "classroom/ServerRecords.h"
 
+#include "records/RecordsCsv.h"
+
 #include <map>
 
 namespace tallix::classroom {
@@ -145,6 +147,24 @@ std::vector<PupilSummary> ClassReport(PgConnection& connection, const ClassFilte
             connection.Exec("ROLLBACK");
         throw;
     }
+}
+
+std::vector<records::ChartPoint> PupilDrillSets(PgConnection& connection, const std::string& className,
+                                                const std::string& pupil, int limit)
+{
+    PgResult sets = connection.Exec("SELECT started, percent FROM ("
+                                    " SELECT started, percent FROM tallix.sets"
+                                    " WHERE class = $1 AND pupil = $2 AND kind <> 'abandoned'"
+                                    "  AND mode IN ('mixed', 'vertical')"
+                                    " ORDER BY started DESC LIMIT $3) latest ORDER BY started",
+                                    {className, pupil, std::to_string(limit)});
+    std::vector<records::ChartPoint> points;
+    points.reserve(static_cast<std::size_t>(sets.Rows()));
+    for (int i = 0; i < sets.Rows(); ++i) {
+        const records::Seconds started = sets.Int(i, 0);
+        points.push_back({started, records::LocalTimeText(started).substr(0, 10), sets.Real(i, 1)});
+    }
+    return points;
 }
 
 std::vector<MissCount> ClassMistakes(PgConnection& connection, const ClassFilter& filter, int limit)

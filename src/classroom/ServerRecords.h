@@ -48,6 +48,11 @@ struct PupilSummary
 // Per pupil, ordered by class and pupil; one snapshot of the server.
 std::vector<PupilSummary> ClassReport(PgConnection& connection, const ClassFilter& filter);
 
+// One pupil's latest `limit` finished drill sets (both drills), oldest first: when each started,
+// its local date and its right %, as the records screen charts them.
+std::vector<records::ChartPoint> PupilDrillSets(PgConnection& connection, const std::string& className,
+                                                const std::string& pupil, int limit);
+
 // The exercises (and card hands) missed most across the class, most first.
 std::vector<MissCount> ClassMistakes(PgConnection& connection, const ClassFilter& filter, int limit);
 

@@ -9,6 +9,8 @@
 #include "records/DeliveryStatus.h"
 #include "shell/ScreenInfo.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -28,6 +30,14 @@ struct Mistake;
 namespace tallix::shell {
 
 class ModeScreen;
+
+// The school's server as the system's records.conf names it: its libpq connection string (no
+// user, no password of a teacher) and this machine's class.
+struct ClassServer
+{
+    std::string connection;
+    std::string className;
+};
 
 class ScreenHost
 {
@@ -54,6 +64,8 @@ public:
     virtual void OpenReplay(Mode drill, std::vector<records::Mistake> mistakes) = 0;
     // How the delivery to the school's server stands; Off when no server is configured.
     virtual records::DeliveryStatus Delivery() = 0;
+    // The school's server the teacher's class view reads; none when no server is configured.
+    virtual std::optional<ClassServer> ClassServerConfig() = 0;
 };
 
 } // namespace tallix::shell

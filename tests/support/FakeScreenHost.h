@@ -78,6 +78,7 @@ public:
     RandomSource& Random() override { return m_random; }
     records::RecordStore& Records() override { return m_records; }
     records::DeliveryStatus Delivery() override { return m_delivery; }
+    std::optional<shell::ClassServer> ClassServerConfig() override { return m_classServer; }
     void OpenReplay(shell::Mode drill, std::vector<records::Mistake> mistakes) override
     {
         m_replays.push_back({drill, std::move(mistakes)});
@@ -91,6 +92,8 @@ public:
     FakeRecordStore& Recorded() { return m_records; }
     // What Delivery() answers from now on.
     void SetDelivery(records::DeliveryStatus status) { m_delivery = std::move(status); }
+    // What ClassServerConfig() answers from now on.
+    void SetClassServer(std::optional<shell::ClassServer> server) { m_classServer = std::move(server); }
     int SlidesIn() const { return m_slidesIn; }
     int SlidesOut() const { return m_slidesOut; }
     int Closed() const { return m_closed; }
@@ -134,6 +137,7 @@ private:
     RandomSource m_random{7};
     FakeRecordStore m_records;
     records::DeliveryStatus m_delivery;
+    std::optional<shell::ClassServer> m_classServer;
     QStringList m_played;
     QPointer<shell::ModeScreen> m_screen;
     int m_slidesIn = 0;

@@ -97,6 +97,41 @@ QRect RecordsLayout::ListCell(int row, int column) const
     return {kLefts[column], top, kWidths[column], kListRowHeight};
 }
 
+QRect RecordsLayout::ClassCell(int row, int column) const
+{
+    static constexpr int kLefts[] = {30, 170, 246, 330, 414, 552};
+    static constexpr int kWidths[] = {134, 70, 78, 78, 132, 404};
+    const int top = kListTop + (row + 1) * kListRowHeight;
+    return {kLefts[column], top, kWidths[column], kListRowHeight};
+}
+
+int RecordsLayout::ClassRowAt(const QPoint& point) const
+{
+    for (int row = 0; row < kClassRows; ++row) {
+        const QRect line = ClassCell(row, 0).united(ClassCell(row, kClassColumns - 1)).adjusted(-8, 0, 8, 0);
+        if (line.contains(point))
+            return row;
+    }
+    return -1;
+}
+
+QRect RecordsLayout::MissedHeading() const
+{
+    const QRect panel = TotalsPanel();
+    return {panel.left() + 16, panel.top() + 8, panel.width() - 32, 32};
+}
+
+QRect RecordsLayout::MissedLine(int line) const
+{
+    const QRect heading = MissedHeading();
+    return {heading.left(), heading.bottom() + 8 + line * 34, heading.width(), 30};
+}
+
+QRect RecordsLayout::ClassCountLine() const
+{
+    return {700, kListTop, 260, kListRowHeight};
+}
+
 QRect RecordsLayout::BookPanel(int half) const
 {
     return {half == 0 ? 14 : 496, 134, 472, 478};

@@ -37,8 +37,14 @@ public:
     static constexpr int kListRows = 5;
     static constexpr int kBookRows = 14;
 
-    // The buttons, in dialog units. The space between the export button and the back button
-    // is kept free for a class button.
+    // The class view's table of pupils: the rows it shows at once (the others are scrolled to) and
+    // its columns: pupil, sets, exercises, right, time, most missed.
+    static constexpr int kClassRows = 5;
+    static constexpr int kClassColumns = 6;
+    // The chosen pupil's most missed exercises listed beside the chart.
+    static constexpr int kMissedLines = 5;
+
+    // The buttons, in dialog units; the class button stands between the export and back buttons.
     static constexpr QRect kBackUnits{12, 404, 71, 18};
     static constexpr QRect kExportUnits{560, 404, 71, 18};
     static constexpr QRect kClassUnits{470, 404, 71, 18};
@@ -70,6 +76,16 @@ public:
     QRect ListPanel() const { return {14, 484, 954, 164}; }
     // Row -1 is the heading; columns 0..3 are date, what, result, time.
     QRect ListCell(int row, int column) const;
+
+    // Row -1 is the heading.
+    QRect ClassCell(int row, int column) const;
+    // The table's row (0 the top one shown) under a point, or -1.
+    int ClassRowAt(const QPoint& point) const;
+    // Beside the chart: the heading, then the chosen pupil's most missed exercises.
+    QRect MissedHeading() const;
+    QRect MissedLine(int line) const;
+    // The table's heading line, right: which pupils the table shows of how many.
+    QRect ClassCountLine() const;
 
     // Half 0 is the mixed drill's, 1 the vertical drill's.
     QRect BookPanel(int half) const;

@@ -101,6 +101,10 @@ void RecordsPainter::Paint(QImage& canvas, const RecordsPage& page) const
     PaintTabs(painter, page);
     if (page.view == RecordsView::Book) {
         PaintBook(painter, page);
+    } else if (page.view == RecordsView::Class) {
+        PaintChart(painter, page);
+        PaintMissed(painter, page);
+        PaintClassTable(painter, page);
     } else {
         PaintChart(painter, page);
         PaintTotals(painter, page);
@@ -112,9 +116,20 @@ void RecordsPainter::PaintHeader(QPainter& painter, const RecordsPage& page) con
 {
     painter.setFont(m_pupilFont);
     painter.setPen(Mix(RecordsAccent(), Qt::black, 0.25));
+    const bool classView = page.view == RecordsView::Class;
     DrawFitted(painter, m_layout.PupilLine(), Qt::AlignLeft | Qt::AlignVCenter,
-               Text(page.pupil) + QStringLiteral("的成绩"));
-    if (!page.recording) {
+               Text(classView ? page.classTable.className : page.pupil) + QStringLiteral("的成绩"));
+    if (page.readingClass) {
+        painter.setFont(m_noteFont);
+        painter.setPen(Mix(RecordsAccent(), Qt::black, 0.35));
+        DrawFitted(painter, m_layout.NoteLine(), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("正在读取班级成绩…"));
+    } else if (classView) {
+        painter.setFont(m_noteFont);
+        painter.setPen(Mix(RecordsAccent(), Qt::black, 0.35));
+        DrawFitted(painter, m_layout.NoteLine(), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("学校服务器上的班级成绩：点一名学生，看他每组的正确率。"));
+    } else if (!page.recording) {
         painter.setFont(m_noteFont);
         painter.setPen(QColor(0xB0, 0x2A, 0x2A));
         DrawFitted(painter, m_layout.NoteLine(), Qt::AlignLeft | Qt::AlignVCenter,
@@ -161,9 +176,16 @@ void RecordsPainter::PaintChart(QPainter& painter, const RecordsPage& page) cons
     painter.setPen(kInk);
     // A drill is practised in sets, a game played in rounds.
     const bool drill = page.mode == Mode::Mixed || page.mode == Mode::Vertical;
-    const QString caption = Text(ModeTitle(page.mode)) +
-                            (drill ? QStringLiteral(" · 每组的") : QStringLiteral(" · 每局的")) +
-                            Text(chart.valueName);
+    const ClassTable& table = page.classTable;
+    const bool classView = page.view == RecordsView::Class;
+    const QString who = classView && !table.rows.empty()
+                            ? Text(table.rows[static_cast<std::size_t>(table.chosen)].pupil)
+                            : QString();
+    const QString caption = classView
+                                ? who + QStringLiteral(" · 混合运算和竖式每组的") + Text(chart.valueName)
+                                : Text(ModeTitle(page.mode)) +
+                                      (drill ? QStringLiteral(" · 每组的") : QStringLiteral(" · 每局的")) +
+                                      Text(chart.valueName);
     DrawFitted(painter, m_layout.ChartCaption(), Qt::AlignLeft | Qt::AlignVCenter, caption);
 
     const QRect plot = m_layout.Plot();
@@ -186,7 +208,9 @@ void RecordsPainter::PaintChart(QPainter& painter, const RecordsPage& page) cons
     if (chart.dots.empty()) {
         painter.setFont(m_emptyFont);
         painter.setPen(kSoftInk);
-        DrawTextIn(painter, plot, Qt::AlignCenter, QStringLiteral("还没有成绩，\n先去练一练吧！"));
+        DrawTextIn(painter, plot, Qt::AlignCenter,
+                   classView ? QStringLiteral("还没有做完的一组练习。")
+                             : QStringLiteral("还没有成绩，\n先去练一练吧！"));
         painter.restore();
         return;
     }
@@ -276,6 +300,74 @@ void RecordsPainter::PaintSets(QPainter& painter, const RecordsPage& page) const
         const std::string* cells[] = {&set.date, &set.what, &set.result, &set.time};
         for (int column = 0; column < 4; ++column)
             DrawFitted(painter, m_layout.ListCell(r, column), Qt::AlignLeft | Qt::AlignVCenter,
+                       Text(*cells[column]));
+    }
+}
+
+void RecordsPainter::PaintMissed(QPainter& painter, const RecordsPage& page) const
+{
+    DrawPanel(painter, m_layout.TotalsPanel());
+    painter.setFont(m_captionFont);
+    painter.setPen(Mix(RecordsAccent(), Qt::black, 0.25));
+    DrawTextIn(painter, m_layout.MissedHeading(), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("最常错的题"));
+    const ClassTable& table = page.classTable;
+    if (table.rows.empty())
+        return;
+    const ClassRowTexts& row = table.rows[static_cast<std::size_t>(table.chosen)];
+    painter.setFont(m_bookFont);
+    if (row.missedLines.empty()) {
+        painter.setPen(kSoftInk);
+        DrawTextIn(painter, m_layout.MissedLine(0), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("没有错过的题。"));
+        return;
+    }
+    painter.setPen(kInk);
+    for (std::size_t line = 0; line < row.missedLines.size() && line < RecordsLayout::kMissedLines; ++line)
+        DrawFitted(painter, m_layout.MissedLine(static_cast<int>(line)), Qt::AlignLeft | Qt::AlignVCenter,
+                   Text(row.missedLines[line]));
+}
+
+void RecordsPainter::PaintClassTable(QPainter& painter, const RecordsPage& page) const
+{
+    DrawPanel(painter, m_layout.ListPanel());
+    static const char16_t* const kHeadings[] = {u"学生",   u"组数",     u"题数",
+                                                u"正确率", u"练习时间", u"最常错的题"};
+    painter.setFont(m_captionFont);
+    painter.setPen(Mix(RecordsAccent(), Qt::black, 0.25));
+    for (int column = 0; column < RecordsLayout::kClassColumns; ++column)
+        DrawTextIn(painter, m_layout.ClassCell(-1, column), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf16(kHeadings[column]));
+    const ClassTable& table = page.classTable;
+    const int count = static_cast<int>(table.rows.size());
+    painter.setFont(m_listFont);
+    if (count == 0) {
+        painter.setPen(kSoftInk);
+        DrawTextIn(painter, m_layout.ClassCell(0, 0).united(m_layout.ClassCell(0, 5)),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("服务器上还没有这个班的成绩。"));
+        return;
+    }
+    if (count > RecordsLayout::kClassRows) {
+        painter.setPen(kSoftInk);
+        const int last = std::min(count, table.first + RecordsLayout::kClassRows);
+        DrawTextIn(
+            painter, m_layout.ClassCountLine(), Qt::AlignRight | Qt::AlignVCenter,
+            QStringLiteral("第 %1–%2 名，共 %3 名 · ↑↓ 翻看").arg(table.first + 1).arg(last).arg(count));
+    }
+    for (int r = 0; r < RecordsLayout::kClassRows && table.first + r < count; ++r) {
+        const int index = table.first + r;
+        const ClassRowTexts& row = table.rows[static_cast<std::size_t>(index)];
+        const QRect band = m_layout.ClassCell(r, 0).united(m_layout.ClassCell(r, 5)).adjusted(-8, 1, 8, -1);
+        const bool chosen = index == table.chosen;
+        if (chosen)
+            painter.fillRect(band, Mix(RecordsAccent(), Qt::white, 0.8));
+        else if (r % 2 == 1)
+            painter.fillRect(band, QColor(0xFB, 0xF3, 0xE2));
+        painter.setPen(kInk);
+        const std::string* cells[] = {&row.pupil, &row.sets, &row.exercises,
+                                      &row.right, &row.time, &row.missed};
+        for (int column = 0; column < RecordsLayout::kClassColumns; ++column)
+            DrawFitted(painter, m_layout.ClassCell(r, column), Qt::AlignLeft | Qt::AlignVCenter,
                        Text(*cells[column]));
     }
 }

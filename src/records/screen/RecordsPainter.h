@@ -29,12 +29,33 @@ enum class RecordsView
 {
     Chart,
     Book,
+    Class, // the teacher's view of the class on the school's server
 };
 
 struct BookHalf
 {
     std::vector<MistakeTexts> entries; // the first kBookRows of the open entries, oldest miss first
     int count = 0;                     // every open entry of the drill
+};
+
+// A pupil's line of the class table, as `tallix-tool class` writes it.
+struct ClassRowTexts
+{
+    std::string pupil;
+    std::string sets;                     // "12"
+    std::string exercises;                // "240"
+    std::string right;                    // "85%", "—" without a drill exercise
+    std::string time;                     // "1 小时 5 分钟"
+    std::string missed;                   // "2 + 3 = ? ×3；9 - 4 = ? ×1", cut to its column when drawn
+    std::vector<std::string> missedLines; // the same, one exercise a line, most missed first
+};
+
+struct ClassTable
+{
+    std::string className;
+    std::vector<ClassRowTexts> rows; // ordered by pupil
+    int chosen = 0;                  // the row whose chart is shown
+    int first = 0;                   // the row shown at the top of the table
 };
 
 // Everything the screen shows, read from the records when the screen opens or a tab is chosen.
@@ -49,6 +70,8 @@ struct RecordsPage
     std::array<TotalsTexts, 2> totals; // the last 7 and 30 days
     std::vector<SetTexts> sets;        // newest first
     std::array<BookHalf, 2> book;      // mixed, vertical
+    bool readingClass = false;         // the class is being read from the school's server
+    ClassTable classTable;             // the class view; `chart` is then the chosen pupil's
 };
 
 class RecordsPainter
@@ -71,6 +94,8 @@ private:
     void PaintTotals(QPainter& painter, const RecordsPage& page) const;
     void PaintSets(QPainter& painter, const RecordsPage& page) const;
     void PaintBook(QPainter& painter, const RecordsPage& page) const;
+    void PaintClassTable(QPainter& painter, const RecordsPage& page) const;
+    void PaintMissed(QPainter& painter, const RecordsPage& page) const;
 
     RecordsLayout m_layout;
     mutable QImage m_background;

@@ -3,11 +3,15 @@
 
 #include "records/screen/RecordsScreen.h"
 
+#include "classroom/PgConnection.h"
+#include "classroom/ServerRecords.h"
+#include "classroom/ServerSchema.h"
 #include "common/SettingsFile.h"
 #include "platform/Cursors.h"
 #include "platform/FileDialog.h"
 #include "platform/MessagePanel.h"
 #include "platform/SkinButton.h"
+#include "platform/TeacherLoginPanel.h"
 #include "records/RecordStore.h"
 #include "shell/ScreenPreview.h"
 
@@ -15,7 +19,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -63,6 +71,98 @@ QString SaveFailure(SettingsSaveStatus status)
     return QStringLiteral("文件写不进去（磁盘满了，或者没有权限）。");
 }
 
+// Overwrites a secret before its memory is given back.
+void Wipe(std::string& secret)
+{
+    std::fill(secret.begin(), secret.end(), '\0');
+    secret.clear();
+}
+
+void Wipe(QString& secret)
+{
+    secret.fill(QLatin1Char(' '));
+    secret.clear();
+}
+
+QString ClassFailure(classroom::ServerError::Kind kind)
+{
+    using Kind = classroom::ServerError::Kind;
+    switch (kind) {
+    case Kind::Unreachable:
+    case Kind::TimedOut:
+        return QStringLiteral("连不上学校的服务器，现在看不了班级成绩。\n请检查网络，过一会儿再试。");
+    case Kind::CredentialsRefused:
+        return QStringLiteral("服务器没有接受这个用户名和密码。\n请检查老师的用户名和密码再试。");
+    case Kind::SchemaTooNew:
+        return QStringLiteral("学校服务器上的成绩是更新版本的程序写的。\n请先更新这台电脑上的程序。");
+    case Kind::SchemaMissing:
+        return QStringLiteral("学校服务器还没有准备好成绩表（需要管理员运行 tallix-tool server init）。");
+    case Kind::Refused:
+        return QStringLiteral("这个用户不能读取班级成绩。");
+    case Kind::Stopped:
+    case Kind::Failed:
+        break;
+    }
+    return QStringLiteral("读取班级成绩时出了错，请过一会儿再试。");
+}
+
+std::string MissedText(const classroom::MissCount& miss)
+{
+    return miss.text + " ×" + std::to_string(miss.times);
+}
+
+ClassRowTexts DescribePupil(const classroom::PupilSummary& pupil)
+{
+    ClassRowTexts row;
+    row.pupil = pupil.pupil;
+    row.sets = std::to_string(pupil.sets);
+    row.exercises = std::to_string(pupil.exercises);
+    row.right = pupil.exercises ? std::to_string(static_cast<int>(pupil.rightPercent + 0.5)) + "%" : "—";
+    row.time = PractisedTime(pupil.secondsPractised);
+    for (const classroom::MissCount& miss : pupil.mostMissed) {
+        row.missed += (row.missed.empty() ? "" : "；") + MissedText(miss);
+        row.missedLines.push_back(MissedText(miss));
+    }
+    return row;
+}
+
+} // namespace
+
+// What the class's thread hands back to the window's.
+struct RecordsScreen::ClassFetch
+{
+    std::vector<classroom::PupilSummary> report;
+    std::vector<std::vector<ChartPoint>> charts; // per pupil of the report
+    std::optional<classroom::ServerError::Kind> failure;
+};
+
+namespace {
+
+// Runs on the class's thread: the report and each pupil's drill sets, in one connection as the
+// teacher. The password goes to libpq as a connection parameter and is wiped once connected.
+void ReadClass(const shell::ClassServer& server, classroom::ConnectOptions& options,
+               RecordsScreen::ClassFetch& fetch)
+{
+    try {
+        classroom::PgConnection connection(options);
+        Wipe(*options.password);
+        classroom::RequireCurrentSchema(connection);
+        classroom::ClassFilter filter;
+        if (!server.className.empty())
+            filter.className = server.className;
+        fetch.report = classroom::ClassReport(connection, filter);
+        for (const classroom::PupilSummary& pupil : fetch.report)
+            fetch.charts.push_back(
+                classroom::PupilDrillSets(connection, pupil.className, pupil.pupil, kChartSets));
+    } catch (const classroom::ServerError& error) {
+        fetch.failure = error.GetKind();
+        fetch.report.clear();
+        fetch.charts.clear();
+    }
+    if (options.password)
+        Wipe(*options.password);
+}
+
 } // namespace
 
 const shell::ScreenInfo RecordsScreen::kScreenInfo{.mode = shell::Mode::Records,
@@ -79,7 +179,20 @@ const shell::ScreenInfo RecordsScreen::kScreenInfo{.mode = shell::Mode::Records,
 
 RecordsScreen::RecordsScreen(shell::ScreenHost& host) : ModeScreen(host, kScreenInfo) {}
 
-RecordsScreen::~RecordsScreen() = default;
+RecordsScreen::~RecordsScreen()
+{
+    EndClassFetch(true);
+}
+
+void RecordsScreen::EndClassFetch(bool stop)
+{
+    if (!m_classThread.joinable())
+        return;
+    if (stop && m_classStop)
+        m_classStop->Trigger();
+    m_classThread.join();
+    m_classStop.reset();
+}
 
 QImage RecordsScreen::RenderPreview()
 {
@@ -123,6 +236,16 @@ void RecordsScreen::Initialise()
             [this] { ReplayCommand(Mode::Mixed); });
     connect(m_buttons.value(kReplayVerticalButton), &SkinButton::clicked, this,
             [this] { ReplayCommand(Mode::Vertical); });
+
+    if (Host().ClassServerConfig()) {
+        m_classButton = new QPushButton(QStringLiteral("班级"), this);
+        m_classButton->setStyleSheet(PanelButtonStyle(RecordsPainter::RecordsAccent()));
+        m_classButton->setCursor(hand);
+        m_classButton->setFocusPolicy(Qt::NoFocus);
+        PlaceControl(m_classButton, shell::DialogUnitsToPixels(RecordsLayout::kClassUnits));
+        m_classButton->show();
+        connect(m_classButton, &QPushButton::clicked, this, &RecordsScreen::ClassCommand);
+    }
 
     m_painter = std::make_unique<RecordsPainter>();
     m_page.view = RecordsView::Chart;
@@ -243,6 +366,77 @@ void RecordsScreen::ReplayCommand(Mode drill)
     Host().OpenReplay(DrillScreenMode(drill), std::move(set));
 }
 
+void RecordsScreen::ClassCommand()
+{
+    const std::optional<shell::ClassServer> server = Host().ClassServerConfig();
+    if (!server || m_classThread.joinable())
+        return;
+    std::optional<TeacherLogin> login =
+        AskTeacherLogin(this, PanelArea(), kPanelLook, QString::fromLatin1(kTeacherRole));
+    if (!login)
+        return;
+    classroom::ConnectOptions options;
+    options.conninfo = server->connection;
+    options.user = login->role.toStdString();
+    options.password = login->password.toStdString();
+    Wipe(login->password);
+    options.connectTimeout = std::chrono::seconds(2);
+    m_classStop = std::make_unique<classroom::Interrupter>();
+    options.interrupter = m_classStop.get();
+
+    m_page.readingClass = true;
+    m_classButton->setEnabled(false);
+    Redraw();
+    // The window goes on while the server is asked; the answer comes back through the event loop,
+    // and a screen closed before it stops the thread and joins it, dropping the queued answer.
+    m_classThread = std::thread([this, server = *server, options]() mutable {
+        auto fetch = std::make_shared<ClassFetch>();
+        ReadClass(server, options, *fetch);
+        QMetaObject::invokeMethod(
+            this, [this, fetch] { ClassArrived(*fetch); }, Qt::QueuedConnection);
+    });
+    Wipe(*options.password);
+}
+
+void RecordsScreen::ClassArrived(const ClassFetch& fetch)
+{
+    EndClassFetch(false);
+    m_page.readingClass = false;
+    if (m_classButton)
+        m_classButton->setEnabled(true);
+    if (fetch.failure) {
+        Redraw();
+        Tell(ClassFailure(*fetch.failure), true);
+        return;
+    }
+    const std::optional<shell::ClassServer> server = Host().ClassServerConfig();
+    m_page.view = RecordsView::Class;
+    m_page.classTable = {};
+    m_page.classTable.className = server ? server->className : std::string();
+    for (const classroom::PupilSummary& pupil : fetch.report)
+        m_page.classTable.rows.push_back(DescribePupil(pupil));
+    m_classCharts = fetch.charts;
+    ShowButtons();
+    ChooseClassPupil(0);
+}
+
+void RecordsScreen::ChooseClassPupil(int row)
+{
+    if (m_page.view != RecordsView::Class)
+        return;
+    ClassTable& table = m_page.classTable;
+    const int count = static_cast<int>(table.rows.size());
+    table.chosen = std::clamp(row, 0, std::max(0, count - 1));
+    if (table.chosen < table.first)
+        table.first = table.chosen;
+    else if (table.chosen >= table.first + RecordsLayout::kClassRows)
+        table.first = table.chosen - RecordsLayout::kClassRows + 1;
+    const auto chosen = static_cast<std::size_t>(table.chosen);
+    m_page.chart = MakeProgressChart(Mode::Mixed, chosen < m_classCharts.size() ? m_classCharts[chosen]
+                                                                                : std::vector<ChartPoint>{});
+    Redraw();
+}
+
 void RecordsScreen::ShowTab(int tab)
 {
     if (tab == RecordsLayout::kBookTab)
@@ -254,6 +448,11 @@ void RecordsScreen::ShowTab(int tab)
 shell::KeyDisposal RecordsScreen::PreTranslateKey(QKeyEvent& event)
 {
     const bool plain = !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && m_page.view == RecordsView::Class &&
+        (event.key() == Qt::Key_Up || event.key() == Qt::Key_Down)) {
+        ChooseClassPupil(m_page.classTable.chosen + (event.key() == Qt::Key_Down ? 1 : -1));
+        return shell::KeyDisposal::Consumed;
+    }
     if (plain && (event.key() == Qt::Key_Left || event.key() == Qt::Key_Right)) {
         const int current =
             m_page.view == RecordsView::Book ? RecordsLayout::kBookTab : RecordsLayout::TabOf(m_page.mode);
@@ -267,8 +466,25 @@ shell::KeyDisposal RecordsScreen::PreTranslateKey(QKeyEvent& event)
 void RecordsScreen::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        ShowTab(m_layout.TabAt(event->position().toPoint()));
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = event->position().toPoint();
+    const int row = m_page.view == RecordsView::Class ? m_layout.ClassRowAt(point) : -1;
+    if (row >= 0 && m_page.classTable.first + row < static_cast<int>(m_page.classTable.rows.size()))
+        ChooseClassPupil(m_page.classTable.first + row);
+    else
+        ShowTab(m_layout.TabAt(point));
+}
+
+void RecordsScreen::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    if (m_page.view != RecordsView::Class || event->angleDelta().y() == 0)
+        return;
+    ClassTable& table = m_page.classTable;
+    const int most = std::max(0, static_cast<int>(table.rows.size()) - RecordsLayout::kClassRows);
+    table.first = std::clamp(table.first + (event->angleDelta().y() < 0 ? 1 : -1), 0, most);
+    Redraw();
 }
 
 void RecordsScreen::mouseMoveEvent(QMouseEvent* event)

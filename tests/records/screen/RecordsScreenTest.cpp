@@ -8,11 +8,14 @@
 #include "records/screen/RecordsScreen.h"
 #include "platform/FileDialog.h"
 #include "platform/SkinButton.h"
+#include "platform/TeacherLoginPanel.h"
 #include "platform/TextAreas.h"
 #include "support/ScreenFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -256,6 +259,35 @@ TEST_F(RecordsScreenTest, SetsWaitingForAnUnreachedServerGiveOneSmallNote)
         EXPECT_EQ(std::count(texts.begin(), texts.end(), note), c.shown ? 1 : 0)
             << static_cast<int>(c.state) << " with " << c.waiting << " waiting";
     }
+}
+
+TEST_F(RecordsScreenTest, TheClassButtonIsThereOnlyWhenTheSystemNamesASchoolServer)
+{
+    auto* screen = OpenScreen<RecordsScreen>();
+    EXPECT_EQ(screen->ClassButton(), nullptr);
+    delete screen;
+
+    m_host.SetClassServer(shell::ClassServer{"host=/nonexistent-tallix dbname=tallix", "一班"});
+    screen = OpenScreen<RecordsScreen>();
+    QPushButton* button = screen->ClassButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("班级"));
+    EXPECT_FALSE(button->geometry().intersects(screen->Button(RecordsScreen::kExportButton)->geometry()));
+    EXPECT_FALSE(button->geometry().intersects(screen->Button(RecordsScreen::kBackButton)->geometry()));
+
+    // A prompt cancelled asks nothing of the server.
+    int asked = 0;
+    platform::TeacherLoginPanel::SetResponder([&asked](platform::TeacherLoginPanel& panel) {
+        ++asked;
+        panel.PasswordEntry()->setText(QStringLiteral("typed-then-cancelled"));
+        panel.CancelButton()->click();
+    });
+    button->click();
+    platform::TeacherLoginPanel::SetResponder({});
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(screen->Page().readingClass);
+    EXPECT_TRUE(button->isEnabled());
 }
 
 TEST_F(RecordsScreenTest, LeftAndRightMoveBetweenTheTabsRoundTheEnds)
