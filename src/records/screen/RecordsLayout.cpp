@@ -129,7 +129,7 @@ QRect RecordsLayout::MissedLine(int line) const
 
 QRect RecordsLayout::ClassCountLine() const
 {
-    return {700, kListTop, 260, kListRowHeight};
+    return {700, kListTop, 254, kListRowHeight};
 }
 
 QRect RecordsLayout::BookPanel(int half) const

@@ -243,6 +243,9 @@ void RecordsScreen::Initialise()
         m_classButton->setCursor(hand);
         m_classButton->setFocusPolicy(Qt::NoFocus);
         PlaceControl(m_classButton, shell::DialogUnitsToPixels(RecordsLayout::kClassUnits));
+        // As large as the export button its skin makes, on its line, a quarter of it apart.
+        const QRect exportPlace = m_buttons.value(kExportButton)->geometry();
+        m_classButton->setGeometry(exportPlace.translated(-exportPlace.width() * 5 / 4, 0));
         m_classButton->show();
         connect(m_classButton, &QPushButton::clicked, this, &RecordsScreen::ClassCommand);
     }
