@@ -23,10 +23,7 @@ namespace tallix::platform {
 
 namespace {
 
-constexpr int kMargin = 22;
 constexpr int kIconSize = 44;
-constexpr int kButtonWidth = 96;
-constexpr int kButtonHeight = 34;
 constexpr int kCorner = 16;
 constexpr int kMinTextWidth = 220;
 constexpr int kMaxTextWidth = 420;
@@ -57,26 +54,28 @@ public:
             metrics.boundingRect(QRect(0, 0, kMaxTextWidth, 10000), Qt::TextWordWrap, m_text);
         const int textWidth = std::clamp(natural.width() + 4, kMinTextWidth, kMaxTextWidth);
         const int textHeight = std::max(natural.height() + 4, kIconSize);
-        const int width = kMargin + kIconSize + 16 + textWidth + kMargin;
-        const int height = kPanelCaptionHeight + kMargin + textHeight + 18 + kButtonHeight + kMargin;
-        m_textArea = QRect(kMargin + kIconSize + 16, kPanelCaptionHeight + kMargin, textWidth, textHeight);
+        const int width = kPanelMargin + kIconSize + 16 + textWidth + kPanelMargin;
+        const int height =
+            kPanelCaptionHeight + kPanelMargin + textHeight + 18 + kPanelButtonHeight + kPanelMargin;
+        m_textArea =
+            QRect(kPanelMargin + kIconSize + 16, kPanelCaptionHeight + kPanelMargin, textWidth, textHeight);
         m_designSize = QSize(width, height);
         setFixedSize(ToLogical(m_designSize));
 
         setStyleSheet(PanelButtonStyle(look.accent));
-        const int buttonTop = height - kMargin - kButtonHeight;
+        const int buttonTop = height - kPanelMargin - kPanelButtonHeight;
         if (buttons == MessageButtons::YesNo) {
-            auto* yes = AddButton(QStringLiteral("是"), QRect(width / 2 - kButtonWidth - 10, buttonTop,
-                                                              kButtonWidth, kButtonHeight));
+            auto* yes = AddButton(QStringLiteral("是"), QRect(width / 2 - kPanelButtonWidth - 10, buttonTop,
+                                                              kPanelButtonWidth, kPanelButtonHeight));
             auto* no = AddButton(QStringLiteral("否"),
-                                 QRect(width / 2 + 10, buttonTop, kButtonWidth, kButtonHeight));
+                                 QRect(width / 2 + 10, buttonTop, kPanelButtonWidth, kPanelButtonHeight));
             connect(yes, &QPushButton::clicked, this, [this] { done(int(MessageResult::Yes)); });
             connect(no, &QPushButton::clicked, this, [this] { done(int(MessageResult::No)); });
             no->setDefault(true);
             no->setFocus();
         } else {
-            auto* ok = AddButton(QStringLiteral("确定"),
-                                 QRect((width - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight));
+            auto* ok = AddButton(QStringLiteral("确定"), QRect((width - kPanelButtonWidth) / 2, buttonTop,
+                                                               kPanelButtonWidth, kPanelButtonHeight));
             connect(ok, &QPushButton::clicked, this, [this] { done(int(MessageResult::Ok)); });
             ok->setDefault(true);
             ok->setFocus();
@@ -107,7 +106,7 @@ protected:
         const ButtonLook badgeFace = m_icon == MessageIcon::Warning
                                          ? ThemedButtonLook(QColor(0xE2, 0x3D, 0x3D), ButtonLookState::Normal)
                                          : strip;
-        const QRectF badge(kMargin, kPanelCaptionHeight + kMargin, kIconSize, kIconSize);
+        const QRectF badge(kPanelMargin, kPanelCaptionHeight + kPanelMargin, kIconSize, kIconSize);
         painter.setPen(QPen(badgeFace.border, 2));
         painter.setBrush(badgeFace.bottom);
         painter.drawEllipse(badge);
@@ -189,7 +188,7 @@ void PaintPanelFace(QPainter& painter, const QSize& designSize, const PanelLook&
     painter.drawPath(face);
 
     painter.setFont(MakeFont(QStringLiteral("黑体"), 13, true));
-    const QRect captionArea(kMargin, 0, width - 2 * kMargin, kPanelCaptionHeight);
+    const QRect captionArea(kPanelMargin, 0, width - 2 * kPanelMargin, kPanelCaptionHeight);
     if (strip.text == QColor(Qt::white)) {
         painter.setPen(QColor(0, 0, 0, 90));
         DrawTextIn(painter, captionArea.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, caption);

@@ -24,8 +24,12 @@ struct PanelLook
     QColor paper;  // the panel's face
 };
 
-// The caption strip's height on every panel, in design pixels.
+// Sizes every panel shares, in design pixels: the caption strip, the margin round the contents
+// and the buttons.
 inline constexpr int kPanelCaptionHeight = 40;
+inline constexpr int kPanelMargin = 22;
+inline constexpr int kPanelButtonWidth = 96;
+inline constexpr int kPanelButtonHeight = 34;
 
 // A panel's face of `designSize` design pixels, the painter drawing in design pixels: its shadow,
 // paper, the caption strip with `caption`, and its edge. Other panels of the program use it too.

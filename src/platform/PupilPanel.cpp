@@ -22,18 +22,15 @@ namespace tallix::platform {
 
 namespace {
 
-constexpr int kMargin = 22;
-constexpr int kButtonWidth = 96;
-constexpr int kButtonHeight = 34;
 constexpr int kNoteHeight = 24;
 constexpr int kGap = 8;
 
 // The pupil rows: the name, then 改名 and 删除; a few at a time, the rest scrolled to.
 constexpr int kNameWidth = 220; // twelve Chinese characters
 constexpr int kRowButtonWidth = 58;
-constexpr int kRowPitch = kButtonHeight + 6;
+constexpr int kRowPitch = kPanelButtonHeight + 6;
 constexpr int kRowsWidth = kNameWidth + 2 * (kGap + kRowButtonWidth) + 18; // room for a scroll bar
-constexpr int kPanelWidth = kRowsWidth + 2 * kMargin;
+constexpr int kPanelWidth = kRowsWidth + 2 * kPanelMargin;
 constexpr int kVisibleRows = 6;
 
 constexpr int kEntryWidth = 360;
@@ -141,7 +138,7 @@ NameEntryPanel::NameEntryPanel(QWidget* owner, const QRect& area, const PanelLoo
     label->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: %2px; font-weight: bold; }")
                              .arg(kInk.name())
                              .arg(ToLogical(17)));
-    PlaceControl(label, QRect(kMargin, top, 62, 36));
+    PlaceControl(label, QRect(kPanelMargin, top, 62, 36));
 
     m_entry = new QLineEdit(name, this);
     m_entry->setStyleSheet(
@@ -153,22 +150,22 @@ NameEntryPanel::NameEntryPanel(QWidget* owner, const QRect& area, const PanelLoo
             .arg(ToLogical(6))
             .arg(ToLogical(6))
             .arg(look.accent.name()));
-    PlaceControl(m_entry, QRect(kMargin + 64, top, kEntryWidth - 2 * kMargin - 64, 36));
+    PlaceControl(m_entry, QRect(kPanelMargin + 64, top, kEntryWidth - 2 * kPanelMargin - 64, 36));
     m_entry->selectAll();
     m_entry->setFocus();
 
     m_note = NewRefusalNote(this);
-    PlaceControl(m_note, QRect(kMargin, top + 36 + 6, kEntryWidth - 2 * kMargin, kNoteHeight));
+    PlaceControl(m_note, QRect(kPanelMargin, top + 36 + 6, kEntryWidth - 2 * kPanelMargin, kNoteHeight));
 
     const int buttonTop = top + 36 + 6 + kNoteHeight + 12;
-    m_ok = AddPanelButton(QStringLiteral("确定"),
-                          QRect(kEntryWidth / 2 - kButtonWidth - 10, buttonTop, kButtonWidth, kButtonHeight));
+    m_ok = AddPanelButton(QStringLiteral("确定"), QRect(kEntryWidth / 2 - kPanelButtonWidth - 10, buttonTop,
+                                                        kPanelButtonWidth, kPanelButtonHeight));
     m_ok->setDefault(true);
     m_cancel = AddPanelButton(QStringLiteral("取消"),
-                              QRect(kEntryWidth / 2 + 10, buttonTop, kButtonWidth, kButtonHeight));
+                              QRect(kEntryWidth / 2 + 10, buttonTop, kPanelButtonWidth, kPanelButtonHeight));
     connect(m_ok, &QPushButton::clicked, this, &NameEntryPanel::TryName);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    SetDesignSize(QSize(kEntryWidth, buttonTop + kButtonHeight + kMargin));
+    SetDesignSize(QSize(kEntryWidth, buttonTop + kPanelButtonHeight + kPanelMargin));
 }
 
 void NameEntryPanel::TryName()
@@ -258,16 +255,17 @@ void PupilPanel::Rebuild()
     int y = 0;
     for (const QString& pupil : pupils) {
         Row row{pupil, nullptr, nullptr, nullptr};
-        row.name = AddPanelButton(pupil, QRect(0, y, kNameWidth, kButtonHeight), m_rowsHolder);
+        row.name = AddPanelButton(pupil, QRect(0, y, kNameWidth, kPanelButtonHeight), m_rowsHolder);
         row.name->setObjectName(pupil == chosen ? QStringLiteral("chosenPupil")
                                                 : QStringLiteral("otherPupil"));
         FitName(row.name);
         row.rename =
             AddPanelButton(QStringLiteral("改名"),
-                           QRect(kNameWidth + kGap, y, kRowButtonWidth, kButtonHeight), m_rowsHolder);
+                           QRect(kNameWidth + kGap, y, kRowButtonWidth, kPanelButtonHeight), m_rowsHolder);
         row.remove = AddPanelButton(
             QStringLiteral("删除"),
-            QRect(kNameWidth + 2 * kGap + kRowButtonWidth, y, kRowButtonWidth, kButtonHeight), m_rowsHolder);
+            QRect(kNameWidth + 2 * kGap + kRowButtonWidth, y, kRowButtonWidth, kPanelButtonHeight),
+            m_rowsHolder);
         row.remove->setObjectName(QStringLiteral("removePupil"));
         connect(row.name, &QPushButton::clicked, this, [this, pupil] { Pick(pupil); });
         connect(row.rename, &QPushButton::clicked, this, [this, pupil] { RenamePupil(pupil); });
@@ -281,14 +279,14 @@ void PupilPanel::Rebuild()
     const int top = kPanelCaptionHeight + 18;
     const int rowsHeight = std::min(count, kVisibleRows) * kRowPitch - 6;
     auto* scroller = findChild<QScrollArea*>(QStringLiteral("pupilRows"));
-    PlaceControl(scroller, QRect(kMargin, top, kRowsWidth, rowsHeight));
+    PlaceControl(scroller, QRect(kPanelMargin, top, kRowsWidth, rowsHeight));
     const int noteTop = top + rowsHeight + 6;
-    PlaceControl(m_note, QRect(kMargin, noteTop, kPanelWidth - 2 * kMargin, kNoteHeight));
+    PlaceControl(m_note, QRect(kPanelMargin, noteTop, kPanelWidth - 2 * kPanelMargin, kNoteHeight));
     const int buttonTop = noteTop + kNoteHeight + 6;
-    PlaceControl(m_add, QRect(kMargin, buttonTop, kButtonWidth, kButtonHeight));
-    PlaceControl(m_close,
-                 QRect(kPanelWidth - kMargin - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight));
-    SetDesignSize(QSize(kPanelWidth, buttonTop + kButtonHeight + kMargin));
+    PlaceControl(m_add, QRect(kPanelMargin, buttonTop, kPanelButtonWidth, kPanelButtonHeight));
+    PlaceControl(m_close, QRect(kPanelWidth - kPanelMargin - kPanelButtonWidth, buttonTop, kPanelButtonWidth,
+                                kPanelButtonHeight));
+    SetDesignSize(QSize(kPanelWidth, buttonTop + kPanelButtonHeight + kPanelMargin));
 }
 
 void PupilPanel::Tell(const QString& refusal)

@@ -4,6 +4,7 @@
 #include "platform/TeacherLoginPanel.h"
 
 #include "platform/DisplayScale.h"
+#include "platform/MessagePanel.h"
 #include "platform/ProgramEnding.h"
 
 #include <QLabel>
@@ -14,12 +15,9 @@ namespace tallix::platform {
 
 namespace {
 
-constexpr int kMargin = 22;
 constexpr int kPanelWidth = 400;
 constexpr int kLabelWidth = 72;
 constexpr int kRowHeight = 36;
-constexpr int kButtonWidth = 96;
-constexpr int kButtonHeight = 34;
 const QColor kInk{0x1F, 0x3A, 0x5F};
 
 std::function<void(TeacherLoginPanel&)>& LoginResponder()
@@ -67,25 +65,26 @@ TeacherLoginPanel::TeacherLoginPanel(QWidget* owner, const QRect& area, const Pa
     : FramedPanel(owner, area, look, QStringLiteral("老师登录"))
 {
     const int top = kPanelCaptionHeight + 18;
-    const int entryWidth = kPanelWidth - 2 * kMargin - kLabelWidth;
-    PlaceControl(NewLabel(this, QStringLiteral("用户：")), QRect(kMargin, top, kLabelWidth, kRowHeight));
+    const int entryWidth = kPanelWidth - 2 * kPanelMargin - kLabelWidth;
+    PlaceControl(NewLabel(this, QStringLiteral("用户：")), QRect(kPanelMargin, top, kLabelWidth, kRowHeight));
     m_role = NewEntry(this, look.accent);
     m_role->setText(role);
-    PlaceControl(m_role, QRect(kMargin + kLabelWidth, top, entryWidth, kRowHeight));
+    PlaceControl(m_role, QRect(kPanelMargin + kLabelWidth, top, entryWidth, kRowHeight));
 
     const int second = top + kRowHeight + 10;
-    PlaceControl(NewLabel(this, QStringLiteral("密码：")), QRect(kMargin, second, kLabelWidth, kRowHeight));
+    PlaceControl(NewLabel(this, QStringLiteral("密码：")),
+                 QRect(kPanelMargin, second, kLabelWidth, kRowHeight));
     m_password = NewEntry(this, look.accent);
     m_password->setEchoMode(QLineEdit::Password);
-    PlaceControl(m_password, QRect(kMargin + kLabelWidth, second, entryWidth, kRowHeight));
+    PlaceControl(m_password, QRect(kPanelMargin + kLabelWidth, second, entryWidth, kRowHeight));
     m_password->setFocus();
 
     const int buttonTop = second + kRowHeight + 18;
-    m_ok = AddPanelButton(QStringLiteral("确定"),
-                          QRect(kPanelWidth / 2 - kButtonWidth - 10, buttonTop, kButtonWidth, kButtonHeight));
+    m_ok = AddPanelButton(QStringLiteral("确定"), QRect(kPanelWidth / 2 - kPanelButtonWidth - 10, buttonTop,
+                                                        kPanelButtonWidth, kPanelButtonHeight));
     m_ok->setDefault(true);
     m_cancel = AddPanelButton(QStringLiteral("取消"),
-                              QRect(kPanelWidth / 2 + 10, buttonTop, kButtonWidth, kButtonHeight));
+                              QRect(kPanelWidth / 2 + 10, buttonTop, kPanelButtonWidth, kPanelButtonHeight));
     connect(m_ok, &QPushButton::clicked, this, [this] {
         if (!m_role->text().trimmed().isEmpty() && !m_password->text().isEmpty())
             accept();
@@ -93,7 +92,7 @@ TeacherLoginPanel::TeacherLoginPanel(QWidget* owner, const QRect& area, const Pa
             (m_password->text().isEmpty() ? m_password : m_role)->setFocus();
     });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    SetDesignSize(QSize(kPanelWidth, buttonTop + kButtonHeight + kMargin));
+    SetDesignSize(QSize(kPanelWidth, buttonTop + kPanelButtonHeight + kPanelMargin));
 }
 
 std::optional<TeacherLogin> TeacherLoginPanel::Run()
