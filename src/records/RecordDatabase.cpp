@@ -504,7 +504,11 @@ RecordDatabase::OpenResult RecordDatabase::OpenForRecording(const std::filesyste
     }
 }
 
-void RecordDatabase::OpenForReading(const std::filesystem::path& file, bool anyLayout)
+namespace {
+
+// Reading and delivering open an existing file only: a directory, a FIFO or nothing there is an
+// error, never a new database.
+void RequireRegularFile(const std::filesystem::path& file)
 {
     struct stat info
     {
@@ -513,6 +517,13 @@ void RecordDatabase::OpenForReading(const std::filesystem::path& file, bool anyL
         throw DatabaseError(0, file.string() + ": " + SystemReason(errno));
     if (!S_ISREG(info.st_mode))
         throw DatabaseError(0, file.string() + " is not a regular file");
+}
+
+} // namespace
+
+void RecordDatabase::OpenForReading(const std::filesystem::path& file, bool anyLayout)
+{
+    RequireRegularFile(file);
     OpenConnection(file, SQLITE_OPEN_READONLY);
     if (anyLayout)
         return;
@@ -804,13 +815,7 @@ void RecordDatabase::Write(const ChainGameRecord& record)
 
 void RecordDatabase::OpenForDelivery(const std::filesystem::path& file)
 {
-    struct stat info
-    {
-    };
-    if (::stat(file.c_str(), &info) != 0)
-        throw DatabaseError(0, file.string() + ": " + SystemReason(errno));
-    if (!S_ISREG(info.st_mode))
-        throw DatabaseError(0, file.string() + " is not a regular file");
+    RequireRegularFile(file);
     OpenConnection(file, SQLITE_OPEN_READWRITE);
     const std::int32_t version = Version();
     if (version != kSchemaVersion || !HasOwnLayout(version)) {
