@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -18,6 +19,7 @@
 #include <random>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tallix::records {
@@ -450,6 +452,25 @@ void RecordDatabase::Migrate()
     }
 }
 
+void RecordDatabase::EnterWalMode()
+{
+    // Switching the journal needs the file to itself for a moment, and SQLite answers "locked" at
+    // once, without its busy handler, while another copy of the program is reading it (as it does
+    // when both start together). So the wait the busy timeout gives every other statement is
+    // given here by hand.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    for (;;) {
+        try {
+            Exec("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const DatabaseError& error) {
+            if (error.Code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline)
+                throw;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 RecordDatabase::OpenResult RecordDatabase::OpenForRecording(const std::filesystem::path& file)
 {
     OpenResult result;
@@ -474,7 +495,7 @@ RecordDatabase::OpenResult RecordDatabase::OpenForRecording(const std::filesyste
                 probe.Commit();
             }
             if (!damaged) {
-                Exec("PRAGMA journal_mode = WAL");
+                EnterWalMode();
                 Exec("PRAGMA synchronous = NORMAL");
                 try {
                     Migrate();

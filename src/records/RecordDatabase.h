@@ -137,6 +137,7 @@ private:
     void Close();
     void OpenConnection(const std::filesystem::path& file, int flags);
     void Exec(const char* sql);
+    void EnterWalMode();
     void Migrate();
     bool HasOwnLayout(std::int32_t version);
     bool LayoutFitsVersion(std::int32_t version);

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <random>
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace tallix::records;
@@ -255,6 +257,30 @@ TEST(TwoPrograms, RecordingAtOnceLoseNoRow)
         EXPECT_EQ(db.OpenMistakes(pupil, Mode::Mixed).size(), static_cast<std::size_t>(kSets)) << pupil;
     }
     EXPECT_TRUE(db.IntegrityProblems().empty());
+}
+
+// The moment two copies start together: one has begun writing the new, empty file while the other
+// switches it to its write-ahead journal, which SQLite then refuses at once rather than waiting.
+TEST(TwoPrograms, OneOpensWhileTheOtherIsWritingTheNewFile)
+{
+    TempFolder folder;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::thread finishWriting([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+
+    SqliteRecordStore store(folder.File());
+    store.Record(MixedSet(Day(0)));
+    store.Flush();
+    finishWriting.join();
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store.TakeMessages().empty());
+    EXPECT_TRUE(store.IsRecording());
+    EXPECT_EQ(store.Chart("我", Mode::Mixed, 0).size(), 1u);
 }
 
 } // namespace
