@@ -6,6 +6,7 @@
 #include "common/RandomSource.h"
 #include "drills/mixed/MixedGenerator.h"
 #include "drills/mixed/MixedSetWords.h"
+#include "drills/mixed/screen/AnswerValidator.h"
 #include "drills/mixed/screen/MixedSettingsDialog.h"
 #include "expr/Expression.h"
 #include "platform/DisplayScale.h"
@@ -137,6 +138,7 @@ void MixedDrillScreen::Initialise()
     m_answerBox->setFont(answerFont);
     PlaceControl(m_answerBox, DialogUnitsToPixels(QRect(349, 380, 159, 17)));
     m_answerBox->setMaxLength(kAnswerBoxLength);
+    m_answerBox->setValidator(new AnswerValidator(m_answerBox));
     QPalette boxColours = m_answerBox->palette();
     boxColours.setColor(QPalette::Text, kAnswerBlue);
     m_answerBox->setPalette(boxColours);

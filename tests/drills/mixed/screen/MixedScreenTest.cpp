@@ -7,7 +7,9 @@
 #include "platform/Pictures.h"
 #include "platform/Texts.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace tallix::test {
@@ -134,6 +136,34 @@ TEST_F(MixedScreenTest, RightAnswerWithTheKeyboardAndEnter)
     EXPECT_EQ(m_screen->Right(), 1);
     // Statistics show 1 right of 10.
     EXPECT_EQ(m_screen->Settings().exerciseCount, 10);
+}
+
+TEST_F(MixedScreenTest, StrayKeysNeverJudgeAnAnswerAgainAndFullWidthDigitsAreDigits)
+{
+    StartSet();
+    const QString answer = CurrentAnswer();
+    const QString wrong = answer + QStringLiteral("1");
+    QTest::keyClicks(m_screen->AnswerBox(), wrong);
+    QTest::keyClick(m_screen->AnswerBox(), Qt::Key_Return);
+    ASSERT_EQ(m_screen->Wrong(), 1);
+    // A space or a letter struck by accident changes nothing, so Enter again judges nothing.
+    QTest::keyClicks(m_screen->AnswerBox(), QStringLiteral(" a,"));
+    EXPECT_EQ(m_screen->AnswerBox()->text(), wrong);
+    QTest::keyClick(m_screen->AnswerBox(), Qt::Key_Return);
+    EXPECT_EQ(m_screen->Wrong(), 1);
+
+    // An input method's full-width digits and point are the plain ones.
+    Button(MixedDrillScreen::kClearKeyId)->click();
+    QString fullWidth;
+    for (const QChar c : answer)
+        fullWidth += c == QLatin1Char('.') ? QChar(u'．') : QChar(u'０' + (c.unicode() - u'0'));
+    QInputMethodEvent typed;
+    typed.setCommitString(fullWidth);
+    QCoreApplication::sendEvent(m_screen->AnswerBox(), &typed);
+    EXPECT_EQ(m_screen->AnswerBox()->text(), answer);
+    QTest::keyClick(m_screen->AnswerBox(), Qt::Key_Return);
+    EXPECT_EQ(Cell(0, 5), QStringLiteral("1"));
+    EXPECT_EQ(m_screen->Right(), 1);
 }
 
 TEST_F(MixedScreenTest, WrongAnswerThenSameAgainThenEmptyingReopensTheRow)
