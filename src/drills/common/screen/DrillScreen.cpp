@@ -405,12 +405,15 @@ void DrillScreen::OnPrintSheet()
     const worksheet::SheetRequest request{choice.title.toStdU16String(), seed, choice.key};
     if (choice.target == SheetTarget::PdfFile) {
         const QString path = AskSheetPdfPath(this, DefaultSheetPdfPath(QDate::currentDate()));
+        // The platform's dialog leaves the keyboard focus nowhere when it closes.
+        RestoreFocus();
         if (path.isEmpty())
             return;
         m_sheetDestination = QDir::toNativeSeparators(path);
         m_sheetJob->WritePdf(std::move(sheet.layOut), choice.count, request, path);
     } else {
         std::shared_ptr<QPrinter> printer = ChooseSheetPrinter(this, choice.title);
+        RestoreFocus();
         if (!printer)
             return;
         m_sheetDestination.clear();
@@ -422,13 +425,19 @@ void DrillScreen::OnPrintSheet()
 void DrillScreen::SheetFinished(const QString& failure)
 {
     ShowPrintSheetButton();
+    // Said either way: the sheet is made off the window's thread, so without a word the teacher
+    // could not tell when it is ready, nor where it went.
+    const bool printed = m_sheetDestination.isEmpty();
+    QString text;
     if (failure.isEmpty())
-        return;
-    const QString text = m_sheetDestination.isEmpty()
-                             ? QStringLiteral("练习纸没有打印出来。\n原因：%1").arg(failure)
-                             : QStringLiteral("练习纸没有保存到\n%1\n请换一个文件夹再试。\n原因：%2")
-                                   .arg(m_sheetDestination, failure);
-    ShowMessageBox(this, text, QStringLiteral("打印练习纸"), MessageIcon::Warning);
+        text = printed ? QStringLiteral("练习纸已送到打印机。")
+                       : QStringLiteral("练习纸已保存到\n%1").arg(m_sheetDestination);
+    else
+        text = printed ? QStringLiteral("练习纸没有打印出来。\n原因：%1").arg(failure)
+                       : QStringLiteral("练习纸没有保存到\n%1\n请换一个文件夹再试。\n原因：%2")
+                             .arg(m_sheetDestination, failure);
+    ShowMessageBox(this, text, QStringLiteral("打印练习纸"),
+                   failure.isEmpty() ? MessageIcon::Information : MessageIcon::Warning);
     RestoreFocus();
 }
 

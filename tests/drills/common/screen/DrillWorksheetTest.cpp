@@ -206,7 +206,14 @@ TYPED_TEST(DrillWorksheetTest, WritesTheChosenSheetSavedOrPrinted)
         };
         this->PrintAndWait();
         ASSERT_TRUE(QFileInfo::exists(this->m_chosenPath));
-        EXPECT_TRUE(this->m_messages.isEmpty()) << this->m_messages.join(u'\n').toStdString();
+        // The teacher is told once that the sheet is ready, and where it went.
+        const QString told = target == SheetTarget::PdfFile ? QStringLiteral("练习纸已保存到\n") +
+                                                                  QDir::toNativeSeparators(this->m_chosenPath)
+                                                            : QStringLiteral("练习纸已送到打印机。");
+        EXPECT_EQ(this->m_messages, QStringList{told});
+        EXPECT_EQ(this->m_captions, QStringList{QStringLiteral("打印练习纸")});
+        this->m_messages.clear();
+        this->m_captions.clear();
 
         const std::string text = PdfText(this->m_chosenPath);
         EXPECT_NE(text.find("周末练习"), std::string::npos);
