@@ -91,7 +91,9 @@ QRect CardTableLayout::CelebrationBounds()
 
 QRect CardTableLayout::ContinuePromptRect()
 {
-    return Area(245, 668, 735, 696);
+    // Between the back and new-game buttons: the buttons come back when the celebration ends, and
+    // a prompt over one of them would turn the click that ends it into a press of that button.
+    return Area(185, 668, 427, 696);
 }
 
 QRect CardTableLayout::HandSlotRect(int i) const

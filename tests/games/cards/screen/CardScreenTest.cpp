@@ -11,6 +11,7 @@
 #include "platform/Pictures.h"
 #include "platform/TextAreas.h"
 #include "platform/cards/CardDeck.h"
+#include "shell/ScreenInfo.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -680,6 +681,10 @@ TEST_F(CardScreen, TheCelebrationSaysHowToGoOnBelowItsCardAndAwayFromTheTable)
     for (int k : {CardTableLayout::kEqualsCard, CardTableLayout::kTargetCard})
         EXPECT_FALSE(strip.intersects(m_screen->RowSlotRect(k).united(m_screen->Layout().CaptionRect(k))));
     EXPECT_FALSE(strip.intersects(m_screen->DeckTopRect()));
+    // Nor under a button, which the click that ends the celebration would press as well.
+    for (const QRect units : {CardTableLayout::kBackButtonUnits, CardTableLayout::kNewGameButtonUnits,
+                              CardTableLayout::kClaimButtonUnits, CardTableLayout::kDemonstrateButtonUnits})
+        EXPECT_FALSE(strip.intersects(shell::DialogUnitsToPixels(units))) << units.x();
 
     const auto stripPixels = [this, strip] {
         const double factor = m_screen->Canvas().devicePixelRatio();
