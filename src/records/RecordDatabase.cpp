@@ -790,6 +790,7 @@ void RecordDatabase::Write(const CardRoundRecord& record)
     Transaction transaction(m_db);
     SetRow row;
     row.mode = Mode::Cards;
+    row.kind = record.unfinished ? SetKind::Abandoned : SetKind::Normal;
     row.started = record.started;
     row.durationSeconds = record.durationSeconds;
     row.problems = record.problems;
@@ -824,9 +825,10 @@ void RecordDatabase::Write(const ChainGameRecord& record)
     Transaction transaction(m_db);
     SetRow row;
     row.mode = Mode::Chain;
+    row.kind = record.unfinished ? SetKind::Abandoned : SetKind::Normal;
     row.started = record.started;
     row.durationSeconds = record.durationSeconds;
-    row.outcome = record.allLevels ? "all levels" : "game over";
+    row.outcome = record.unfinished ? "" : record.allLevels ? "all levels" : "game over";
     row.level = record.level;
     row.life = record.life;
     row.targetsCleared = record.targetsCleared;

@@ -95,6 +95,9 @@ struct CardRoundRecord
     std::int32_t hints = 0;
     std::int32_t score = 0;
     std::vector<MissedHand> missedHands;
+    // Left before its last problem: `problems` counts those answered. Listed and its time
+    // counted, but kept out of the chart and the totals, as a drill set left half way.
+    bool unfinished = false;
 };
 
 struct BlockGameRecord
@@ -115,6 +118,9 @@ struct ChainGameRecord
     std::int32_t level = 0;
     std::int32_t life = 0;
     std::int32_t targetsCleared = 0;
+    // Left while still running: listed and its time counted, but kept out of the chart and the
+    // totals, as a drill set left half way.
+    bool unfinished = false;
 };
 
 // One row of the sets table as the screen and the tool list it. Fields a mode does not have are 0.

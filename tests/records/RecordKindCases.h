@@ -63,6 +63,9 @@ inline std::vector<KindCase> KindCases()
     CardRoundRecord cards{"", Day(3), 240, 6, 4, 1, 38, {{{3, 8, 8, 3}, false}, {{1, 1, 1, 1}, true}}};
     BlockGameRecord blocks{"", Day(4), 600, true, 1250};
     ChainGameRecord chain{"", Day(5), 900, false, 7, 0, 31};
+    // Games left on their way: kept as abandoned, a chain game without an outcome.
+    CardRoundRecord leftCards{"", Day(6), 95, 2, 1, 0, 93, {{{3, 3, 8, 8}, false}}, true};
+    ChainGameRecord leftChain{"", Day(7), 410, false, 3, 150, 2, true};
 
     auto drillRow = [](const DrillSetRecord& r) {
         SetRow row;
@@ -105,6 +108,22 @@ inline std::vector<KindCase> KindCases()
     SetRow chainRow{
         0, "我", Mode::Chain, chain.started, 900, "", SetKind::Normal, 0, 0, 0, 0, 0, 0, 0, 0, 0, "game over",
         7, 0,    31};
+    SetRow leftCardsRow = cardsRow;
+    leftCardsRow.started = leftCards.started;
+    leftCardsRow.durationSeconds = 95;
+    leftCardsRow.kind = SetKind::Abandoned;
+    leftCardsRow.problems = 2;
+    leftCardsRow.solved = 1;
+    leftCardsRow.hints = 0;
+    leftCardsRow.score = 93;
+    SetRow leftChainRow = chainRow;
+    leftChainRow.started = leftChain.started;
+    leftChainRow.durationSeconds = 410;
+    leftChainRow.kind = SetKind::Abandoned;
+    leftChainRow.outcome = "";
+    leftChainRow.level = 3;
+    leftChainRow.life = 150;
+    leftChainRow.targetsCleared = 2;
     return {
         {"mixed drill set", [=](RecordStore& s) { s.Record(mixed); }, drillRow(mixed), mixed.missed, {}},
         {"vertical replay set",
@@ -116,6 +135,12 @@ inline std::vector<KindCase> KindCases()
         {"card round", [=](RecordStore& s) { s.Record(cards); }, cardsRow, {}, cards.missedHands},
         {"block game", [=](RecordStore& s) { s.Record(blocks); }, blocksRow, {}, {}},
         {"chain game", [=](RecordStore& s) { s.Record(chain); }, chainRow, {}, {}},
+        {"card round left half way",
+         [=](RecordStore& s) { s.Record(leftCards); },
+         leftCardsRow,
+         {},
+         leftCards.missedHands},
+        {"chain game left on its way", [=](RecordStore& s) { s.Record(leftChain); }, leftChainRow, {}, {}},
     };
 }
 

@@ -488,12 +488,20 @@ void CardTableScreen::ProblemWrong(bool startDealPrompt)
         RecordRound();
 }
 
-void CardTableScreen::RecordRound()
+void CardTableScreen::RecordUnfinishedRound()
+{
+    if (m_table.IsGameFinished() || m_table.Right() + m_table.Wrong() == 0)
+        return;
+    RecordRound(true);
+}
+
+void CardTableScreen::RecordRound(bool unfinished)
 {
     records::CardRoundRecord round;
+    round.unfinished = unfinished;
     round.started = m_roundStarted;
     round.durationSeconds = m_table.Seconds();
-    round.problems = kProblemCount;
+    round.problems = unfinished ? m_table.Right() + m_table.Wrong() : kProblemCount;
     round.solved = m_table.Right();
     round.hints = m_table.Demonstrations();
     round.score = m_table.Score();
@@ -517,8 +525,17 @@ void CardTableScreen::StopDealPrompt()
 
 bool CardTableScreen::ConfirmRestart(std::u16string_view question, std::u16string_view caption)
 {
-    return ShowMessagePanel(this, PanelArea(), PanelStyle(), ToQString(question), ToQString(caption),
-                            MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes;
+    const bool restart =
+        ShowMessagePanel(this, PanelArea(), PanelStyle(), ToQString(question), ToQString(caption),
+                         MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes;
+    if (restart)
+        RecordUnfinishedRound();
+    return restart;
+}
+
+void CardTableScreen::OnCancel()
+{
+    RecordUnfinishedRound();
 }
 
 PanelLook CardTableScreen::PanelStyle() const

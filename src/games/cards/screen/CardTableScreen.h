@@ -103,6 +103,7 @@ protected:
     void FirstAction() override;
     void StopClock() override { m_clock.stop(); }
     bool HasWorkInProgress() const override;
+    void OnCancel() override;
     platform::PanelLook PanelStyle() const override;
     QRect PanelArea() const override { return CardTableLayout::CardArea(); }
 
@@ -132,7 +133,11 @@ private:
     void ClockTick();
     void ResetScreenState();
     // Hands a finished round to the learning records.
-    void RecordRound();
+    // `unfinished`: a round left before its last problem, counting the problems answered.
+    void RecordRound(bool unfinished = false);
+    // Hands a round left with problems answered to the records as unfinished, so that what the
+    // pupil did is not lost with it.
+    void RecordUnfinishedRound();
 
     CardTable m_table;
     CardTableLayout m_layout;

@@ -65,9 +65,12 @@ public:
     void PlaySound(ChainSound sound) override { m_screen.ModeScreen::PlaySound(SoundOf(sound)); }
     bool ConfirmRestart(std::u16string_view question, std::u16string_view caption) override
     {
-        return ShowMessagePanel(&m_screen, m_screen.PanelArea(), m_screen.PanelStyle(), ToQString(question),
-                                ToQString(caption), MessageIcon::Question,
-                                MessageButtons::YesNo) == MessageResult::Yes;
+        const bool restart = ShowMessagePanel(&m_screen, m_screen.PanelArea(), m_screen.PanelStyle(),
+                                              ToQString(question), ToQString(caption), MessageIcon::Question,
+                                              MessageButtons::YesNo) == MessageResult::Yes;
+        if (restart)
+            m_screen.RecordUnfinishedGame();
+        return restart;
     }
     void Changed(ChainChanges changes) override
     {
@@ -274,10 +277,23 @@ PanelLook ChainScreen::PanelStyle() const
     return PanelLook{ChainPainter::kMessagePanelEdge, QColor(0x1F, 0x3A, 0x5F), QColor(0xFF, 0xF8, 0xE7)};
 }
 
-void ChainScreen::RecordGame()
+void ChainScreen::OnCancel()
+{
+    RecordUnfinishedGame();
+}
+
+void ChainScreen::RecordUnfinishedGame()
+{
+    const ChainGame& game = *m_game;
+    if (game.IsRunning() && (game.Level() > 0 || game.Life() != kStartLife || game.ClearedTargets() > 0))
+        RecordGame(true);
+}
+
+void ChainScreen::RecordGame(bool unfinished)
 {
     const ChainGame& game = *m_game;
     records::ChainGameRecord record;
+    record.unfinished = unfinished;
     record.started = m_gameStarted;
     record.durationSeconds = static_cast<std::int32_t>(SecondsNow() - m_gameStarted);
     record.allLevels = game.AllLevelsDone();

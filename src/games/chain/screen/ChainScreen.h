@@ -82,6 +82,7 @@ protected:
     void CanvasRescaled() override { Redraw(ChainChanges()); }
     void Initialise() override;
     bool HasWorkInProgress() const override;
+    void OnCancel() override;
     platform::PanelLook PanelStyle() const override;
     QRect PanelArea() const override { return ChainLayout::BoardRect(); }
     void mousePressEvent(QMouseEvent* event) override;
@@ -95,8 +96,11 @@ private:
     class Listener;
 
     void FinishHint();
-    // Hands a game that is over to the learning records.
-    void RecordGame();
+    // Hands a game that is over to the learning records; `unfinished`, one left while it ran.
+    void RecordGame(bool unfinished = false);
+    // A running game that has got anywhere (a level passed, life won or lost) goes to the records
+    // as unfinished when it is left or started again, so that what the pupil did is not lost.
+    void RecordUnfinishedGame();
 
     // The hint search runs on a copy of the board, so the window never waits for a slow board
     // more than m_hintWait; m_hintPoll looks for its result meanwhile.

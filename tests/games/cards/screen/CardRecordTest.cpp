@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Tallix developers
 
-// A finished card round reaches the learning records with the hands claimed wrongly or given up.
+// A card round reaches the learning records with the hands claimed wrongly or given up: a finished
+// one, and one left half way as unfinished.
 
 #include "CardScreenFixture.h"
+
+#include <functional>
 
 namespace tallix::test {
 namespace {
@@ -42,10 +45,30 @@ TEST_F(CardRecordTest, AFinishedRoundIsRecordedWithItsMissedHands)
     }
 }
 
-TEST_F(CardRecordTest, ARoundNotFinishedIsNotRecorded)
+// A round left half way, by the back button or by a new game, keeps what was answered; one left
+// before any answer leaves nothing.
+TEST_F(CardRecordTest, ARoundLeftWithAnAnswerIsRecordedUnfinished)
+{
+    const auto answerOneAndLeave = [this](const std::function<void()>& leave) {
+        StartGame({Card(3), Card(3, 1), Card(8), Card(8, 1)});
+        m_screen->OnClaimNoSolution();
+        leave();
+        const auto& rounds = m_host.Recorded().cardRounds;
+        ASSERT_EQ(rounds.size(), 1u);
+        EXPECT_TRUE(rounds.front().unfinished);
+        EXPECT_EQ(rounds.front().problems, 1);
+        EXPECT_EQ(rounds.front().solved, 0);
+        EXPECT_EQ(rounds.front().missedHands, (std::vector<records::MissedHand>{{{3, 3, 8, 8}, false}}));
+        m_host.Recorded().cardRounds.clear();
+    };
+    // The fixture answers the new game's question with yes.
+    answerOneAndLeave([this] { m_screen->Button(CardTableScreen::kNewGameId)->click(); });
+    answerOneAndLeave([this] { BackConfirmed(*m_screen); });
+}
+
+TEST_F(CardRecordTest, ARoundLeftBeforeAnyAnswerLeavesNothing)
 {
     StartGame({Card(3), Card(3, 1), Card(8), Card(8, 1)});
-    m_screen->OnClaimNoSolution();
     BackConfirmed(*m_screen);
     EXPECT_TRUE(m_host.Recorded().cardRounds.empty());
 }

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Tallix developers
 
 // The chain game hands a game that is over, by life running out or by the last level, to the
-// learning records.
+// learning records, and one left on its way as unfinished.
 
 #include "ChainScreenFixture.h"
 
@@ -48,11 +48,30 @@ TEST_F(ChainRecordTest, TheLastLevelDoneIsRecordedWithTheTargetsClearedOnTheWay)
     EXPECT_GT(games.front().targetsCleared, 0);
 }
 
-TEST_F(ChainRecordTest, AGameLeftRunningIsNotRecorded)
+TEST_F(ChainRecordTest, AGameLeftBeforeItGotAnywhereLeavesNothing)
 {
     ClickCell(0, 19);
     BackConfirmed(*m_screen);
     EXPECT_TRUE(m_host.Recorded().chainGames.empty());
+}
+
+// A game under way, started again or left, keeps the level it reached, as unfinished.
+TEST_F(ChainRecordTest, AGameStartedAgainOrLeftOnItsWayIsRecordedUnfinished)
+{
+    auto& games = m_host.Recorded().chainGames;
+    Load(FivesWithBottom("5555555555"), 3);
+    Press(ChainScreen::kNewGameButton); // the fixture answers the question with yes
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_TRUE(games.front().unfinished);
+    EXPECT_EQ(games.front().level, 4);
+    EXPECT_EQ(Game().Level(), 0);
+
+    games.clear();
+    Load(FivesWithBottom("5555555555"), 5);
+    BackConfirmed(*m_screen);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_TRUE(games.front().unfinished);
+    EXPECT_EQ(games.front().level, 6);
 }
 
 } // namespace
