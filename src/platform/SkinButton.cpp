@@ -40,7 +40,9 @@ QRegion SkinButton::MaskShape(const QImage& mask)
 SkinButton::SkinButton(int id, QWidget* parent) : QAbstractButton(parent), m_id(id)
 {
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab, but a click leaves the focus where it was: a button that kept it would be
+    // pressed again by the next Space, a second hint or demonstration the pupil never asked for.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void SkinButton::ApplyButtonSkin(int normal, int pressed, int hover, int disabled, int mask)

@@ -4,6 +4,7 @@
 #include "platform/SkinButton.h"
 #include "TestPictures.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QSignalSpy>
@@ -101,6 +102,27 @@ TEST_F(SkinButtonTest, AClickIsAnOrdinaryButtonClick)
     QSignalSpy clicked(m_button, &SkinButton::clicked);
     QTest::mouseClick(m_button, Qt::LeftButton, {}, QPoint(100, 30));
     EXPECT_EQ(clicked.count(), 1);
+}
+
+// A click leaves the focus where it was, so the next Space is not a second press; Tab still
+// reaches the button and Space presses it then.
+TEST_F(SkinButtonTest, AClickLeavesTheFocusWhereItWasAndTabReachesTheButton)
+{
+    m_parent.setFocusPolicy(Qt::StrongFocus);
+    m_parent.activateWindow();
+    m_parent.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_parent));
+    QSignalSpy clicked(m_button, &SkinButton::clicked);
+    QTest::mouseClick(m_button, Qt::LeftButton, {}, QPoint(100, 30));
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), &m_parent);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 1);
+
+    QTest::keyClick(&m_parent, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), m_button);
+    QTest::keyClick(m_button, Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 2);
 }
 
 TEST_F(SkinButtonTest, KeyboardFocusShowsARingAndAClickDoesNot)
