@@ -268,7 +268,10 @@ void ModeMenu::MoveFocus(int delta)
     }
     const int count = static_cast<int>(order.size());
     const int next = current < 0 ? 0 : ((current + delta) % count + count) % count;
-    order[static_cast<size_t>(next)]->setFocus(delta > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    SkinButton* chosen = order[static_cast<size_t>(next)];
+    chosen->setFocus(delta > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // The preview shows the mode the keys have reached, as it shows the one under the mouse.
+    SetHovered(chosen->Id());
 }
 
 KeyDisposal ModeMenu::PreTranslateKey(QKeyEvent& event)

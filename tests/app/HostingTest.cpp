@@ -417,9 +417,13 @@ TEST_F(MenuTest, ArrowKeysMoveTheFocusBetweenTheButtons)
     ASSERT_TRUE(Menu().Button(1002)->hasFocus());
     QTest::keyClick(Menu().Button(1002), Qt::Key_Down);
     EXPECT_TRUE(Menu().Button(1003)->hasFocus());
+    // The preview follows the keys.
+    EXPECT_EQ(Menu().HoveredButton(), 1003);
     QTest::keyClick(Menu().Button(1003), Qt::Key_Up);
+    EXPECT_EQ(Menu().HoveredButton(), 1002);
     QTest::keyClick(Menu().Button(1002), Qt::Key_Up);
     EXPECT_TRUE(Menu().Button(1008)->hasFocus());
+    EXPECT_EQ(Menu().HoveredButton(), 1008);
 }
 
 TEST_F(MenuTest, TheHelpButtonShowsTheHelpPageInsideTheProgram)
