@@ -31,7 +31,7 @@ QString PupilChangeRefusal(records::PupilChange change)
     return QStringLiteral("成绩记录现在打不开，请过一会儿再试");
 }
 
-platform::PupilActions PupilActionsOn(records::RecordStore& store, std::function<void()> changed)
+platform::PupilActions PupilActionsOn(records::RecordStore& store, const std::function<void()>& changed)
 {
     // Every change reports through `changed` when it was made, so that the chip follows at once.
     const auto made = [changed](records::PupilChange change) {

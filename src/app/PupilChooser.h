@@ -17,6 +17,6 @@ namespace tallix::app {
 QString PupilChangeRefusal(records::PupilChange change);
 
 // The panel's actions on `store`; `changed` runs after every change that was made.
-platform::PupilActions PupilActionsOn(records::RecordStore& store, std::function<void()> changed);
+platform::PupilActions PupilActionsOn(records::RecordStore& store, const std::function<void()>& changed);
 
 } // namespace tallix::app

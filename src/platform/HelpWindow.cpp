@@ -30,7 +30,7 @@ QPointer<HelpWindow>& OpenWindow()
 }
 
 // Pixel measures of a page, "15px" or width="720", at the design scale.
-QString ScaledPage(QString page)
+QString ScaledPage(const QString& page)
 {
     static const QRegularExpression measure(
         QStringLiteral(R"re((\d+(?:\.\d+)?)px|\b(width|height)\s*=\s*"(\d+)")re"));

@@ -26,7 +26,7 @@ QString MediaLibrary::LibraryFileName()
 
 QString MediaLibrary::CandidateFolder(int index)
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
+    QString programFolder = QCoreApplication::applicationDirPath();
     if (index == 0)
         return programFolder;
     return QDir::cleanPath(programFolder + QStringLiteral("/../share/tallix"));

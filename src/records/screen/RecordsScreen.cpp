@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -34,7 +35,7 @@ namespace tallix::records {
 
 namespace {
 
-constexpr Seconds kDay = 24 * 60 * 60;
+constexpr Seconds kDay = Seconds{24} * 60 * 60;
 const PanelLook kPanelLook{RecordsPainter::RecordsAccent(), QColor(0x1F, 0x3A, 0x5F),
                            QColor(0xFF, 0xF8, 0xE7)};
 
@@ -117,7 +118,7 @@ ClassRowTexts DescribePupil(const classroom::PupilSummary& pupil)
     row.pupil = pupil.pupil;
     row.sets = std::to_string(pupil.sets);
     row.exercises = std::to_string(pupil.exercises);
-    row.right = pupil.exercises ? std::to_string(static_cast<int>(pupil.rightPercent + 0.5)) + "%" : "—";
+    row.right = pupil.exercises ? std::to_string(std::lround(pupil.rightPercent)) + "%" : "—";
     row.time = PractisedTime(pupil.secondsPractised);
     for (const classroom::MissCount& miss : pupil.mostMissed) {
         row.missed += (row.missed.empty() ? "" : "；") + MissedText(miss);

@@ -185,7 +185,8 @@ void PaintMarkStrokes(QPainter& painter, const std::vector<std::vector<QPointF>>
     std::size_t total = 0;
     for (const std::vector<QPointF>& stroke : strokes)
         total += stroke.size();
-    auto left = static_cast<std::size_t>(std::clamp(progress, 0.0, 1.0) * static_cast<qreal>(total) + 0.5);
+    auto left =
+        static_cast<std::size_t>(std::lround(std::clamp(progress, 0.0, 1.0) * static_cast<qreal>(total)));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -85,7 +85,7 @@ MixedExerciseLayout MixedDrillPainter::Paint(QImage& canvas, const MixedDrillVie
     canvas = m_background;
     QPainter painter(&canvas);
     std::vector<drills::InkHalo> written;
-    const MixedExerciseLayout layout = PaintExercise(painter, view, written);
+    MixedExerciseLayout layout = PaintExercise(painter, view, written);
     m_statistics.Paint(painter, view.statistics);
     if (view.statistics.replay)
         drills::PaintReplayBadge(painter, kReplayBadgeArea);
@@ -146,7 +146,7 @@ MixedExerciseLayout MixedDrillPainter::PaintExercise(QPainter& painter, const Mi
     }
     const MixedDrillRow* row = view.row;
     const QString exercise = row != nullptr ? QString::fromStdU16String(row->exercise) : QString();
-    const MixedExerciseLayout layout = LayoutMixedExercise(exercise, view.maxDigits);
+    MixedExerciseLayout layout = LayoutMixedExercise(exercise, view.maxDigits);
     if (row == nullptr && view.state == DrillState::Ready) {
         // An empty panel would leave the pupil guessing what to do next.
         painter.setFont(m_exerciseFonts[0]);

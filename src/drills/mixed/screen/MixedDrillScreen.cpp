@@ -265,7 +265,7 @@ void MixedDrillScreen::FinishPreparing()
     PreparedSet prepared = m_pendingSet.get();
     m_preparing = false;
     Random() = prepared.random;
-    m_session.Start(std::move(prepared.exercises));
+    m_session.Start(prepared.exercises);
     ListAndStart();
 }
 

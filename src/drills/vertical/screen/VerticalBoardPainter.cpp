@@ -13,7 +13,6 @@
 #include <QPainter>
 
 using namespace tallix::platform;
-using tallix::drills::PaintMarkStrokes;
 
 namespace tallix::vertical {
 

@@ -434,7 +434,7 @@ void CardTableScreen::OnDemonstrate()
     const QSize card = CardSize();
     const auto centre = [this, card](int slot) {
         const QRect r = SlotRect(slot);
-        return QPointF(r.left() + card.width() / 2, r.top() + card.height() / 2);
+        return QPointF(QPoint(r.left() + card.width() / 2, r.top() + card.height() / 2));
     };
     for (const CardMove& move : demonstration.moves) {
         const QPointF from = centre(move.sourceSlot);
