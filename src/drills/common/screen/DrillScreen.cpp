@@ -535,7 +535,8 @@ void DrillScreen::RecordSet(records::SetKind kind)
     record.right = m_session.Right();
     record.wrong = m_session.Wrong();
     // Rounded down to a whole number, as the finished set's panel shows it.
-    record.percent = static_cast<double>(record.right * 100 / record.exercises);
+    const int score = record.right * 100 / record.exercises;
+    record.percent = score;
     Records().Record(std::move(record));
     // A set that is left goes on its way out: no panel stops it.
     if (kind != records::SetKind::Abandoned && !IsClosing())
