@@ -112,16 +112,12 @@ QImage VerticalDrillScreen::RenderPreview()
     VerticalBoard board;
     board.Build(session.Current()->text, session.Current()->entries, &settings);
     session.SetExpected(board.Expected());
-    // The first half of the working written in, right, as a pupil would have it so far.
+    // The first half of the working written in, right, in the order a pupil writes it.
     const std::u16string expected = board.Expected();
-    const auto digits =
-        std::count_if(expected.begin(), expected.end(), [](char16_t c) { return c != kNoDigit; });
-    for (std::size_t i = 0, written = 0;
-         i < expected.size() && 2 * written < static_cast<std::size_t>(digits); ++i) {
-        if (expected[i] != kNoDigit) {
-            session.StoreEntry(static_cast<int>(i), expected[i]);
-            ++written;
-        }
+    const std::vector<int> order = board.WritingOrder();
+    for (std::size_t k = 0; 2 * k < order.size(); ++k) {
+        const auto cell = static_cast<std::size_t>(order[k]);
+        session.StoreEntry(order[k], expected[cell]);
     }
     board.Build(session.Current()->text, session.Current()->entries, &settings);
     VerticalBoardPainter painter;
