@@ -77,6 +77,12 @@ std::shared_ptr<QPrinter> ChooseSheetPrinter(QWidget* owner, const QString& name
     return chosen ? printer : nullptr;
 }
 
+QString SheetPrinterFile(const QPrinter& printer)
+{
+    return printer.outputFileName().isEmpty() ? QString()
+                                              : QDir::toNativeSeparators(printer.outputFileName());
+}
+
 bool PrintSheet(const worksheet::Sheet& sheet, QPrinter& printer)
 {
     // Whatever margins the dialog left, the layout keeps its own from the paper's edge.

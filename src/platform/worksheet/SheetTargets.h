@@ -34,6 +34,10 @@ void PrepareSheetPrinter(QPrinter& printer);
 // null when cancelled.
 std::shared_ptr<QPrinter> ChooseSheetPrinter(QWidget* owner, const QString& name);
 
+// The file a printer writes when the print dialog's "print to file" was chosen, in the platform's
+// notation; empty for a real printer.
+QString SheetPrinterFile(const QPrinter& printer);
+
 // Paints `sheet` on `printer`, which the dialog may have changed, from the paper's corner. False
 // when the printer refuses to paint.
 bool PrintSheet(const worksheet::Sheet& sheet, QPrinter& printer);

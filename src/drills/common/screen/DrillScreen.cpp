@@ -416,7 +416,8 @@ void DrillScreen::OnPrintSheet()
         RestoreFocus();
         if (!printer)
             return;
-        m_sheetDestination.clear();
+        // The print dialog's "print to file" writes a file: the teacher is told where, as for a save.
+        m_sheetDestination = SheetPrinterFile(*printer);
         m_sheetJob->Print(std::move(sheet.layOut), choice.count, request, std::move(printer));
     }
     ShowPrintSheetButton();

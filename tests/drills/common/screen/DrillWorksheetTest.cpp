@@ -206,11 +206,10 @@ TYPED_TEST(DrillWorksheetTest, WritesTheChosenSheetSavedOrPrinted)
         };
         this->PrintAndWait();
         ASSERT_TRUE(QFileInfo::exists(this->m_chosenPath));
-        // The teacher is told once that the sheet is ready, and where it went.
-        const QString told = target == SheetTarget::PdfFile ? QStringLiteral("练习纸已保存到\n") +
-                                                                  QDir::toNativeSeparators(this->m_chosenPath)
-                                                            : QStringLiteral("练习纸已送到打印机。");
-        EXPECT_EQ(this->m_messages, QStringList{told});
+        // The teacher is told once that the sheet is ready, and where it went: this printer prints
+        // to a file, as the print dialog's "print to file" does.
+        EXPECT_EQ(this->m_messages, QStringList{QStringLiteral("练习纸已保存到\n") +
+                                                QDir::toNativeSeparators(this->m_chosenPath)});
         EXPECT_EQ(this->m_captions, QStringList{QStringLiteral("打印练习纸")});
         this->m_messages.clear();
         this->m_captions.clear();
