@@ -405,7 +405,7 @@ void DrillScreen::OnPrintSheet()
     const worksheet::SheetRequest request{choice.title.toStdU16String(), seed, choice.key};
     if (choice.target == SheetTarget::PdfFile) {
         const QString path = AskSheetPdfPath(this, DefaultSheetPdfPath(QDate::currentDate()));
-        // The platform's dialog leaves the keyboard focus nowhere when it closes.
+        // Back to the drill after the platform's dialog too, as after the sheet's own.
         RestoreFocus();
         if (path.isEmpty())
             return;

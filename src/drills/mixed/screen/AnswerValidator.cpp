@@ -7,10 +7,12 @@
 
 namespace tallix::mixed {
 
-QString AnswerValidator::Plain(const QString& text)
+namespace {
+
+// Full-width digits, points and minus signs made plain, in place.
+void MakePlain(QString& text)
 {
-    QString plain = text;
-    for (QChar& c : plain) {
+    for (QChar& c : text) {
         const char16_t u = c.unicode();
         if (u >= u'０' && u <= u'９')
             c = QChar(u'0' + (u - u'０'));
@@ -19,12 +21,13 @@ QString AnswerValidator::Plain(const QString& text)
         else if (u == u'－')
             c = QLatin1Char('-');
     }
-    return plain;
 }
+
+} // namespace
 
 QValidator::State AnswerValidator::validate(QString& input, int& /*pos*/) const
 {
-    input = Plain(input);
+    MakePlain(input);
     const bool writable = std::all_of(input.cbegin(), input.cend(), [](QChar c) {
         return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
                c == QLatin1Char('-');

@@ -17,9 +17,6 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& pos) const override;
-
-    // The text with full-width digits, points and minus signs made plain.
-    static QString Plain(const QString& text);
 };
 
 } // namespace tallix::mixed

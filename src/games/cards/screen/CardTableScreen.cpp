@@ -400,9 +400,13 @@ void CardTableScreen::UpdateCursorAndHint(const QPoint& point)
 
 void CardTableScreen::OnNewGame()
 {
+    // Taken before the question, which a yes answers by clearing the table.
+    std::optional<records::CardRoundRecord> left = UnfinishedRound();
     const CardTableChanges started = m_table.NewCardGame(true);
     if (!started)
         return;
+    if (left)
+        Records().Record(std::move(*left));
     ResetScreenState();
     // The hint was reset with the game: show that too, or the old text would stay on the window
     // until the pointer found another hint.
@@ -488,14 +492,19 @@ void CardTableScreen::ProblemWrong(bool startDealPrompt)
         RecordRound();
 }
 
-void CardTableScreen::RecordUnfinishedRound()
+void CardTableScreen::RecordRound()
 {
-    if (m_table.IsGameFinished() || m_table.Right() + m_table.Wrong() == 0)
-        return;
-    RecordRound(true);
+    Records().Record(RoundRecord(false));
 }
 
-void CardTableScreen::RecordRound(bool unfinished)
+std::optional<records::CardRoundRecord> CardTableScreen::UnfinishedRound() const
+{
+    if (m_table.IsGameFinished() || m_table.Right() + m_table.Wrong() == 0)
+        return std::nullopt;
+    return RoundRecord(true);
+}
+
+records::CardRoundRecord CardTableScreen::RoundRecord(bool unfinished) const
 {
     records::CardRoundRecord round;
     round.unfinished = unfinished;
@@ -515,7 +524,7 @@ void CardTableScreen::RecordRound(bool unfinished)
         hand.gaveUp = problem.demonstrated;
         round.missedHands.push_back(hand);
     }
-    Records().Record(std::move(round));
+    return round;
 }
 
 void CardTableScreen::StopDealPrompt()
@@ -525,17 +534,14 @@ void CardTableScreen::StopDealPrompt()
 
 bool CardTableScreen::ConfirmRestart(std::u16string_view question, std::u16string_view caption)
 {
-    const bool restart =
-        ShowMessagePanel(this, PanelArea(), PanelStyle(), ToQString(question), ToQString(caption),
-                         MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes;
-    if (restart)
-        RecordUnfinishedRound();
-    return restart;
+    return ShowMessagePanel(this, PanelArea(), PanelStyle(), ToQString(question), ToQString(caption),
+                            MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes;
 }
 
 void CardTableScreen::OnCancel()
 {
-    RecordUnfinishedRound();
+    if (std::optional<records::CardRoundRecord> left = UnfinishedRound())
+        Records().Record(std::move(*left));
 }
 
 PanelLook CardTableScreen::PanelStyle() const

@@ -12,12 +12,14 @@
 #include "games/cards/CardTable.h"
 #include "games/cards/screen/CardCelebration.h"
 #include "games/cards/screen/CardTableLayout.h"
+#include "records/Records.h"
 #include "shell/ModeScreen.h"
 
 #include <QRegion>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -133,11 +135,13 @@ private:
     void ClockTick();
     void ResetScreenState();
     // Hands a finished round to the learning records.
-    // `unfinished`: a round left before its last problem, counting the problems answered.
-    void RecordRound(bool unfinished = false);
-    // Hands a round left with problems answered to the records as unfinished, so that what the
-    // pupil did is not lost with it.
-    void RecordUnfinishedRound();
+    void RecordRound();
+    // The round as the records keep it; `unfinished`, one left before its last problem, counting
+    // the problems answered.
+    records::CardRoundRecord RoundRecord(bool unfinished) const;
+    // A round left with problems answered, so that what the pupil did is not lost with it; none
+    // for a finished round or one left before any answer.
+    std::optional<records::CardRoundRecord> UnfinishedRound() const;
 
     CardTable m_table;
     CardTableLayout m_layout;

@@ -28,6 +28,9 @@ public:
     static QRect InformationRect() { return QRect(760, 94, 205, 123); }
     static QRect EquationRect() { return QRect(618, 213, 355, 280); }
     static QRect MessageRect() { return QRect(618, 500, 355, 108); }
+    // Where the message's lines start: the panel's "提示信息" tab reaches a few pixels into the top
+    // of the area, and a message of three full lines would start under it.
+    static QRect MessageTextRect() { return MessageRect().adjusted(0, 8, 0, 0); }
 
     // Texts of the information panel.
     static QRect LifeRect() { return QRect(760, 122, 205, 50); }

@@ -253,11 +253,8 @@ void ChainPainter::PaintMessage(QPainter& painter, const ChainGame& game) const
 {
     painter.setFont(m_messageFont);
     painter.setPen(kGreen);
-    // The panel's "提示信息" tab reaches a few pixels into the top of the area: a message of three
-    // full lines would start under it.
-    constexpr int kBelowTheTab = 8;
-    DrawTextIn(painter, ChainLayout::MessageRect().adjusted(0, kBelowTheTab, 0, 0),
-               Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, ToQString(game.Message()));
+    DrawTextIn(painter, ChainLayout::MessageTextRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+               ToQString(game.Message()));
 }
 
 } // namespace tallix::chain

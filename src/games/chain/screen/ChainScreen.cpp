@@ -15,6 +15,8 @@
 
 #include <QMouseEvent>
 
+#include <optional>
+
 using namespace tallix::platform;
 using namespace tallix::shell;
 
@@ -65,12 +67,9 @@ public:
     void PlaySound(ChainSound sound) override { m_screen.ModeScreen::PlaySound(SoundOf(sound)); }
     bool ConfirmRestart(std::u16string_view question, std::u16string_view caption) override
     {
-        const bool restart = ShowMessagePanel(&m_screen, m_screen.PanelArea(), m_screen.PanelStyle(),
-                                              ToQString(question), ToQString(caption), MessageIcon::Question,
-                                              MessageButtons::YesNo) == MessageResult::Yes;
-        if (restart)
-            m_screen.RecordUnfinishedGame();
-        return restart;
+        return ShowMessagePanel(&m_screen, m_screen.PanelArea(), m_screen.PanelStyle(), ToQString(question),
+                                ToQString(caption), MessageIcon::Question,
+                                MessageButtons::YesNo) == MessageResult::Yes;
     }
     void Changed(ChainChanges changes) override
     {
@@ -266,9 +265,13 @@ bool ChainScreen::HasWorkInProgress() const
 {
     // A game still running that has moved on from its start: a level passed, life won or lost,
     // blocks selected.
+    return HasGotAnywhere() || (m_game->IsRunning() && m_game->Selection().count > 0);
+}
+
+bool ChainScreen::HasGotAnywhere() const
+{
     const ChainGame& game = *m_game;
-    return game.IsRunning() && (game.Level() > 0 || game.Life() != kStartLife || game.Selection().count > 0 ||
-                                game.ClearedTargets() > 0);
+    return game.IsRunning() && (game.Level() > 0 || game.Life() != kStartLife || game.ClearedTargets() > 0);
 }
 
 PanelLook ChainScreen::PanelStyle() const
@@ -279,17 +282,16 @@ PanelLook ChainScreen::PanelStyle() const
 
 void ChainScreen::OnCancel()
 {
-    RecordUnfinishedGame();
-}
-
-void ChainScreen::RecordUnfinishedGame()
-{
-    const ChainGame& game = *m_game;
-    if (game.IsRunning() && (game.Level() > 0 || game.Life() != kStartLife || game.ClearedTargets() > 0))
+    if (HasGotAnywhere())
         RecordGame(true);
 }
 
 void ChainScreen::RecordGame(bool unfinished)
+{
+    Records().Record(GameRecord(unfinished));
+}
+
+records::ChainGameRecord ChainScreen::GameRecord(bool unfinished) const
 {
     const ChainGame& game = *m_game;
     records::ChainGameRecord record;
@@ -301,13 +303,19 @@ void ChainScreen::RecordGame(bool unfinished)
     record.level = game.AllLevelsDone() ? kLevelCount : game.Level() + 1;
     record.life = game.Life();
     record.targetsCleared = game.TargetsClearedInGame();
-    Records().Record(record);
+    return record;
 }
 
 void ChainScreen::NewGameCommand()
 {
-    if (!IsSearchingHint())
-        m_game->RestartChainGame(true);
+    if (IsSearchingHint())
+        return;
+    // Taken before the question, which a yes answers by clearing the board.
+    std::optional<records::ChainGameRecord> left;
+    if (HasGotAnywhere())
+        left = GameRecord(true);
+    if (m_game->RestartChainGame(true) && left)
+        Records().Record(*left);
 }
 
 void ChainScreen::HintCommand()

@@ -15,6 +15,7 @@
 #include "games/chain/screen/ChainAnimator.h"
 #include "games/chain/screen/ChainLayout.h"
 #include "games/chain/screen/ChainPainter.h"
+#include "records/Records.h"
 #include "shell/ModeScreen.h"
 
 #include <QMap>
@@ -98,9 +99,10 @@ private:
     void FinishHint();
     // Hands a game that is over to the learning records; `unfinished`, one left while it ran.
     void RecordGame(bool unfinished = false);
-    // A running game that has got anywhere (a level passed, life won or lost) goes to the records
-    // as unfinished when it is left or started again, so that what the pupil did is not lost.
-    void RecordUnfinishedGame();
+    records::ChainGameRecord GameRecord(bool unfinished) const;
+    // A running game that has moved on from its start (a level passed, life won or lost): left or
+    // started again, it goes to the records as unfinished, so that what the pupil did is not lost.
+    bool HasGotAnywhere() const;
 
     // The hint search runs on a copy of the board, so the window never waits for a slow board
     // more than m_hintWait; m_hintPoll looks for its result meanwhile.
